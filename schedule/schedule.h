@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace trz {
+
+class RandomSource;
+
+// One game: the side named first and the side named second in a listing line.
+struct TMatch {
+    std::string First;
+    std::string Second;
+};
+
+// One tour: the first Count entries of Matches. Readers go by Count, never by Matches.size().
+struct TTur {
+    std::vector<TMatch> Matches;
+    std::int32_t Count = 0;
+};
+
+// The generated schedule. Tours[r] is listed as tour r + 1; after a generation TourCount equals
+// Tours.size(). The program keeps one for the whole run, replaced by every generation.
+struct TSchedule {
+    std::vector<TTur> Tours;
+    std::int32_t TourCount = 0;
+};
+
+// The literal appended to an odd number of names; it always ends last in the drawn order.
+inline constexpr const char* kByeName = "Add";
+
+enum class DrawMode {
+    Random,     // reseed, then draw: the pool's last entry always stays last
+    KeepOrder,  // use the pool's order as the drawn order (pairings decided beforehand)
+};
+
+// Builds the tours of a single round-robin from the team names, in row order, by the circle
+// method: a bye "Add" is appended for an odd count, the pool is drawn (the last entry stays
+// last and is the pivot), the tours are rotated, and the bye's match is deleted from each tour.
+// Replaces everything that schedule held. Rejects no input.
+void GenerateTours(const std::vector<std::string>& names, RandomSource& random, DrawMode mode,
+                   TSchedule& schedule);
+
+// The draw alone: the pool's entries in drawn order, as indexes into the pool.
+std::vector<std::int32_t> DrawOrder(std::int32_t poolSize, RandomSource& random);
+
+// Removes Tours[TourIndex].Matches[MatchIndex], closing the gap; Count drops by one and Matches
+// is cut to the new Count. Only called on a tour whose Count is at least 1.
+void DeleteMatch(TSchedule& schedule, std::int32_t TourIndex, std::int32_t MatchIndex);
+
+}  // namespace trz

@@ -1,0 +1,62 @@
+#include "stringlist.h"
+
+namespace trz {
+
+StringList::StringList(std::initializer_list<std::string_view> lines) {
+    for (std::string_view line : lines) append(line);
+}
+
+void StringList::append(std::string_view line) {
+    bytes_.append(line);
+    ends_.push_back(bytes_.size());
+}
+
+void StringList::appendJoined(std::initializer_list<std::string_view> pieces) {
+    for (std::string_view piece : pieces) bytes_.append(piece);
+    ends_.push_back(bytes_.size());
+}
+
+void StringList::reserve(std::size_t lines, std::size_t bytes) {
+    ends_.reserve(lines);
+    bytes_.reserve(bytes);
+}
+
+void StringList::clear() {
+    bytes_.clear();
+    ends_.clear();
+}
+
+std::string_view StringList::operator[](std::size_t index) const {
+    const std::size_t begin = index == 0 ? 0 : ends_[index - 1];
+    return std::string_view(bytes_).substr(begin, ends_[index] - begin);
+}
+
+std::string StringList::toText() const {
+    std::string text;
+    text.reserve(bytes_.size() + 2 * ends_.size());
+    for (std::string_view line : *this) {
+        text.append(line);
+        text.append("\r\n");
+    }
+    return text;
+}
+
+std::vector<std::string> StringList::toVector() const {
+    return std::vector<std::string>(begin(), end());
+}
+
+StringList StringList::fromText(std::string_view text) {
+    StringList list;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n') continue;
+        list.append(text.substr(start, i - start));
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) list.append(text.substr(start));
+    return list;
+}
+
+}  // namespace trz
