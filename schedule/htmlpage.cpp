@@ -9,10 +9,17 @@ std::string EscapeHtml(std::string_view text) {
     escaped.reserve(text.size());
     for (char c : text) {
         switch (c) {
-            case '&': escaped += "&amp;"; break;
-            case '<': escaped += "&lt;"; break;
-            case '>': escaped += "&gt;"; break;
-            default: escaped += c;
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            default:
+                escaped += c;
         }
     }
     return escaped;
@@ -34,8 +41,8 @@ void appendRound(const TSchedule& schedule, bool swapped, StringList& page) {
             const TMatch& match = tour.Matches[std::size_t(m)];
             const std::string& left = swapped ? match.Second : match.First;
             const std::string& right = swapped ? match.First : match.Second;
-            page.appendJoined({html::kRowBefore, EscapeHtml(left), " - ", EscapeHtml(right),
-                               html::kRowAfter});
+            page.appendJoined(
+                {html::kRowBefore, EscapeHtml(left), " - ", EscapeHtml(right), html::kRowAfter});
         }
     }
 }
@@ -45,7 +52,8 @@ void appendRound(const TSchedule& schedule, bool swapped, StringList& page) {
 StringList BuildHtmlPage(const TSchedule& schedule, bool twoRounds) {
     StringList page;
     page.append(html::kOpening);
-    if (twoRounds) appendHeader(page, html::kFirstRound);
+    if (twoRounds)
+        appendHeader(page, html::kFirstRound);
     appendRound(schedule, false, page);
     if (twoRounds) {
         page.append(html::kSpacer);

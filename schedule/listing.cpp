@@ -60,7 +60,8 @@ void AppendListing(const TSchedule& schedule, bool twoRounds, StringList& Listin
     const std::size_t rounds = twoRounds ? 2 : 1;
     Listing.reserve(Listing.size() + rounds * OneRoundLineCount(schedule) + 3,
                     Listing.textBytes() + rounds * oneRoundBytes(schedule) + 40);
-    if (twoRounds) Listing.append(kFirstRoundHeading);
+    if (twoRounds)
+        Listing.append(kFirstRoundHeading);
     appendRound(schedule, false, Listing);
     if (twoRounds) {
         Listing.append("");

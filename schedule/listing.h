@@ -6,9 +6,10 @@
 namespace trz {
 
 // Listing texts: headings and the text joining the two sides of a match line.
-inline constexpr const char* kFirstRoundHeading = "=== 1 \xCA\xF0\xF3\xE3 ===";   // "=== 1 Круг ==="
-inline constexpr const char* kSecondRoundHeading = "=== 2 \xCA\xF0\xF3\xE3 ===";  // "=== 2 Круг ==="
-inline constexpr const char* kTourHeadingStart = "=== \xD2\xF3\xF0 ";             // "=== Тур "
+inline constexpr const char* kFirstRoundHeading = "=== 1 \xCA\xF0\xF3\xE3 ===";  // "=== 1 Круг ==="
+inline constexpr const char* kSecondRoundHeading =
+    "=== 2 \xCA\xF0\xF3\xE3 ===";                                      // "=== 2 Круг ==="
+inline constexpr const char* kTourHeadingStart = "=== \xD2\xF3\xF0 ";  // "=== Тур "
 inline constexpr const char* kTourHeadingEnd = " ===";
 inline constexpr const char* kMatchJoin = " - ";
 

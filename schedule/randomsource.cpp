@@ -13,7 +13,9 @@ std::uint32_t RandomSource::steadyClockLow32() {
 
 RandomSource::RandomSource(Clock clock) : clock_(std::move(clock)) {}
 
-void RandomSource::Reseed() { state_ = clock_(); }
+void RandomSource::Reseed() {
+    state_ = clock_();
+}
 
 std::uint32_t RandomSource::Pick(std::uint32_t m) {
     state_ = state_ * 134775813u + 1u;  // unsigned arithmetic wraps mod 2^32

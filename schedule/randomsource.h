@@ -20,7 +20,8 @@ public:
 
     // state := clock()
     void Reseed();
-    // state := (state * 134775813 + 1) mod 2^32, then floor(m * state / 2^32): 0..m-1, and 0 for m 0.
+    // state := (state * 134775813 + 1) mod 2^32, then floor(m * state / 2^32): 0..m-1, and 0 for m
+    // 0.
     std::uint32_t Pick(std::uint32_t m);
     // min(lo, hi) + Pick(|hi - lo|)
     std::int32_t RangePick(std::int32_t lo, std::int32_t hi);

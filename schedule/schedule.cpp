@@ -6,7 +6,8 @@ namespace trz {
 
 std::vector<std::int32_t> DrawOrder(std::int32_t poolSize, RandomSource& random) {
     std::vector<std::int32_t> pool(std::size_t(poolSize > 0 ? poolSize : 0));
-    for (std::int32_t i = 0; i < poolSize; ++i) pool[std::size_t(i)] = i;
+    for (std::int32_t i = 0; i < poolSize; ++i)
+        pool[std::size_t(i)] = i;
 
     std::vector<std::int32_t> drawn;
     drawn.reserve(pool.size());
@@ -35,7 +36,8 @@ void GenerateTours(const std::vector<std::string>& names, RandomSource& random, 
         a = DrawOrder(T, random);
     } else {
         a.resize(std::size_t(T));
-        for (std::int32_t i = 0; i < T; ++i) a[std::size_t(i)] = i;
+        for (std::int32_t i = 0; i < T; ++i)
+            a[std::size_t(i)] = i;
     }
 
     // The rotation in closed form: tour r pairs the pivot a[T-1] with a[s], s = r*h mod (T-1),
@@ -74,7 +76,8 @@ void GenerateTours(const std::vector<std::string>& names, RandomSource& random, 
 
     if (bye) {
         // The bye is always a[T-1], the pivot, and the pivot is always in match 0.
-        for (std::int32_t t = 0; t < schedule.TourCount; ++t) DeleteMatch(schedule, t, 0);
+        for (std::int32_t t = 0; t < schedule.TourCount; ++t)
+            DeleteMatch(schedule, t, 0);
     }
 }
 

@@ -3,7 +3,8 @@
 namespace trz {
 
 StringList::StringList(std::initializer_list<std::string_view> lines) {
-    for (std::string_view line : lines) append(line);
+    for (std::string_view line : lines)
+        append(line);
 }
 
 void StringList::append(std::string_view line) {
@@ -12,7 +13,8 @@ void StringList::append(std::string_view line) {
 }
 
 void StringList::appendJoined(std::initializer_list<std::string_view> pieces) {
-    for (std::string_view piece : pieces) bytes_.append(piece);
+    for (std::string_view piece : pieces)
+        bytes_.append(piece);
     ends_.push_back(bytes_.size());
 }
 
@@ -50,12 +52,15 @@ StringList StringList::fromText(std::string_view text) {
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c != '\r' && c != '\n') continue;
+        if (c != '\r' && c != '\n')
+            continue;
         list.append(text.substr(start, i - start));
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
         start = i + 1;
     }
-    if (start < text.size()) list.append(text.substr(start));
+    if (start < text.size())
+        list.append(text.substr(start));
     return list;
 }
 

@@ -25,8 +25,15 @@ public:
         const_iterator() = default;
         const_iterator(const StringList* list, std::size_t index) : list_(list), index_(index) {}
         std::string_view operator*() const { return (*list_)[index_]; }
-        const_iterator& operator++() { ++index_; return *this; }
-        const_iterator operator++(int) { auto old = *this; ++index_; return old; }
+        const_iterator& operator++() {
+            ++index_;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            auto old = *this;
+            ++index_;
+            return old;
+        }
         difference_type operator-(const const_iterator& other) const {
             return difference_type(index_) - difference_type(other.index_);
         }

@@ -7,7 +7,9 @@
 namespace trz {
 namespace {
 
-QString toQtPath(const std::string& path) { return QString::fromLocal8Bit(path.data(), qsizetype(path.size())); }
+QString toQtPath(const std::string& path) {
+    return QString::fromLocal8Bit(path.data(), qsizetype(path.size()));
+}
 
 }  // namespace
 
@@ -50,7 +52,8 @@ Status readFile(const std::string& path, std::string& bytes) {
 Status readStringList(const std::string& path, StringList& lines) {
     std::string bytes;
     Status status = readFile(path, bytes);
-    if (status.ok()) lines = StringList::fromText(bytes);
+    if (status.ok())
+        lines = StringList::fromText(bytes);
     return status;
 }
 

@@ -30,7 +30,8 @@ TEST(DefaultExtensionTest, appendsTheFixedExtensionOnlyWhenItDiffers) {
         {"schedule.HtMl", ".HTML", "schedule.HtMl"},
         {"schedule.htm", ".HTML", "schedule.htm.HTML"},
         {"", ".TRZ", ".TRZ"},
-        {"\xD1\xEF\xE8\xF1\xEE\xEA.\xF2\xF0\xE7", ".TRZ", "\xD1\xEF\xE8\xF1\xEE\xEA.\xF2\xF0\xE7.TRZ"},
+        {"\xD1\xEF\xE8\xF1\xEE\xEA.\xF2\xF0\xE7", ".TRZ",
+         "\xD1\xEF\xE8\xF1\xEE\xEA.\xF2\xF0\xE7.TRZ"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(applyDefaultExtension(c.name, c.fixed), c.expected) << c.name << " " << c.fixed;

@@ -21,9 +21,7 @@ std::string slurp(const std::string& path) {
 
 class TextFileTest : public ::testing::Test {
 protected:
-    std::string pathOf(const char* name) const {
-        return (dir_.path() + "/" + name).toStdString();
-    }
+    std::string pathOf(const char* name) const { return (dir_.path() + "/" + name).toStdString(); }
     QTemporaryDir dir_;
 };
 

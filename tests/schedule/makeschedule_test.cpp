@@ -1,0 +1,89 @@
+#include "schedule/makeschedule.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "schedule/htmlpage.h"
+
+namespace trz {
+namespace {
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+class MakeScheduleTest : public ::testing::Test {
+protected:
+    Status run(const std::vector<std::string>& names, ScheduleOptions options,
+               AskPageFileName ask) {
+        return MakeSchedule(names, options, random_, schedule_, Listing_, ask);
+    }
+    std::string path(const char* name) const { return (dir_.path() + "/" + name).toStdString(); }
+
+    QTemporaryDir dir_;
+    RandomSource random_;
+    TSchedule schedule_;
+    StringList Listing_;
+};
+
+TEST_F(MakeScheduleTest, withoutHtmlNoQuestionIsAsked) {
+    bool asked = false;
+    const Status status = run({"A", "B"}, {true, false}, [&] {
+        asked = true;
+        return std::optional<std::string>();
+    });
+    EXPECT_TRUE(status.ok());
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(Listing_.size(), 7u);
+}
+
+TEST_F(MakeScheduleTest, pageIsAskedForAfterTheListingAndWrittenWithHtmlExtension) {
+    std::size_t linesWhenAsked = 0;
+    const Status status = run({"A", "B"}, {true, true}, [&] {
+        linesWhenAsked = Listing_.size();
+        return std::optional<std::string>(path("schedule"));
+    });
+    ASSERT_TRUE(status.ok()) << status.reason();
+    EXPECT_EQ(linesWhenAsked, 7u);
+    EXPECT_EQ(slurp(path("schedule.HTML")).size(), 1349u);
+    EXPECT_FALSE(std::filesystem::exists(path("schedule")));
+}
+
+TEST_F(MakeScheduleTest, existingPageIsReplacedAndHtmlNamesAreKept) {
+    { std::ofstream(path("old.html")) << "older and longer content than the new page"; }
+    ASSERT_TRUE(run({"A", "B"}, {false, true}, [&] {
+                    return std::optional<std::string>(path("old.html"));
+                }).ok());
+    const std::string page = slurp(path("old.html"));
+    EXPECT_EQ(page.substr(0, html::kOpening.size()), html::kOpening);
+    EXPECT_EQ(page.substr(page.size() - 2), "\r\n");
+}
+
+TEST_F(MakeScheduleTest, cancelWritesNothingAndReportsNothing) {
+    const Status status =
+        run({"A", "B", "C"}, {false, true}, [] { return std::optional<std::string>(); });
+    EXPECT_TRUE(status.ok());
+    EXPECT_EQ(Listing_.size(), 6u);
+    EXPECT_TRUE(std::filesystem::is_empty(dir_.path().toStdString()));
+}
+
+TEST_F(MakeScheduleTest, failedWriteReportsTheFinalName) {
+    const std::string target = path("missing-folder/page");
+    const Status status =
+        run({"A", "B"}, {false, true}, [&] { return std::optional<std::string>(target); });
+    EXPECT_FALSE(status.ok());
+    EXPECT_EQ(status.path(), target + ".HTML");
+    EXPECT_FALSE(status.reason().empty());
+    EXPECT_EQ(schedule_.TourCount, 1);  // the schedule and listing are already new
+    EXPECT_EQ(Listing_.size(), 2u);
+}
+
+}  // namespace
+}  // namespace trz
