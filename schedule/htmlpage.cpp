@@ -39,8 +39,8 @@ void appendRound(const TSchedule& schedule, bool swapped, StringList& page) {
         const TTur& tour = schedule.Tours[std::size_t(t)];
         for (std::int32_t m = 0; m < tour.Count; ++m) {
             const TMatch& match = tour.Matches[std::size_t(m)];
-            const std::string& left = swapped ? match.Second : match.First;
-            const std::string& right = swapped ? match.First : match.Second;
+            const SharedString& left = swapped ? match.Second : match.First;
+            const SharedString& right = swapped ? match.First : match.Second;
             page.appendJoined(
                 {html::kRowBefore, EscapeHtml(left), " - ", EscapeHtml(right), html::kRowAfter});
         }

@@ -25,59 +25,60 @@ void GenerateTours(const std::vector<std::string>& names, RandomSource& random, 
                    TSchedule& schedule) {
     const bool bye = names.size() % 2 == 1;
     const std::int32_t T = std::int32_t(names.size()) + (bye ? 1 : 0);
-    const std::string byeName = kByeName;
-    auto entry = [&](std::int32_t index) -> const std::string& {
-        return index < std::int32_t(names.size()) ? names[std::size_t(index)] : byeName;
-    };
 
-    std::vector<std::int32_t> a;
+    std::vector<std::int32_t> order;
     if (mode == DrawMode::Random) {
         random.Reseed();
-        a = DrawOrder(T, random);
+        order = DrawOrder(T, random);
     } else {
-        a.resize(std::size_t(T));
-        for (std::int32_t i = 0; i < T; ++i)
-            a[std::size_t(i)] = i;
+        order.resize(std::size_t(T));
+        for (std::int32_t i = 0; i < T; ++i) order[std::size_t(i)] = i;
+    }
+    // a[i]: the drawn order. Each name is made once; the tours share it.
+    std::vector<SharedString> a;
+    a.reserve(order.size());
+    for (std::int32_t index : order) {
+        a.push_back(index < std::int32_t(names.size()) ? SharedString(names[std::size_t(index)])
+                                                       : SharedString(kByeName));
     }
 
     // The rotation in closed form: tour r pairs the pivot a[T-1] with a[s], s = r*h mod (T-1),
     // and a[(s+m) mod (T-1)] with a[(s-m) mod (T-1)]. It gives the same tours as rotating each
-    // tour out of the previous one, without reading the previous tour back.
+    // tour out of the previous one, and needs no tour read back.
     const std::int32_t h = T / 2;
-    const std::int32_t tours = T >= 2 ? T - 1 : 1;
+    const std::int32_t ring = T - 1;
+    const std::int32_t tours = T >= 2 ? ring : 1;
     schedule.Tours.clear();
     schedule.Tours.resize(std::size_t(tours));
     schedule.TourCount = 0;
+    std::int32_t s = 0;
     for (std::int32_t r = 0; r < tours; ++r) {
         TTur& tour = schedule.Tours[std::size_t(r)];
         tour.Count = h;
-        tour.Matches.resize(std::size_t(h));
-        if (h == 0) {
-            schedule.TourCount = r + 1;
-            continue;
-        }
-        const std::int32_t ring = T - 1;
-        const std::int32_t s = std::int32_t((std::int64_t(r) * h) % ring);
-        const std::string& pivot = entry(a[std::size_t(T - 1)]);
-        const std::string& partner = entry(a[std::size_t(s)]);
-        if (r % 2 == 0) {
-            tour.Matches[0] = TMatch{partner, pivot};
-        } else {
-            tour.Matches[0] = TMatch{pivot, partner};
-        }
-        for (std::int32_t m = 1; m < h; ++m) {
-            const std::int32_t first = (s + m) % ring;
-            const std::int32_t second = ((s - m) % ring + ring) % ring;
-            tour.Matches[std::size_t(m)] =
-                TMatch{entry(a[std::size_t(first)]), entry(a[std::size_t(second)])};
+        tour.Matches.reserve(std::size_t(h));
+        if (h > 0) {
+            const SharedString& pivot = a[std::size_t(T - 1)];
+            const SharedString& partner = a[std::size_t(s)];
+            if (r % 2 == 0) {
+                tour.Matches.push_back({partner, pivot});
+            } else {
+                tour.Matches.push_back({pivot, partner});
+            }
+            std::int32_t first = s, second = s;
+            for (std::int32_t m = 1; m < h; ++m) {
+                first = first + 1 == ring ? 0 : first + 1;
+                second = second == 0 ? ring - 1 : second - 1;
+                tour.Matches.push_back({a[std::size_t(first)], a[std::size_t(second)]});
+            }
+            s += h;  // s = r*h mod (T-1), kept without a division
+            if (s >= ring) s -= ring;
         }
         schedule.TourCount = r + 1;
     }
 
     if (bye) {
         // The bye is always a[T-1], the pivot, and the pivot is always in match 0.
-        for (std::int32_t t = 0; t < schedule.TourCount; ++t)
-            DeleteMatch(schedule, t, 0);
+        for (std::int32_t t = 0; t < schedule.TourCount; ++t) DeleteMatch(schedule, t, 0);
     }
 }
 

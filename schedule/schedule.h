@@ -4,14 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "sharedstring.h"
+
 namespace trz {
 
 class RandomSource;
 
-// One game: the side named first and the side named second in a listing line.
+// One game: the side named first and the side named second in a listing line. The names are
+// held by value; copies of one name share its bytes.
 struct TMatch {
-    std::string First;
-    std::string Second;
+    SharedString First;
+    SharedString Second;
 };
 
 // One tour: the first Count entries of Matches. Readers go by Count, never by Matches.size().

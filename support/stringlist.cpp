@@ -1,5 +1,7 @@
 #include "stringlist.h"
 
+#include <cstring>
+
 namespace trz {
 
 StringList::StringList(std::initializer_list<std::string_view> lines) {

@@ -39,7 +39,7 @@ std::vector<std::vector<std::string>> pairs(const TSchedule& schedule) {
         tours.emplace_back();
         for (std::int32_t m = 0; m < tour.Count; ++m) {
             const TMatch& match = tour.Matches[std::size_t(m)];
-            tours.back().push_back(match.First + "-" + match.Second);
+            tours.back().push_back(match.First.str() + "-" + match.Second.str());
         }
     }
     return tours;
@@ -234,16 +234,17 @@ void expectRoundRobin(const Names& names, const TSchedule& schedule) {
             const TMatch& match = tour.Matches[std::size_t(m)];
             ASSERT_NE(match.First, kByeName);
             ASSERT_NE(match.Second, kByeName);
-            ASSERT_TRUE(playing.insert(match.First).second) << "twice in tour " << t;
-            ASSERT_TRUE(playing.insert(match.Second).second) << "twice in tour " << t;
-            auto key = std::minmax(match.First, match.Second);
+            const std::string first = match.First.str(), second = match.Second.str();
+            ASSERT_TRUE(playing.insert(first).second) << "twice in tour " << t;
+            ASSERT_TRUE(playing.insert(second).second) << "twice in tour " << t;
+            auto key = std::minmax(first, second);
             ASSERT_TRUE(met.insert({key.first, key.second}).second) << "pair met twice";
-            ++firsts[match.First];
+            ++firsts[first];
         }
         if (!bye && n >= 2) {
             // The pivot (the last name) plays match 0: second at even indexes, first at odd.
             const TMatch& first = tour.Matches[0];
-            EXPECT_EQ(t % 2 == 0 ? first.Second : first.First, names.back());
+            EXPECT_EQ(t % 2 == 0 ? first.Second : first.First, names.back()) << "tour " << t;
         }
         for (const std::string& name : names) {
             if (!playing.count(name))
