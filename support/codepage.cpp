@@ -1,0 +1,56 @@
+#include "codepage.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace trz {
+namespace {
+
+constexpr const char* kCodePage = "windows-1251";
+
+}  // namespace
+
+std::string ansiToUtf8(std::string_view ansi) {
+    QStringDecoder decoder(kCodePage);
+    const QString text = decoder.decode(QByteArrayView(ansi.data(), qsizetype(ansi.size())));
+    const QByteArray utf8 = text.toUtf8();
+    return std::string(utf8.constData(), std::size_t(utf8.size()));
+}
+
+std::optional<std::string> utf8ToAnsi(std::string_view utf8, Utf8ToAnsiError* error) {
+    QStringDecoder fromUtf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    QStringEncoder toAnsi(kCodePage, QStringConverter::Flag::Stateless);
+    std::string ansi;
+    ansi.reserve(utf8.size());
+    // Character by character, so a failure can be placed exactly.
+    std::size_t at = 0;
+    while (at < utf8.size()) {
+        std::size_t length = 1;
+        const unsigned char lead = static_cast<unsigned char>(utf8[at]);
+        if (lead >= 0xF0) {
+            length = 4;
+        } else if (lead >= 0xE0) {
+            length = 3;
+        } else if (lead >= 0xC0) {
+            length = 2;
+        }
+        if (at + length > utf8.size()) length = utf8.size() - at;
+        const QString character =
+            fromUtf8.decode(QByteArrayView(utf8.data() + at, qsizetype(length)));
+        QByteArray bytes;
+        const bool decoded = !fromUtf8.hasError() && !character.isEmpty() &&
+                             !(character.size() == 1 && character[0] == QChar::ReplacementCharacter);
+        if (decoded) bytes = toAnsi.encode(character);
+        if (!decoded || toAnsi.hasError() || bytes.size() != 1) {
+            if (error) error->offset = at;
+            return std::nullopt;
+        }
+        ansi.push_back(bytes[0]);
+        at += length;
+    }
+    return ansi;
+}
+
+}  // namespace trz

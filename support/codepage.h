@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace trz {
+
+// Conversion between the program's single-byte Windows-1251 text and UTF-8, for tools that
+// speak UTF-8 to the outside. All 256 byte values have a character, so ansiToUtf8 never fails.
+std::string ansiToUtf8(std::string_view ansi);
+
+// The position of the first character Windows-1251 cannot hold, or of invalid UTF-8, as a byte
+// offset into the input; nothing is ever replaced silently.
+struct Utf8ToAnsiError {
+    std::size_t offset;
+};
+
+// Converts UTF-8 to Windows-1251; on failure returns nothing and fills error when given.
+std::optional<std::string> utf8ToAnsi(std::string_view utf8, Utf8ToAnsiError* error = nullptr);
+
+}  // namespace trz
