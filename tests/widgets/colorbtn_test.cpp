@@ -1,0 +1,170 @@
+#include "widgets/colorbtn.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "pixels.h"
+#include "widgets/palette.h"
+
+using namespace trz::palette;
+
+namespace {
+
+// Counts paints, to see that a change reaches the screen.
+class CountingButton : public TColorBtn {
+public:
+    using TColorBtn::TColorBtn;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        ++paints;
+        TColorBtn::paintEvent(event);
+    }
+};
+
+}  // namespace
+
+class ColorBtnTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QWidget> window_;
+    CountingButton* button_ = nullptr;
+
+    // A point of the fill that the caption never reaches.
+    QColor fillPixel() { return pixels::at(pixels::render(*button_), 2, 2); }
+    void hover(bool on) {
+        QTest::mouseMove(window_.get(), on ? button_->geometry().center() : QPoint(2, 2));
+        QTRY_COMPARE(button_->underMouse(), on);
+    }
+
+private slots:
+    void init() {
+        window_ = std::make_unique<QWidget>();
+        window_->resize(200, 80);
+        button_ = new CountingButton(QStringLiteral(":. Выход .:"), window_.get());
+        button_->setGeometry(20, 30, 145, 25);
+        button_->setButtonColorUp(SkyBlue);
+        button_->setButtonColorDown(DarkBlue);
+        button_->setButtonColorPress(MiddleBlue);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+    void cleanup() { window_.reset(); }
+
+    void designValues_areBlackModernFlat() {
+        const TColorBtn fresh;
+        for (const char* name :
+             {"ButtonColorUp", "ButtonColorDown", "ButtonColorPress", "BorderColor"}) {
+            QCOMPARE(fresh.property(name).value<QColor>(), QColor(Qt::black));
+        }
+        QCOMPARE(fresh.ButtonStyle(), TColorBtn::Style::Modern);
+        QVERIFY(!fresh.Frame3D());
+    }
+
+    void fill_followsRestHoverAndPress() {
+        const QImage rest = pixels::render(*button_);
+        QCOMPARE(pixels::at(rest, 0, 0), Black);  // the one-pixel frame
+        QCOMPARE(pixels::at(rest, 144, 24), Black);
+        QCOMPARE(pixels::at(rest, 1, 1), SkyBlue);
+
+        hover(true);
+        QCOMPARE(fillPixel(), DarkBlue);
+        QTest::mousePress(button_, Qt::LeftButton);
+        QCOMPARE(fillPixel(), MiddleBlue);
+        QTest::mouseRelease(button_, Qt::LeftButton);
+        QCOMPARE(fillPixel(), DarkBlue);
+        hover(false);
+        QCOMPARE(fillPixel(), SkyBlue);
+    }
+
+    void spaceHeld_showsThePressFill() {
+        button_->setFocus();
+        QTest::keyPress(button_, Qt::Key_Space);
+        QCOMPARE(fillPixel(), MiddleBlue);
+        QTest::keyRelease(button_, Qt::Key_Space);
+        QCOMPARE(fillPixel(), SkyBlue);
+    }
+
+    void caption_movesOnePixelRightAndDownWhilePressed() {
+        const QRect inside = button_->rect().adjusted(2, 2, -2, -2);
+        const QRect atRest = pixels::inkBounds(pixels::render(*button_), inside, SkyBlue);
+        button_->setDown(true);
+        const QRect pressed = pixels::inkBounds(pixels::render(*button_), inside, MiddleBlue);
+        QVERIFY(!atRest.isEmpty());
+        QCOMPARE(pressed, atRest.translated(1, 1));
+        // Centred: as much room on the left as on the right, give or take a pixel.
+        QVERIFY(qAbs(atRest.left() - (button_->width() - 1 - atRest.right())) <= 2);
+    }
+
+    void focus_drawsNoFocusRectangle() {
+        const QImage unfocused = pixels::render(*button_);
+        window_->activateWindow();
+        button_->setFocus();
+        QTRY_VERIFY(button_->hasFocus());
+        QCOMPARE(pixels::render(*button_), unfocused);
+    }
+
+    void doubleClick_clicksTwice() {
+        QSignalSpy clicks(button_, &QAbstractButton::clicked);
+        const QPoint centre = button_->rect().center();
+        QTest::mousePress(button_, Qt::LeftButton, {}, centre);
+        QTest::mouseRelease(button_, Qt::LeftButton, {}, centre);
+        // The second press of a double click arrives as a double-click event.
+        QMouseEvent second(QEvent::MouseButtonDblClick, centre, button_->mapToGlobal(centre),
+                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(button_, &second);
+        QTest::mouseRelease(button_, Qt::LeftButton, {}, centre);
+        QCOMPARE(clicks.count(), 2);
+    }
+
+    void everyChange_repaints_data() {
+        QTest::addColumn<std::function<void(TColorBtn&)>>("change");
+        using F = std::function<void(TColorBtn&)>;
+        QTest::newRow("up") << F([](TColorBtn& b) { b.setButtonColorUp(Qt::red); });
+        QTest::newRow("down") << F([](TColorBtn& b) { b.setButtonColorDown(Qt::red); });
+        QTest::newRow("press") << F([](TColorBtn& b) { b.setButtonColorPress(Qt::red); });
+        QTest::newRow("border") << F([](TColorBtn& b) { b.setBorderColor(Qt::red); });
+        QTest::newRow("style") << F(
+            [](TColorBtn& b) { b.setButtonStyle(TColorBtn::Style::Simple); });
+        QTest::newRow("frame") << F([](TColorBtn& b) { b.setFrame3D(true); });
+        QTest::newRow("hover") << F([](TColorBtn& b) {
+            QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), b.mapToGlobal(QPointF(5, 5)));
+            QApplication::sendEvent(&b, &enter);
+        });
+    }
+    void everyChange_repaints() {
+        QFETCH(std::function<void(TColorBtn&)>, change);
+        QTRY_VERIFY(button_->paints > 0);
+        const int before = button_->paints;
+        change(*button_);
+        QTRY_VERIFY(button_->paints > before);
+    }
+
+    void borderColor_framesTheButton() {
+        button_->setBorderColor(Qt::red);
+        const QImage image = pixels::render(*button_);
+        QCOMPARE(pixels::at(image, 0, 12), QColor(Qt::red));
+        QCOMPARE(pixels::at(image, 144, 12), QColor(Qt::red));
+        QCOMPARE(pixels::at(image, 70, 0), QColor(Qt::red));
+        QCOMPARE(pixels::at(image, 70, 24), QColor(Qt::red));
+    }
+
+    void simpleStyle_drawsTheStyleFaceInsteadOfTheFills() {
+        button_->setButtonColorUp(Qt::red);
+        QCOMPARE(fillPixel(), QColor(Qt::red));
+        button_->setButtonStyle(TColorBtn::Style::Simple);
+        QVERIFY(fillPixel() != QColor(Qt::red));
+    }
+
+    void sizeHint_fitsTheCaption() {
+        const QFontMetrics metrics(button_->font());
+        QVERIFY(button_->sizeHint().width() > metrics.horizontalAdvance(button_->text()));
+        QVERIFY(button_->sizeHint().height() >= 25);
+    }
+};
+
+QTEST_MAIN(ColorBtnTest)
+#include "colorbtn_test.moc"

@@ -1,0 +1,97 @@
+#include "widgets/colorbtn.h"
+
+#include <qdrawutil.h>
+#include <QEnterEvent>
+#include <QPainter>
+
+namespace {
+
+// Room around the caption in the size hint; the height is the platform button's default.
+constexpr int kCaptionPadding = 16;
+constexpr int kDefaultWidth = 75;
+constexpr int kDefaultHeight = 25;
+
+}  // namespace
+
+TColorBtn::TColorBtn(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+void TColorBtn::setColor(QColor& field, const QColor& color) {
+    field = color;
+    update();
+}
+
+void TColorBtn::setButtonColorUp(const QColor& color) {
+    setColor(up_, color);
+}
+void TColorBtn::setButtonColorDown(const QColor& color) {
+    setColor(down_, color);
+}
+void TColorBtn::setButtonColorPress(const QColor& color) {
+    setColor(press_, color);
+}
+void TColorBtn::setBorderColor(const QColor& color) {
+    setColor(border_, color);
+}
+
+void TColorBtn::setButtonStyle(Style style) {
+    style_ = style;
+    update();
+}
+
+void TColorBtn::setFrame3D(bool on) {
+    frame3D_ = on;
+    update();
+}
+
+QColor TColorBtn::currentFill() const {
+    if (isDown()) {
+        return press_;
+    }
+    return underMouse() ? down_ : up_;
+}
+
+QSize TColorBtn::sizeHint() const {
+    const QFontMetrics metrics(font());
+    return {qMax(kDefaultWidth, metrics.horizontalAdvance(text()) + kCaptionPadding),
+            qMax(kDefaultHeight, metrics.height() + kCaptionPadding / 2)};
+}
+
+void TColorBtn::paintEvent(QPaintEvent* event) {
+    if (style_ == Style::Simple) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    paintModern();
+}
+
+void TColorBtn::paintModern() {
+    QPainter painter(this);
+    const QRect frame = rect();
+    painter.fillRect(frame, border_);
+    painter.fillRect(frame.adjusted(1, 1, -1, -1), currentFill());
+    if (frame3D_ && isDown()) {
+        qDrawShadePanel(&painter, frame.adjusted(1, 1, -1, -1), palette(), true, 1);
+    }
+    // The caption follows the press by one pixel, as a pushed platform button does.
+    const QRect caption = isDown() ? frame.translated(1, 1) : frame;
+    const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    if (!isEnabled()) {
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawText(caption.translated(1, 1), flags, text());
+        painter.setPen(palette().color(QPalette::Dark));
+    } else {
+        painter.setPen(palette().color(QPalette::WindowText));
+    }
+    painter.drawText(caption, flags, text());
+}
+
+// The fill depends on underMouse(), which Qt changes without repainting a plain button.
+void TColorBtn::enterEvent(QEnterEvent* event) {
+    QPushButton::enterEvent(event);
+    update();
+}
+
+void TColorBtn::leaveEvent(QEvent* event) {
+    QPushButton::leaveEvent(event);
+    update();
+}

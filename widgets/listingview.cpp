@@ -1,0 +1,237 @@
+#include "widgets/listingview.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "widgets/ansi.h"
+#include "widgets/palette.h"
+
+namespace {
+
+constexpr int kMargin = 2;  // between the frame and the text, left and right
+
+}  // namespace
+
+ListingView::ListingView(QWidget* parent) : QAbstractScrollArea(parent) {
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setCursor(Qt::IBeamCursor);
+    setFont(trz::palette::listingFont());
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, trz::palette::SkyBlue);
+    colours.setColor(QPalette::Text, trz::palette::Black);
+    colours.setColor(QPalette::WindowText, trz::palette::Black);  // the frame
+    setPalette(colours);
+}
+
+void ListingView::setLines(trz::StringList lines) {
+    lines_ = std::move(lines);
+    anchor_ = cursor_ = {};
+    selecting_ = false;
+    verticalScrollBar()->setValue(0);
+    relayout();
+}
+
+// The scroll range ends where the last line sits at the bottom, so it follows the width,
+// the font and the text.
+void ListingView::relayout() {
+    const std::size_t last =
+        ListingPage::lastTopLine(lines_, font(), wrapWidth(), viewport()->height());
+    verticalScrollBar()->setRange(0, int(last));
+    pageStale_ = true;
+    viewport()->update();
+}
+
+int ListingView::wrapWidth() const {
+    return qMax(1, viewport()->width() - 2 * kMargin);
+}
+
+const ListingPage& ListingView::page() const {
+    if (pageStale_) {
+        page_.build(lines_, firstVisibleLine(), font(), wrapWidth(), viewport()->height());
+        verticalScrollBar()->setPageStep(qMax(1, page_.wholeLines(viewport()->height())));
+        pageStale_ = false;
+    }
+    return page_;
+}
+
+std::size_t ListingView::firstVisibleLine() const {
+    return std::size_t(verticalScrollBar()->value());
+}
+
+void ListingView::scrollToLine(std::size_t line) {
+    verticalScrollBar()->setValue(int(std::min<std::size_t>(line, INT_MAX)));
+}
+
+QRect ListingView::lineRect(std::size_t line) const {
+    const ListingPage::Line* shown = page().find(line);
+    if (shown == nullptr) {
+        return {};
+    }
+    return {0, shown->top, viewport()->width(), shown->height};
+}
+
+void ListingView::scrollContentsBy(int, int) {
+    pageStale_ = true;
+    viewport()->update();
+}
+
+void ListingView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    relayout();
+}
+
+void ListingView::changeEvent(QEvent* event) {
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        relayout();
+    }
+}
+
+void ListingView::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::Text));
+    for (const ListingPage::Line& line : page().lines()) {
+        line.layout->draw(&painter, QPointF(kMargin, line.top), selectionIn(line));
+    }
+}
+
+QList<QTextLayout::FormatRange> ListingView::selectionIn(const ListingPage::Line& line) const {
+    const auto [from, to] = std::minmax(anchor_, cursor_);
+    if (from == to || line.index < from.line || line.index > to.line) {
+        return {};
+    }
+    const int length = int(line.layout->text().size());
+    const int start = line.index == from.line ? from.column : 0;
+    const int end = line.index == to.line ? to.column : length;
+    QTextLayout::FormatRange range;
+    range.start = start;
+    range.length = end - start;
+    range.format.setBackground(palette().brush(QPalette::Highlight));
+    range.format.setForeground(palette().brush(QPalette::HighlightedText));
+    return {range};
+}
+
+QString ListingView::selectedText() const {
+    const auto [from, to] = std::minmax(anchor_, cursor_);
+    if (from == to) {
+        return {};
+    }
+    std::string bytes;
+    bytes.reserve(
+        from.line == 0 && to.line + 1 == lines_.size() ? lines_.textBytes() + lines_.size() : 0);
+    for (std::size_t index = from.line; index <= to.line; ++index) {
+        const std::string_view line = lines_[index];
+        const std::size_t start = index == from.line ? std::size_t(from.column) : 0;
+        const std::size_t end = index == to.line ? std::size_t(to.column) : line.size();
+        bytes.append(line.substr(start, end - start));
+        if (index != to.line) {
+            bytes.push_back('\n');
+        }
+    }
+    return trz::ansi::fromAnsi(bytes);
+}
+
+ListingPosition ListingView::clamp(ListingPosition position) const {
+    if (lines_.empty()) {
+        return {};
+    }
+    position.line = std::min(position.line, lines_.size() - 1);
+    position.column = std::clamp(position.column, 0, int(lines_[position.line].size()));
+    return position;
+}
+
+void ListingView::setSelection(ListingPosition anchor, ListingPosition cursor) {
+    anchor_ = clamp(anchor);
+    cursor_ = clamp(cursor);
+    viewport()->update();
+}
+
+void ListingView::selectAll() {
+    if (!lines_.empty()) {
+        setSelection({}, {lines_.size() - 1, int(lines_[lines_.size() - 1].size())});
+    }
+}
+
+void ListingView::copy() {
+    if (hasSelection()) {
+        QGuiApplication::clipboard()->setText(selectedText());
+    }
+}
+
+ListingPosition ListingView::positionAt(QPoint viewportPoint) const {
+    return page().hitTest(viewportPoint - QPoint(kMargin, 0));
+}
+
+void ListingView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mousePressEvent(event);
+        return;
+    }
+    const ListingPosition at = positionAt(event->position().toPoint());
+    setSelection(event->modifiers() & Qt::ShiftModifier ? anchor_ : at, at);
+    selecting_ = true;
+}
+
+// Dragging past the top or bottom edge scrolls a line per move, so a selection can grow
+// beyond the screen.
+void ListingView::mouseMoveEvent(QMouseEvent* event) {
+    if (!selecting_ || !(event->buttons() & Qt::LeftButton)) {
+        return;
+    }
+    const QPoint point = event->position().toPoint();
+    if (point.y() < 0) {
+        verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    } else if (point.y() >= viewport()->height()) {
+        verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    }
+    setSelection(anchor_, positionAt(point));
+}
+
+// As in other X11 programs, a finished mouse selection also becomes the primary selection.
+void ListingView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !selecting_) {
+        return;
+    }
+    selecting_ = false;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard->supportsSelection() && hasSelection()) {
+        clipboard->setText(selectedText(), QClipboard::Selection);
+    }
+}
+
+void ListingView::keyPressEvent(QKeyEvent* event) {
+    QScrollBar* bar = verticalScrollBar();
+    if (event->matches(QKeySequence::Copy)) {
+        copy();
+    } else if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+    } else if (event->matches(QKeySequence::MoveToStartOfDocument)) {
+        bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    } else if (event->matches(QKeySequence::MoveToEndOfDocument)) {
+        bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    } else {
+        QAbstractScrollArea::keyPressEvent(event);
+    }
+}
+
+void ListingView::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    QAction* copyAction = menu.addAction(QStringLiteral("Копировать"), this, &ListingView::copy);
+    copyAction->setShortcut(QKeySequence::Copy);
+    copyAction->setEnabled(hasSelection());
+    menu.addSeparator();
+    QAction* allAction =
+        menu.addAction(QStringLiteral("Выделить все"), this, &ListingView::selectAll);
+    allAction->setShortcut(QKeySequence::SelectAll);
+    allAction->setEnabled(!lines_.empty());
+    menu.exec(event->globalPos());
+}

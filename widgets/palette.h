@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <cstdint>
+
+// The program's colours and fonts, in one place. Every widget and window takes its look from
+// here, so a colour is never written twice.
+namespace trz::palette {
+
+// A platform colour value holds red in the low byte: value = R + 256 * G + 65536 * B.
+constexpr QColor fromPlatformColor(std::uint32_t value) {
+    return QColor(int(value & 0xFFu), int((value >> 8) & 0xFFu), int((value >> 16) & 0xFFu));
+}
+inline std::uint32_t toPlatformColor(const QColor& color) {
+    return std::uint32_t(color.red()) | std::uint32_t(color.green()) << 8 |
+           std::uint32_t(color.blue()) << 16;
+}
+
+inline constexpr std::uint32_t SkyBlueValue = 15780518;     // clSkyBlue
+inline constexpr std::uint32_t DarkBlueValue = 11957808;    // hot buttons, checked boxes
+inline constexpr std::uint32_t MiddleBlueValue = 15772528;  // pressed buttons and boxes
+inline constexpr std::uint32_t BlackValue = 0;              // clBlack
+inline constexpr std::uint32_t WhiteValue = 16777215;       // clWhite
+
+inline constexpr QColor SkyBlue = fromPlatformColor(SkyBlueValue);        // 166, 202, 240
+inline constexpr QColor DarkBlue = fromPlatformColor(DarkBlueValue);      // 48, 118, 182
+inline constexpr QColor MiddleBlue = fromPlatformColor(MiddleBlueValue);  // 112, 171, 240
+inline constexpr QColor Black = fromPlatformColor(BlackValue);
+inline constexpr QColor White = fromPlatformColor(WhiteValue);
+
+// "MS Sans Serif", 11 pixels: the windows' font, used by every control that has no own font.
+QFont windowFont();
+// "Arial", 13 pixels: the listing box's own font.
+QFont listingFont();
+
+}  // namespace trz::palette

@@ -1,0 +1,44 @@
+#include "widgets/vclfilter.h"
+
+namespace trz::vclfilter {
+
+namespace {
+
+QString toQtPatterns(const QString& patterns) {
+    QStringList list = patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString& pattern : list) {
+        pattern = pattern.trimmed();
+        if (pattern == QLatin1String("*.*")) {
+            pattern = QStringLiteral("*");
+        }
+    }
+    list.removeAll(QString());
+    return list.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+QStringList toNameFilters(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList nameFilters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        nameFilters.append(parts[i] + QStringLiteral(" (") + toQtPatterns(parts[i + 1]) +
+                           QLatin1Char(')'));
+    }
+    return nameFilters;
+}
+
+QString nameFilterAt(const QStringList& nameFilters, int filterIndex) {
+    if (nameFilters.isEmpty()) {
+        return {};
+    }
+    const bool inRange = filterIndex >= 1 && filterIndex <= nameFilters.size();
+    return nameFilters[inRange ? filterIndex - 1 : 0];
+}
+
+int indexOfNameFilter(const QStringList& nameFilters, const QString& selected, int fallback) {
+    const qsizetype at = nameFilters.indexOf(selected);
+    return at < 0 ? fallback : int(at) + 1;
+}
+
+}  // namespace trz::vclfilter

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Translation between the program's filter strings ("Text files|*.txt;*.log|All|*.*") and
+// Qt's name filters ("Text files (*.txt *.log)"), and between the 1-based filter index and the
+// name filter a dialog selects.
+namespace trz::vclfilter {
+
+// One Qt name filter per complete description|pattern pair; a trailing description without a
+// pattern is dropped. "*.*" becomes "*", which also matches names without a full stop, as it
+// does on the platform the filters were written for. Descriptions are kept whole, so a dialog
+// that hides filter details shows exactly the description.
+QStringList toNameFilters(const QString& filter);
+
+// The name filter to preselect for a 1-based index; the first when the index is out of range,
+// an empty string when there are no filters.
+QString nameFilterAt(const QStringList& nameFilters, int filterIndex);
+
+// The 1-based index of selected among nameFilters; fallback when it is not one of them.
+int indexOfNameFilter(const QStringList& nameFilters, const QString& selected, int fallback);
+
+}  // namespace trz::vclfilter
