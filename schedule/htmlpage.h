@@ -5,6 +5,7 @@
 
 #include "schedule.h"
 #include "support/stringlist.h"
+#include "tournumber.h"
 
 namespace trz {
 
@@ -41,9 +42,39 @@ inline constexpr std::string_view kVersion = "1.1";
 // Names come from team list files other people send, and the page gets published.
 std::string EscapeHtml(std::string_view text);
 
-// The page's lines for the first TourCount tours: opening line, a dark-blue header per round
-// (two rounds only) and per tour, a row per match (second round with both sides swapped), a
-// spacer between the rounds, the closing line and the footer.
+// Writes the page of a tour source (see WriteListing) to a line sink: opening line, a dark-blue
+// header per round (two rounds only) and per tour, a row per match (second round with both
+// sides swapped), a spacer between the rounds, the closing line and the footer.
+template <class Tours, class Sink>
+void WriteHtmlPage(const Tours& tours, bool twoRounds, Sink& sink) {
+    auto header = [&](std::string_view text, std::string_view number = {}) {
+        sink.appendJoined({html::kHeaderBefore, text, number, html::kHeaderAfter});
+    };
+    auto round = [&](bool swapped) {
+        for (std::int32_t t = 0; t < tours.TourCount(); ++t) {
+            header(html::kTour, TourNumber(t + 1).view());
+            const std::int32_t count = tours.Count(t);
+            for (std::int32_t m = 0; m < count; ++m) {
+                const std::string_view first = tours.First(t, m), second = tours.Second(t, m);
+                sink.appendJoined({html::kRowBefore, EscapeHtml(swapped ? second : first), " - ",
+                                   EscapeHtml(swapped ? first : second), html::kRowAfter});
+            }
+        }
+    };
+    sink.append(html::kOpening);
+    if (twoRounds)
+        header(html::kFirstRound);
+    round(false);
+    if (twoRounds) {
+        sink.append(html::kSpacer);
+        header(html::kSecondRound);
+        round(true);
+    }
+    sink.append(html::kClosing);
+    sink.appendJoined({html::kFooterBefore, html::kVersion, html::kFooterAfter});
+}
+
+// The page's lines for the schedule's first TourCount tours.
 StringList BuildHtmlPage(const TSchedule& schedule, bool twoRounds);
 
 }  // namespace trz

@@ -1,46 +1,17 @@
 #include "listing.h"
 
-#include <charconv>
-#include <cstring>
-#include <string_view>
-
 namespace trz {
-
 namespace {
 
-struct TourNumber {
-    char digits[12];
-    std::size_t size;
-    explicit TourNumber(std::int32_t n) {
-        size = std::size_t(std::to_chars(digits, digits + sizeof digits, n).ptr - digits);
-    }
-    std::string_view view() const { return {digits, size}; }
-};
-
-void appendRound(const TSchedule& schedule, bool swapped, StringList& Listing) {
-    for (std::int32_t t = 0; t < schedule.TourCount; ++t) {
-        const TTur& tour = schedule.Tours[std::size_t(t)];
-        Listing.appendJoined({kTourHeadingStart, TourNumber(t + 1).view(), kTourHeadingEnd});
-        for (std::int32_t m = 0; m < tour.Count; ++m) {
-            const TMatch& match = tour.Matches[std::size_t(m)];
-            if (swapped) {
-                Listing.appendJoined({match.Second, kMatchJoin, match.First});
-            } else {
-                Listing.appendJoined({match.First, kMatchJoin, match.Second});
-            }
-        }
-    }
-}
-
 std::size_t oneRoundBytes(const TSchedule& schedule) {
+    const std::size_t heading = kTourHeadingStart.size() + kTourHeadingEnd.size() + 10;
     std::size_t bytes = 0;
-    const std::size_t heading = std::strlen(kTourHeadingStart) + std::strlen(kTourHeadingEnd) + 6;
     for (std::int32_t t = 0; t < schedule.TourCount; ++t) {
         const TTur& tour = schedule.Tours[std::size_t(t)];
         bytes += heading;
         for (std::int32_t m = 0; m < tour.Count; ++m) {
             const TMatch& match = tour.Matches[std::size_t(m)];
-            bytes += match.First.size() + match.Second.size() + 3;
+            bytes += match.First.size() + kMatchJoin.size() + match.Second.size();
         }
     }
     return bytes;
@@ -60,14 +31,7 @@ void AppendListing(const TSchedule& schedule, bool twoRounds, StringList& Listin
     const std::size_t rounds = twoRounds ? 2 : 1;
     Listing.reserve(Listing.size() + rounds * OneRoundLineCount(schedule) + 3,
                     Listing.textBytes() + rounds * oneRoundBytes(schedule) + 40);
-    if (twoRounds)
-        Listing.append(kFirstRoundHeading);
-    appendRound(schedule, false, Listing);
-    if (twoRounds) {
-        Listing.append("");
-        Listing.append(kSecondRoundHeading);
-        appendRound(schedule, true, Listing);
-    }
+    WriteListing(ScheduleTours(schedule), twoRounds, Listing);
 }
 
 }  // namespace trz

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "roundrobin.h"
 #include "sharedstring.h"
 
 namespace trz {
@@ -30,14 +31,6 @@ struct TSchedule {
     std::int32_t TourCount = 0;
 };
 
-// The literal appended to an odd number of names; it always ends last in the drawn order.
-inline constexpr const char* kByeName = "Add";
-
-enum class DrawMode {
-    Random,     // reseed, then draw: the pool's last entry always stays last
-    KeepOrder,  // use the pool's order as the drawn order (pairings decided beforehand)
-};
-
 // Builds the tours of a single round-robin from the team names, in row order, by the circle
 // method: a bye "Add" is appended for an odd count, the pool is drawn (the last entry stays
 // last and is the pivot), the tours are rotated, and the bye's match is deleted from each tour.
@@ -45,8 +38,23 @@ enum class DrawMode {
 void GenerateTours(const std::vector<std::string>& names, RandomSource& random, DrawMode mode,
                    TSchedule& schedule);
 
-// The draw alone: the pool's entries in drawn order, as indexes into the pool.
-std::vector<std::int32_t> DrawOrder(std::int32_t poolSize, RandomSource& random);
+// A tour source over the schedule, for the listing and the page: the first Count matches of
+// every tour.
+class ScheduleTours {
+public:
+    explicit ScheduleTours(const TSchedule& schedule) : schedule_(schedule) {}
+    std::int32_t TourCount() const { return schedule_.TourCount; }
+    std::int32_t Count(std::int32_t tour) const { return schedule_.Tours[std::size_t(tour)].Count; }
+    const SharedString& First(std::int32_t tour, std::int32_t match) const {
+        return schedule_.Tours[std::size_t(tour)].Matches[std::size_t(match)].First;
+    }
+    const SharedString& Second(std::int32_t tour, std::int32_t match) const {
+        return schedule_.Tours[std::size_t(tour)].Matches[std::size_t(match)].Second;
+    }
+
+private:
+    const TSchedule& schedule_;
+};
 
 // Removes Tours[TourIndex].Matches[MatchIndex], closing the gap; Count drops by one and Matches
 // is cut to the new Count. Only called on a tour whose Count is at least 1.

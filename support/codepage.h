@@ -7,6 +7,17 @@
 
 namespace trz {
 
+// Windows-1251 to UTF-8 by a table of the 256 characters, made once from the system's converter:
+// for converting long texts piece by piece.
+class AnsiToUtf8 {
+public:
+    AnsiToUtf8();
+    void append(std::string_view ansi, std::string& utf8) const;
+
+private:
+    std::string table_[256];
+};
+
 // Conversion between the program's single-byte Windows-1251 text and UTF-8, for tools that
 // speak UTF-8 to the outside. All 256 byte values have a character, so ansiToUtf8 never fails.
 std::string ansiToUtf8(std::string_view ansi);

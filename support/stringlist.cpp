@@ -16,11 +16,13 @@ void StringList::append(std::string_view line) {
 
 void StringList::appendJoined(std::initializer_list<std::string_view> pieces) {
     std::size_t length = 0;
-    for (std::string_view piece : pieces) length += piece.size();
+    for (std::string_view piece : pieces)
+        length += piece.size();
     std::size_t at = bytes_.size();
     bytes_.resize(at + length);  // one size check for the whole line
     for (std::string_view piece : pieces) {
-        if (!piece.empty()) std::memcpy(bytes_.data() + at, piece.data(), piece.size());
+        if (!piece.empty())
+            std::memcpy(bytes_.data() + at, piece.data(), piece.size());
         at += piece.size();
     }
     ends_.push_back(bytes_.size());

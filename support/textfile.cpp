@@ -13,23 +13,56 @@ QString toQtPath(const std::string& path) {
 
 }  // namespace
 
-Status writeFileAtomically(const std::string& path, std::string_view bytes) {
-    QSaveFile file(toQtPath(path));
+struct AtomicFile::Impl {
+    QSaveFile file;
+    std::string writeError;
+};
+
+AtomicFile::AtomicFile(const std::string& path) : path_(path), impl_(new Impl) {
+    impl_->file.setFileName(toQtPath(path));
     // Without this, QSaveFile would write in place when it may not create files in the folder,
     // and a failure half-way would leave a damaged file.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return Status::Error(path, file.errorString().toStdString());
-    }
-    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
-        const std::string reason = file.errorString().toStdString();
-        file.cancelWriting();
-        return Status::Error(path, reason);
-    }
-    if (!file.commit()) {
-        return Status::Error(path, file.errorString().toStdString());
+    impl_->file.setDirectWriteFallback(false);
+}
+
+AtomicFile::~AtomicFile() {
+    if (impl_->file.isOpen())
+        impl_->file.cancelWriting();
+    delete impl_;
+}
+
+Status AtomicFile::open() {
+    if (!impl_->file.open(QIODevice::WriteOnly)) {
+        return Status::Error(path_, impl_->file.errorString().toStdString());
     }
     return Status::Ok();
+}
+
+bool AtomicFile::write(std::string_view bytes) {
+    if (!impl_->writeError.empty())
+        return false;
+    if (impl_->file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
+        impl_->writeError = impl_->file.errorString().toStdString();
+        impl_->file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+Status AtomicFile::commit() {
+    if (!impl_->writeError.empty())
+        return Status::Error(path_, impl_->writeError);
+    if (!impl_->file.commit())
+        return Status::Error(path_, impl_->file.errorString().toStdString());
+    return Status::Ok();
+}
+
+Status writeFileAtomically(const std::string& path, std::string_view bytes) {
+    AtomicFile file(path);
+    if (Status status = file.open(); !status.ok())
+        return status;
+    file.write(bytes);
+    return file.commit();
 }
 
 Status writeStringList(const std::string& path, const StringList& lines) {

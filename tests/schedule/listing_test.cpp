@@ -87,3 +87,26 @@ TEST(ListingTest, lineCountsAreXAndTwoXPlusThree) {
 
 }  // namespace
 }  // namespace trz
+
+namespace trz {
+namespace {
+
+TEST(ListingTest, rotationListsWhatTheBuiltScheduleLists) {
+    for (int n = 0; n <= 21; ++n) {
+        std::vector<std::string> names;
+        for (int i = 0; i < n; ++i)
+            names.push_back("team " + std::to_string(i));
+        for (bool twoRounds : {false, true}) {
+            RandomSource built([] { return 4242u; }), rotated([] { return 4242u; });
+            TSchedule schedule;
+            GenerateTours(names, built, DrawMode::Random, schedule);
+            StringList fromSchedule, fromRotation;
+            AppendListing(schedule, twoRounds, fromSchedule);
+            WriteListing(RoundRobin(names, rotated, DrawMode::Random), twoRounds, fromRotation);
+            EXPECT_EQ(fromRotation, fromSchedule) << "n=" << n << " twoRounds=" << twoRounds;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace trz

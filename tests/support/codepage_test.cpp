@@ -7,7 +7,8 @@ namespace {
 
 TEST(CodePageTest, everyByteSurvivesTheTripThroughUtf8) {
     std::string all;
-    for (int b = 0; b < 256; ++b) all.push_back(char(b));
+    for (int b = 0; b < 256; ++b)
+        all.push_back(char(b));
     const std::string utf8 = ansiToUtf8(all);
     const std::optional<std::string> back = utf8ToAnsi(utf8);
     ASSERT_TRUE(back.has_value());
@@ -15,7 +16,8 @@ TEST(CodePageTest, everyByteSurvivesTheTripThroughUtf8) {
 }
 
 TEST(CodePageTest, cyrillicMapsToItsSingleBytes) {
-    EXPECT_EQ(utf8ToAnsi("ЦСКА, Ёлка"), std::optional<std::string>("\xD6\xD1\xCA\xC0, \xA8\xEB\xEA\xE0"));
+    EXPECT_EQ(utf8ToAnsi("ЦСКА, Ёлка"),
+              std::optional<std::string>("\xD6\xD1\xCA\xC0, \xA8\xEB\xEA\xE0"));
     EXPECT_EQ(ansiToUtf8("\xD2\xF3\xF0 \xB9"), "Тур №");
 }
 
@@ -24,11 +26,11 @@ TEST(CodePageTest, refusesWhatTheCodePageCannotHoldAndSaysWhere) {
         std::string utf8;
         std::size_t offset;
     } cases[] = {
-        {"ok \xE2\x9C\x93", 3},     // a check mark
-        {"Zürich", 1},              // ü has no place in Windows-1251
-        {"ab\xFF", 2},              // not UTF-8 at all
-        {"a\xD0", 1},               // cut in the middle of a character
-        {"\x80", 0},                // a continuation byte alone
+        {"ok \xE2\x9C\x93", 3},  // a check mark
+        {"Zürich", 1},           // ü has no place in Windows-1251
+        {"ab\xFF", 2},           // not UTF-8 at all
+        {"a\xD0", 1},            // cut in the middle of a character
+        {"\x80", 0},             // a continuation byte alone
         {"日本", 0},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "sharedstring.h"
+
+namespace trz {
+
+class RandomSource;
+
+// The literal appended to an odd number of names; it always ends last in the drawn order.
+inline constexpr const char* kByeName = "Add";
+
+enum class DrawMode {
+    Random,     // reseed, then draw: the pool's last entry always stays last
+    KeepOrder,  // use the pool's order as the drawn order (pairings decided beforehand)
+};
+
+// The draw alone: a pool of poolSize entries in drawn order, as indexes into the pool. Each step
+// picks among all entries left but the last, so the pool's last entry is always drawn last.
+std::vector<std::int32_t> DrawOrder(std::int32_t poolSize, RandomSource& random);
+
+// One generation's drawn order and the tours the circle method makes of it, worked out on
+// demand from the drawn order a[0..T-1] alone. Tour r (0 <= r <= T-2) pairs the pivot a[T-1]
+// with a[s], s = r*h mod (T-1) (second at even r, first at odd r), and a[(s+m) mod (T-1)] with
+// a[(s-m) mod (T-1)] for m = 1..h-1, where h = T/2. That is the tour rotated out of the one
+// before it, so any tour or match can be had without building the others.
+//
+// As a tour source (TourCount, Count, First, Second) it lists what a generation lists: with a
+// bye, the bye's match (match 0, since the bye is the pivot) is left out of every tour.
+class RoundRobin {
+public:
+    // Pools the names, appends the bye for an odd count, and draws (reseeding the source first)
+    // or keeps the pool's order.
+    RoundRobin(const std::vector<std::string>& names, RandomSource& random, DrawMode mode);
+
+    bool hasBye() const { return bye_; }
+    // Matches per tour as rotated, the bye's included: T / 2.
+    std::int32_t matchesPerTour() const { return h_; }
+    // The rotation's match m of tour r, 0 <= m < matchesPerTour().
+    const SharedString& rotatedFirst(std::int32_t r, std::int32_t m) const;
+    const SharedString& rotatedSecond(std::int32_t r, std::int32_t m) const;
+
+    // The tour source: every tour lists Count() matches; one tour without matches for T <= 2.
+    std::int32_t TourCount() const { return tourCount_; }
+    std::int32_t Count(std::int32_t /*tour*/) const { return h_ - (bye_ ? 1 : 0); }
+    const SharedString& First(std::int32_t r, std::int32_t m) const {
+        return rotatedFirst(r, m + (bye_ ? 1 : 0));
+    }
+    const SharedString& Second(std::int32_t r, std::int32_t m) const {
+        return rotatedSecond(r, m + (bye_ ? 1 : 0));
+    }
+
+private:
+    // s of tour r without a division: r/2 for even r, h + (r-1)/2 for odd r.
+    std::int32_t start(std::int32_t r) const { return r % 2 == 0 ? r / 2 : h_ + r / 2; }
+
+    std::vector<SharedString> a_;  // the drawn order; each name made once and shared
+    bool bye_ = false;
+    std::int32_t h_ = 0;
+    std::int32_t ring_ = 0;  // T - 1
+    std::int32_t tourCount_ = 1;
+};
+
+}  // namespace trz

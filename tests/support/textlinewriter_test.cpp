@@ -1,0 +1,80 @@
+#include "support/textlinewriter.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/stringlist.h"
+#include "support/textfile.h"
+
+namespace trz {
+namespace {
+
+TEST(TextLineWriterTest, smallBuffersGiveTheSameTextAsTheWholeList) {
+    const StringList lines{"=== 1 ===", "", "A - B", std::string(300, 'x'), "last"};
+    for (std::size_t buffer : {1u, 7u, 64u, 1u << 20}) {
+        std::string out;
+        int chunks = 0;
+        TextLineWriter writer(
+            [&](std::string_view chunk) {
+                out.append(chunk);
+                ++chunks;
+                return true;
+            },
+            buffer);
+        for (std::string_view line : lines)
+            writer.append(line);
+        EXPECT_TRUE(writer.finish());
+        EXPECT_EQ(out, lines.toText()) << buffer;
+        EXPECT_GE(chunks, 1);
+    }
+}
+
+TEST(TextLineWriterTest, aFailedOutputStopsEverythingAfterIt) {
+    int calls = 0;
+    TextLineWriter writer(
+        [&](std::string_view) {
+            ++calls;
+            return false;
+        },
+        4);
+    writer.append("first line");
+    writer.append("second line");
+    EXPECT_FALSE(writer.finish());
+    EXPECT_EQ(calls, 1);
+}
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+TEST(AtomicFileTest, replacesOnlyOnCommit) {
+    QTemporaryDir dir;
+    const std::string path = (dir.path() + "/out.txt").toStdString();
+    ASSERT_TRUE(writeFileAtomically(path, "old").ok());
+    {
+        AtomicFile file(path);
+        ASSERT_TRUE(file.open().ok());
+        ASSERT_TRUE(file.write("new, but never committed"));
+    }
+    EXPECT_EQ(slurp(path), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path().toStdString()),
+                            std::filesystem::directory_iterator()),
+              1);
+
+    AtomicFile file(path);
+    ASSERT_TRUE(file.open().ok());
+    ASSERT_TRUE(file.write("new "));
+    ASSERT_TRUE(file.write("content"));
+    ASSERT_TRUE(file.commit().ok());
+    EXPECT_EQ(slurp(path), "new content");
+}
+
+}  // namespace
+}  // namespace trz
