@@ -1,0 +1,146 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fontsetting.h"
+#include "headerclick.h"
+#include "sortorder.h"
+
+namespace trz {
+
+class GridObserver;
+
+// The message the grid shows whenever its row count falls below 2.
+inline constexpr const char* kRowsizeTooSmall = "Rowsize too small";
+
+// Design values of the team grid.
+inline constexpr int kDesignColWidth = 293;
+// Width a column gets when the column count grows.
+inline constexpr int kDefaultColWidth = 64;
+
+// The state and rules of the sortable string grid that holds the team list, without any GUI.
+// Cells are single-byte (Windows-1251) texts, kept byte for byte. Row 0 is the header row; rows
+// 1 to RowCount() - 1 are the team rows. The view shows this model and reports user actions to it.
+//
+// Rows and columns beyond the counts: a cell may be written anywhere (the team list reader
+// writes rows before it sets the count). Lowering a count empties the cells it drops, so raising
+// it again always shows empty cells.
+class SortGrid {
+public:
+    // The design state: one column 293 pixels wide, the header row and one empty team row,
+    // current cell (0, 1), SelectedRows {1}, sorting on, SortCol 0, sdDescending, ASCII letters
+    // compared without case, one default font entry per column and per row.
+    SortGrid();
+
+    // One grid per view: not copyable, since a copy would notify the same observer.
+    SortGrid(const SortGrid&) = delete;
+    SortGrid& operator=(const SortGrid&) = delete;
+    SortGrid(SortGrid&&) = default;
+    SortGrid& operator=(SortGrid&&) = default;
+
+    // The observer gets every notification until replaced; it must outlive the grid or be
+    // replaced by nullptr first.
+    void setObserver(GridObserver* observer) { observer_ = observer; }
+
+    // --- Cells ------------------------------------------------------------------------------
+    // The text of a cell; empty for a cell never written or out of range.
+    const std::string& Cell(int col, int row) const;
+    // Writes a cell, also beyond the counts. Negative indexes are ignored.
+    void setCell(int col, int row, std::string text);
+    // Writes items[c] into column c of the row, also beyond the counts; cells of the row beyond
+    // items.size() keep their text. An empty list writes nothing.
+    void setRowCells(int row, std::vector<std::string> items);
+    // Empties every cell of rows first..last (inclusive), as far as they exist.
+    void emptyRows(int first, int last);
+    // Column 0 of the team rows, in row order: the names the schedule is made from.
+    std::vector<std::string> teamNames() const;
+
+    // --- Counts and widths ------------------------------------------------------------------
+    int RowCount() const { return rowCount_; }
+    int ColCount() const { return colCount_; }
+    // Values below 1 become 1. A change runs the size-change behaviour (sizeChanged).
+    void setRowCount(int rows);
+    void setColCount(int cols);
+    // 1 at start; drops to 0 for good once RowCount falls to 1 (row 0 is then an ordinary row).
+    int FixedRows() const { return fixedRows_; }
+    int ColWidths(int col) const;
+    void setColWidth(int col, int width);
+
+    // The size-change behaviour: the current cell goes to (0, 1) limited to the existing rows,
+    // SelectedRows becomes that row alone, the observer hears gridSizeChanged, and, while
+    // RowCount is below 2, gridRowsizeTooSmall. Runs after every change of a count; the team
+    // list reader also calls it at its end. Never re-sorts.
+    void sizeChanged();
+
+    // --- Settings carried by the team list file ---------------------------------------------
+    bool ColumnFontsFirst() const { return columnFontsFirst_; }
+    void setColumnFontsFirst(bool on) { columnFontsFirst_ = on; }
+    // The font tables are at least ColCount() and RowCount() entries long: setting a table or
+    // changing a count appends default entries up to the count. They never shrink on their own.
+    const std::vector<TFontSetting>& ColumnFonts() const { return columnFonts_; }
+    const std::vector<TFontSetting>& RowFonts() const { return rowFonts_; }
+    void setColumnFonts(std::vector<TFontSetting> fonts);
+    void setRowFonts(std::vector<TFontSetting> fonts);
+    const std::vector<std::string>& UserSettings() const { return userSettings_; }
+    void setUserSettings(std::vector<std::string> settings) { userSettings_ = std::move(settings); }
+
+    // --- Sort -------------------------------------------------------------------------------
+    bool CanSort() const { return canSort_; }
+    void setCanSort(bool on) { canSort_ = on; }
+    int SortCol() const { return sortCol_; }
+    TSortDirection SortDirection() const { return sortDirection_; }
+    void setSortDirection(TSortDirection direction);
+    bool SortCaseSensitive() const { return sortCaseSensitive_; }
+    void setSortCaseSensitive(bool on) { sortCaseSensitive_ = on; }
+    // With CanSort on: SortCol becomes col, and the team rows are ordered by their text in col
+    // (CompareSortTexts, reversed for sdDescending), stably, whole rows moving; the header row
+    // stays. The selected row follows its team, and the current cell with it.
+    void SortByColumn(int col);
+    // A sorting click on the header of col: the right button sorts descending; any other button
+    // sorts descending when the grid is sorted ascending on col already, else ascending. Nothing
+    // happens with CanSort off.
+    void HeaderClickSort(int col, MouseButton button);
+
+    // --- Current cell and selection ---------------------------------------------------------
+    int currentCol() const { return currentCol_; }
+    int currentRow() const { return currentRow_; }
+    // Makes a cell current as a click or a cursor key would, and SelectedRows that row alone.
+    // Refused (false, nothing changes) outside the grid and on the fixed header row.
+    bool MoveCurrentCell(int col, int row);
+    // With multi-select off the set always holds exactly one row: the row last made current.
+    std::set<int> SelectedRows() const { return {currentRow_}; }
+    bool IsRowSelected(int row) const { return row == currentRow_; }
+
+private:
+    void padFontTables();
+    // Team rows 1..RowCount() - 1 in their sorted order.
+    std::vector<int> sortedTeamRows(int col) const;
+    template <class Call>
+    void notify(Call call) {
+        if (observer_ != nullptr)
+            call(*observer_);
+    }
+    std::vector<std::string>& rowCells(int row);
+
+    GridObserver* observer_ = nullptr;
+    std::vector<std::vector<std::string>> rows_;  // rows_[row][col]; short rows read as empty
+    int rowCount_ = 2;
+    int colCount_ = 1;
+    int fixedRows_ = 1;
+    std::vector<int> colWidths_;
+    bool columnFontsFirst_ = false;
+    std::vector<TFontSetting> columnFonts_;
+    std::vector<TFontSetting> rowFonts_;
+    std::vector<std::string> userSettings_;
+    bool canSort_ = true;
+    int sortCol_ = 0;
+    TSortDirection sortDirection_ = TSortDirection::sdDescending;
+    bool sortCaseSensitive_ = false;
+    int currentCol_ = 0;
+    int currentRow_ = 1;  // also the one selected row: with multi-select off they never differ
+};
+
+}  // namespace trz

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trz {
+
+// Comma text: a list of single-byte texts as one line, and back.
+//
+// Writing: a list of exactly one empty item is written as "" (two double quotes). Otherwise the
+// items are joined with commas; an item holding a double quote, a comma or any byte 1..32 is
+// put between double quotes with its double quotes doubled; every other item, the empty one
+// among several included, is written bare.
+std::string WriteCommaText(std::span<const std::string> items);
+std::string WriteCommaText(std::span<const std::string_view> items);
+std::string WriteCommaText(std::initializer_list<std::string_view> items);
+
+// Reading: blanks (bytes 1..32) around items are dropped. A quoted item runs to the next double
+// quote that is not doubled, a doubled one standing for one double quote; without its closing
+// quote it takes the rest of the line; text right after the closing quote starts a new item.
+// A bare item runs to the first comma or byte 0..32. A comma as the very last byte adds an empty
+// item; two commas in a row give an empty item between them; an empty line gives no item.
+// A byte 0 ends the line.
+//
+// For every list of items without a byte 0, ReadCommaText(WriteCommaText(items)) == items.
+std::vector<std::string> ReadCommaText(std::string_view line);
+
+}  // namespace trz

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "grid/gridobserver.h"
+#include "grid/sortgrid.h"
+#include "grid/textmeasure.h"
+
+namespace trz::test {
+
+// Every byte is 7 pixels wide: widths in tests are simple sums.
+class FixedWidthMeasure : public TextMeasure {
+public:
+    static constexpr int kByteWidth = 7;
+    int textWidth(std::string_view bytes) const override { return kByteWidth * int(bytes.size()); }
+};
+
+// Counts what the grid told its view.
+class RecordingObserver : public GridObserver {
+public:
+    void gridSizeChanged() override { ++sizeChanges; }
+    void gridCellsChanged(int first, int last) override { cellChanges.push_back({first, last}); }
+    void gridCurrentCellChanged() override { ++currentChanges; }
+    void gridColumnWidthChanged(int) override { ++widthChanges; }
+    void gridSortChanged() override { ++sortChanges; }
+    void gridRowsizeTooSmall() override { ++rowsizeTooSmall; }
+
+    struct Range {
+        int first;
+        int last;
+        friend bool operator==(const Range&, const Range&) = default;
+    };
+    int sizeChanges = 0;
+    std::vector<Range> cellChanges;
+    int currentChanges = 0;
+    int widthChanges = 0;
+    int sortChanges = 0;
+    int rowsizeTooSmall = 0;
+};
+
+// A grid of one column with the names in rows 1.. (the header row empty), as typed.
+inline void FillTeams(SortGrid& grid, const std::vector<std::string>& names) {
+    grid.setRowCount(int(names.size()) + 1);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        grid.setCell(0, int(i) + 1, names[i]);
+}
+
+// Column 0 of every row, header row included.
+inline std::vector<std::string> Column0(const SortGrid& grid) {
+    std::vector<std::string> texts;
+    for (int row = 0; row < grid.RowCount(); ++row)
+        texts.push_back(grid.Cell(0, row));
+    return texts;
+}
+
+// Everything of a grid that a user or a file could see, for "nothing changed" checks.
+struct GridSnapshot {
+    int rowCount = 0;
+    int colCount = 0;
+    int fixedRows = 0;
+    std::vector<std::vector<std::string>> cells;
+    std::vector<int> colWidths;
+    bool columnFontsFirst = false;
+    std::vector<TFontSetting> columnFonts;
+    std::vector<TFontSetting> rowFonts;
+    std::vector<std::string> userSettings;
+    bool canSort = false;
+    int sortCol = 0;
+    TSortDirection sortDirection = TSortDirection::sdAscending;
+    bool sortCaseSensitive = false;
+    int currentCol = 0;
+    int currentRow = 0;
+
+    friend bool operator==(const GridSnapshot&, const GridSnapshot&) = default;
+};
+
+inline GridSnapshot Snapshot(const SortGrid& grid) {
+    GridSnapshot s{grid.RowCount(),
+                   grid.ColCount(),
+                   grid.FixedRows(),
+                   {},
+                   {},
+                   grid.ColumnFontsFirst(),
+                   grid.ColumnFonts(),
+                   grid.RowFonts(),
+                   grid.UserSettings(),
+                   grid.CanSort(),
+                   grid.SortCol(),
+                   grid.SortDirection(),
+                   grid.SortCaseSensitive(),
+                   grid.currentCol(),
+                   grid.currentRow()};
+    for (int row = 0; row < grid.RowCount(); ++row) {
+        s.cells.emplace_back();
+        for (int col = 0; col < grid.ColCount(); ++col)
+            s.cells.back().push_back(grid.Cell(col, row));
+    }
+    for (int col = 0; col < grid.ColCount(); ++col)
+        s.colWidths.push_back(grid.ColWidths(col));
+    return s;
+}
+
+}  // namespace trz::test

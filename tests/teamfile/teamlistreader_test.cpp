@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include "teamfile/teamlistfile.h"
+#include "tests/teamfile/teamlistfixture.h"
+
+namespace trz::test {
+namespace {
+
+using Rows = std::vector<std::string>;
+
+// The worked example's sections and geometry with other row lines.
+Rows WithRows(const Rows& rowLines, const std::string& geometry = "623,427,293,209,151") {
+    Rows lines = Prefix(kWorkedExample, 4);
+    lines.push_back(geometry);
+    lines.insert(lines.end(), rowLines.begin(), rowLines.end());
+    return lines;
+}
+
+TEST_F(TeamListFileTest, workedExample_readsBackSortedAndPlacesTheWindow) {
+    FakeWindow elsewhere{0, 0, 800, 600};
+    giveGridTeams();
+    const std::string path = pathOf("example.trz");
+    ASSERT_TRUE(writeFileAtomically(path, FileText(kWorkedExample)).ok());
+
+    const LoadResult result = LoadTeamList(path, grid, elsewhere, measure);
+    ASSERT_TRUE(result.ok()) << result.message();
+    EXPECT_EQ(Column0(grid), (Rows{"", kDinamo, kSpartak, kCska}));
+    EXPECT_EQ(grid.ColCount(), 1);
+    EXPECT_EQ(grid.ColWidths(0), 293);
+    EXPECT_EQ(elsewhere.calls, (Rows{"Left=209", "Top=151", "Width=623", "Height=427"}));
+    EXPECT_FALSE(grid.ColumnFontsFirst());
+    EXPECT_EQ(grid.RowFonts().size(), 4u);
+    EXPECT_EQ(grid.SortCol(), 0);
+    EXPECT_EQ(grid.SortDirection(), TSortDirection::sdAscending);
+    EXPECT_EQ(grid.currentCol(), 0);
+    EXPECT_EQ(grid.SelectedRows(), std::set<int>{1});
+    EXPECT_GE(observer.sizeChanges, 1) << "the view returns to the top";
+    EXPECT_EQ(observer.rowsizeTooSmall, 0);
+}
+
+TEST_F(TeamListFileTest, lineBreaksAndByteZero_followTheFileRules) {
+    const std::string crlf = FileText(kWorkedExample);
+    std::string cr = crlf, lf = crlf;
+    std::erase(lf, '\r');
+    std::erase(cr, '\n');
+    const std::string zeroThenMore = crlf + std::string("\0GenerelSettings,1\r\nmore", 25);
+    for (const std::string& text : {cr, lf, zeroThenMore}) {
+        SortGrid fresh;
+        ASSERT_TRUE(ApplyTeamListText(text, fresh, window, measure).ok());
+        EXPECT_EQ(Column0(fresh), (Rows{"", kDinamo, kSpartak, kCska}));
+    }
+
+    std::string zeroInARow = FileText(WithRows({"\"\"", "Bb", "A"}));
+    zeroInARow.insert(zeroInARow.find("Bb") + 1, 1, '\0');
+    ASSERT_TRUE(read(zeroInARow).ok());
+    EXPECT_EQ(Column0(grid), (Rows{"", "B"})) << "the text ends at the byte 0";
+
+    ASSERT_TRUE(read(crlf + "\r\n").ok());
+    EXPECT_EQ(Column0(grid), (Rows{"", "", kDinamo, kSpartak, kCska})) << "an empty last row";
+}
+
+TEST_F(TeamListFileTest, missingSections_areReadAllTheSame) {
+    giveGridTeams();
+    grid.setUserSettings({"old"});
+    ASSERT_TRUE(read(Rows{"623,427,293,209,151", "\"\"", "B", "A"}).ok());
+    EXPECT_EQ(Column0(grid), (Rows{"", "A", "B"}));
+    EXPECT_TRUE(grid.ColumnFontsFirst()) << "kept without a GenerelSettings line";
+    EXPECT_EQ(grid.RowFonts(), std::vector<TFontSetting>(3));
+    EXPECT_TRUE(grid.UserSettings().empty());
+    EXPECT_EQ(window.calls, (Rows{"Left=209", "Top=151", "Width=623", "Height=427"}));
+}
+
+TEST_F(TeamListFileTest, fontEntriesRead_comeFirstThenDefaults) {
+    const TFontSetting read1{TColor(0x00FF0000), false, false, true, 0x00C0C0C0};
+    Rows lines = WithRows({"\"\"", "A", "B", "C"});
+    lines[0] = "GenerelSettings,1";
+    lines[2] = "FontRowSettings,\"clBLUE, 0,0 ,1,12632256\"";
+    ASSERT_TRUE(read(lines).ok());
+    EXPECT_TRUE(grid.ColumnFontsFirst());
+    EXPECT_EQ(grid.RowFonts(), (std::vector<TFontSetting>{read1, {}, {}, {}}));
+
+    lines[0] = "GenerelSettings,true";
+    lines[2] = "FontRowSettings";
+    ASSERT_TRUE(read(lines).ok());
+    EXPECT_FALSE(grid.ColumnFontsFirst()) << "only exactly 1 is on";
+    EXPECT_EQ(grid.RowFonts(), std::vector<TFontSetting>(4));
+}
+
+TEST_F(TeamListFileTest, sectionOutOfPlace_amongTheRowsIsARow) {
+    ASSERT_TRUE(read(WithRows({"\"\"", "B", "GenerelSettings,1", "UserSettings"})).ok());
+    EXPECT_EQ(grid.teamNames(), (Rows{"B", "GenerelSettings", "UserSettings"}));
+    EXPECT_EQ(grid.ColCount(), 1);
+    EXPECT_FALSE(grid.ColumnFontsFirst());
+}
+
+TEST_F(TeamListFileTest, keepCoordinate_leavesThatCoordinateAlone) {
+    const std::pair<const char*, Rows> cases[] = {
+        {"700,500,293,-1,-1", {"Width=700", "Height=500"}},
+        {"700,500,293,-1,20", {"Top=20", "Width=700", "Height=500"}},
+        {"700,500,293,10,-1", {"Left=10", "Width=700", "Height=500"}},
+        {"700,500,293,-2,$10", {"Left=-2", "Top=16", "Width=700", "Height=500"}},
+    };
+    for (const auto& [geometry, calls] : cases) {
+        window.calls.clear();
+        ASSERT_TRUE(read(WithRows({"\"\"", "A"}, geometry)).ok()) << geometry;
+        EXPECT_EQ(window.calls, calls) << geometry;
+    }
+}
+
+TEST_F(TeamListFileTest, sizeOfTheWholeWorkArea_maximisesTheWindow) {
+    const std::pair<const char*, Rows> cases[] = {
+        {"1920,1040,250,5,5", {"Maximized"}},
+        {"2000,1100,250", {"Maximized"}},  // Left and Top are not needed then
+        {"1920,1039,250,5,5", {"Left=5", "Top=5", "Width=1920", "Height=1039"}},
+        {"1919,2000,250,5,5", {"Left=5", "Top=5", "Width=1919", "Height=2000"}},
+    };
+    for (const auto& [geometry, calls] : cases) {
+        window.calls.clear();
+        ASSERT_TRUE(read(WithRows({"\"\"", "A"}, geometry)).ok()) << geometry;
+        EXPECT_EQ(window.calls, calls) << geometry;
+        EXPECT_EQ(grid.ColWidths(0), 250);
+    }
+}
+
+TEST_F(TeamListFileTest, blankRowLine_givesAnEmptyRowWithinAndBeyondTheOldRows) {
+    giveGridTeams();
+    ASSERT_TRUE(read(WithRows({"\"\"", "C", "", "A", "", "", "B"})).ok());
+    EXPECT_EQ(Column0(grid), (Rows{"", "", "", "", "A", "B", "C"}));
+}
+
+TEST_F(TeamListFileTest, headerText_comesFromTheFirstRowLine) {
+    giveGridTeams();
+    ASSERT_TRUE(read(WithRows({"Teams", "A"})).ok());
+    EXPECT_EQ(Column0(grid), (Rows{"Teams", "A"}));
+    ASSERT_TRUE(read(WithRows({"", "A"})).ok());
+    EXPECT_EQ(grid.Cell(0, 0), "Teams") << "a blank first row line leaves the header as it was";
+}
+
+TEST_F(TeamListFileTest, singleRow_leavesOneRowAndSaysRowsizeTooSmall) {
+    ASSERT_TRUE(read(WithRows({"Header"})).ok());
+    EXPECT_EQ(Column0(grid), (Rows{"Header"}));
+    EXPECT_EQ(grid.FixedRows(), 0);
+    EXPECT_TRUE(grid.teamNames().empty());
+    EXPECT_EQ(observer.rowsizeTooSmall, 2) << "once for the count, once at the end";
+
+    observer = RecordingObserver();
+    ASSERT_TRUE(read(WithRows({})).ok()) << "sections and geometry only";
+    EXPECT_EQ(grid.RowCount(), 1);
+    EXPECT_EQ(grid.ColCount(), 1);
+    EXPECT_EQ(observer.rowsizeTooSmall, 2);
+}
+
+TEST_F(TeamListFileTest, severalColumns_countFromTheLastRowLine) {
+    ASSERT_TRUE(read(WithRows({"H0,H1", "b,2", "a,1,extra", "c,3"}, "623,427,100,50,9,9")).ok());
+    EXPECT_EQ(grid.ColCount(), 2);
+    EXPECT_EQ(grid.ColWidths(1), 50);
+    EXPECT_EQ(Column0(grid), (Rows{"H0", "a", "b", "c"}));
+    EXPECT_EQ(grid.Cell(1, 1), "1");
+    EXPECT_EQ(grid.ColumnFonts().size(), 2u);
+}
+
+struct BadFile {
+    const char* what;
+    Rows lines;
+    int line;
+};
+
+TEST_F(TeamListFileTest, notATeamList_failsWithTheLineAndChangesNothing) {
+    const auto geometry = [](const char* g) { return WithRows({"\"\"", "A"}, g); };
+    Rows badGeneral = kWorkedExample, badFontCount = kWorkedExample, badColour = kWorkedExample;
+    badGeneral[0] = "GenerelSettings";
+    badFontCount[1] = "FontColSettings,\"clBlack,0,0,0\"";
+    badColour[2] = "FontRowSettings," + kDefaultFontItem + ",\"clBlack,0,0,0,clPink\"";
+    const BadFile cases[] = {
+        {"empty file", {}, 1},
+        {"ends after the sections", Prefix(kWorkedExample, 4), 5},
+        {"ends among the sections", Prefix(kWorkedExample, 2), 3},
+        {"GenerelSettings without value", badGeneral, 1},
+        {"font item of four values", badFontCount, 2},
+        {"unknown colour", badColour, 3},
+        {"section out of place as geometry",
+         {"FontColSettings", "GenerelSettings,0", "623,427,293,209,151", "\"\""},
+         2},
+        {"width not an integer", geometry("wide,427,293,209,151"), 5},
+        {"Left missing", geometry("623,427,293"), 5},
+        {"Top missing", geometry("623,427,293,209"), 5},
+        {"Left not an integer", geometry("623,427,293,x,151"), 5},
+        {"column width not an integer", geometry("623,427,2.5,209,151"), 5},
+        {"maximised without column width", geometry("1920,1040"), 5},
+        {"too few items for two columns", WithRows({"\"\"", "A,B"}), 5},
+    };
+    for (const BadFile& bad : cases) {
+        giveGridTeams();
+        window.calls.clear();
+        const GridSnapshot before = Snapshot(grid);
+        const LoadResult result = read(bad.lines);
+        EXPECT_FALSE(result.ok()) << bad.what;
+        EXPECT_EQ(result.failure(), LoadResult::Failure::NotATeamList) << bad.what;
+        EXPECT_EQ(result.line(), bad.line) << bad.what << ": " << result.message();
+        EXPECT_FALSE(result.reason().empty());
+        EXPECT_EQ(Snapshot(grid), before) << bad.what;
+        EXPECT_TRUE(window.calls.empty()) << bad.what;
+        EXPECT_EQ(observer.sizeChanges + observer.rowsizeTooSmall, 0) << bad.what;
+    }
+}
+
+TEST_F(TeamListFileTest, missingFile_cannotOpenAndChangesNothing) {
+    giveGridTeams();
+    const GridSnapshot before = Snapshot(grid);
+    const LoadResult result = LoadTeamList(pathOf("absent.trz"), grid, window, measure);
+    EXPECT_EQ(result.failure(), LoadResult::Failure::CannotOpen);
+    EXPECT_FALSE(result.message().empty());
+    EXPECT_EQ(Snapshot(grid), before);
+    EXPECT_TRUE(window.calls.empty());
+}
+
+}  // namespace
+}  // namespace trz::test

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+
+#include "teamfile/teamlistfile.h"
+#include "tests/teamfile/teamlistfixture.h"
+
+namespace trz::test {
+namespace {
+
+using Rows = std::vector<std::string>;
+
+TEST_F(TeamListFileTest, workedExample_writesNineLinesByteForByte) {
+    FillTeams(grid, {kSpartak, kCska, kDinamo});
+    EXPECT_EQ(BuildTeamListLines(grid, window).toVector(), kWorkedExample);
+
+    const std::string path = pathOf("teams.trz");
+    ASSERT_TRUE(SaveTeamList(path, grid, window).ok());
+    EXPECT_EQ(slurp(path), FileText(kWorkedExample));
+    EXPECT_EQ(Column0(grid), (Rows{"", kSpartak, kCska, kDinamo})) << "writing changes nothing";
+}
+
+TEST_F(TeamListFileTest, startGrid_writesTwoEmptyRowsAndReadsThemBack) {
+    const StringList lines = BuildTeamListLines(grid, window);
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[5], "\"\"");
+    EXPECT_EQ(lines[6], "\"\"");
+
+    giveGridTeams();
+    grid.setCell(0, 0, "");
+    ASSERT_TRUE(ApplyTeamListLines(lines, grid, window, measure).ok());
+    EXPECT_EQ(Column0(grid), (Rows{"", ""}));
+    EXPECT_EQ(grid.ColWidths(0), 293);
+}
+
+TEST_F(TeamListFileTest, awkwardNames_comeBackUnchanged) {
+    std::string everyStorableByte;
+    for (int byte = 1; byte <= 255; ++byte) {
+        if (byte != '\r' && byte != '\n')
+            everyStorableByte.push_back(char(byte));
+    }
+    const Rows names{"",       "two words", "a,b",      "say \"hi\"", "\"",
+                     "  lead", "trail  ",   " both ",   ",",          "\t",
+                     "x,",     kDinamo,     "\xFF\x01", "\"\"",       everyStorableByte};
+    FillTeams(grid, names);
+    const std::string path = pathOf("awkward.trz");
+    ASSERT_TRUE(SaveTeamList(path, grid, window).ok());
+
+    SortGrid loaded;
+    ASSERT_TRUE(LoadTeamList(path, loaded, window, measure).ok());
+    const Rows back = loaded.teamNames();
+    EXPECT_EQ(std::multiset<std::string>(back.begin(), back.end()),
+              std::multiset<std::string>(names.begin(), names.end()));
+}
+
+TEST_F(TeamListFileTest, savedInAnyOrder_comesBackSorted) {
+    FillTeams(grid, {kCska, kSpartak});
+    const std::string path = pathOf("two.trz");
+    ASSERT_TRUE(SaveTeamList(path, grid, window).ok());
+    ASSERT_TRUE(LoadTeamList(path, grid, window, measure).ok());
+    EXPECT_EQ(grid.teamNames(), (Rows{kSpartak, kCska}));
+}
+
+TEST_F(TeamListFileTest, settingsAndFonts_roundTrip) {
+    const TFontSetting custom{TColor(0x000000FF), true, false, true, 0x00123456};
+    const TFontSetting system{TColor(0xFF00000F), false, true, false, TColor(0xFFFFFFFEu)};
+    grid.setColumnFontsFirst(true);
+    grid.setColumnFonts({custom});
+    grid.setRowFonts({system, custom});
+    grid.setUserSettings({"a b", ""});
+    const Rows lines = Prefix(BuildTeamListLines(grid, window).toVector(), 4);
+    EXPECT_EQ(lines, (Rows{"GenerelSettings,1", "FontColSettings,\"clRed,1,0,1,$00123456\"",
+                           "FontRowSettings,\"clBtnFace,0,1,0,$FFFFFFFE\","
+                           "\"clRed,1,0,1,$00123456\"",
+                           "UserSettings,\"a b\","}));
+
+    SortGrid loaded;
+    ASSERT_TRUE(ApplyTeamListLines(BuildTeamListLines(grid, window), loaded, window, measure).ok());
+    EXPECT_TRUE(loaded.ColumnFontsFirst());
+    EXPECT_EQ(loaded.ColumnFonts(), std::vector<TFontSetting>{custom});
+    EXPECT_EQ(loaded.RowFonts(), (std::vector<TFontSetting>{system, custom}));
+    EXPECT_EQ(loaded.UserSettings(), (Rows{"a b", ""}));
+}
+
+TEST_F(TeamListFileTest, multiColumnGrid_writesEveryCellAndWidth) {
+    grid.setColCount(3);
+    grid.setColWidth(1, 40);
+    grid.setRowCells(1, {"A", "", "x y"});
+    const Rows lines = BuildTeamListLines(grid, window).toVector();
+    EXPECT_EQ(lines[4], "623,427,293,40,64,209,151");
+    EXPECT_EQ(lines[5], ",,");
+    EXPECT_EQ(lines[6], "A,,\"x y\"");
+}
+
+TEST_F(TeamListFileTest, textsTheFileCannotKeep_areRefusedAndTheOldFileStays) {
+    const std::string path = pathOf("keep.trz");
+    FillTeams(grid, {"A"});
+    ASSERT_TRUE(SaveTeamList(path, grid, window).ok());
+    const std::string before = slurp(path);
+    for (const std::string& bad : {std::string("two\r\nlines"), std::string("cr\r"),
+                                   std::string("lf\n"), std::string("nul\0x", 5)}) {
+        FillTeams(grid, {"A", bad});
+        const Status status = SaveTeamList(path, grid, window);
+        EXPECT_FALSE(status.ok()) << bad;
+        EXPECT_EQ(status.path(), path);
+        EXPECT_NE(status.reason().find("line 8"), std::string::npos) << status.reason();
+        EXPECT_EQ(slurp(path), before);
+    }
+}
+
+TEST_F(TeamListFileTest, writeFailure_reportsTheFile) {
+    EXPECT_EQ(SaveTeamListErrorText("/tmp/x.trz"), "Can't write to file:\r/tmp/x.trz");
+
+    const std::string missing = pathOf("no/such/folder/teams.trz");
+    const Status status = SaveTeamList(missing, grid, window);
+    EXPECT_FALSE(status.ok());
+    EXPECT_EQ(status.path(), missing);
+    EXPECT_FALSE(status.reason().empty());
+}
+
+TEST_F(TeamListFileTest, writeFailure_keepsTheOldFile) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    const std::string folder = pathOf("locked");
+    std::filesystem::create_directory(folder);
+    const std::string path = folder + "/teams.trz";
+    ASSERT_TRUE(SaveTeamList(path, grid, window).ok());
+    const std::string before = slurp(path);
+    std::filesystem::permissions(
+        folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    FillTeams(grid, {"changed"});
+    const Status locked = SaveTeamList(path, grid, window);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    EXPECT_FALSE(locked.ok());
+    EXPECT_EQ(slurp(path), before);
+}
+
+}  // namespace
+}  // namespace trz::test
