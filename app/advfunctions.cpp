@@ -1,6 +1,7 @@
 #include "advfunctions.h"
 
 #include <QPushButton>
+#include <typeinfo>
 
 #include "widgets/colorbtn.h"
 #include "widgets/palette.h"
@@ -8,10 +9,8 @@
 void ApplyButtonStyle(const QList<QWidget*>& windows, std::uint32_t Style) {
     for (QWidget* window : windows) {
         for (QPushButton* button : window->findChildren<QPushButton*>()) {
-            if (button->metaObject() != &QPushButton::staticMetaObject)
-                continue;
-            if (Style & BS_FLAT)
-                button->setFlat(true);
+            if (typeid(*button) != typeid(QPushButton)) continue;  // exactly the plain class
+            if (Style & BS_FLAT) button->setFlat(true);
             button->update();
         }
     }
@@ -20,8 +19,7 @@ void ApplyButtonStyle(const QList<QWidget*>& windows, std::uint32_t Style) {
 void ApplyColorButtonColours(const QList<QWidget*>& windows) {
     for (QWidget* window : windows) {
         for (TColorBtn* button : window->findChildren<TColorBtn*>()) {
-            if (button->metaObject() != &TColorBtn::staticMetaObject)
-                continue;
+            if (typeid(*button) != typeid(TColorBtn)) continue;  // a derived class keeps its own
             button->setButtonColorDown(trz::palette::DarkBlue);
             button->setButtonColorPress(trz::palette::MiddleBlue);
             button->setButtonColorUp(trz::palette::SkyBlue);

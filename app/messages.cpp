@@ -4,8 +4,7 @@
 
 QString CannotCreateFileText(const trz::Status& status) {
     QString reason = QString::fromLocal8Bit(status.reason().c_str());
-    if (!reason.endsWith(u'.'))
-        reason += u'.';
+    if (!reason.endsWith(u'.')) reason += u'.';
     return QStringLiteral("Cannot create file \"%1\". %2").arg(fromPath(status.path()), reason);
 }
 

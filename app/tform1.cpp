@@ -78,8 +78,7 @@ void TForm1::createControls() {
     const QList<QWidget*> tabOrder = {Teams,     Memo1,     ColorBtn1, ColorBtn2,
                                       ColorBtn3, ColorBtn4, ColorBtn5, ColorBtn6,
                                       ColorBtn7, ColorBtn8, DvaKruga,  HTMLExp};
-    for (qsizetype i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 
 void TForm1::wireButtons() {
@@ -139,8 +138,7 @@ void TForm1::SpeedButton5Click() {
                           [this]() -> std::optional<std::string> {
                               SaveDialog1.FileName.clear();
                               SaveDialog1.Filter = kHtmlFilter;
-                              if (!SaveDialog1.Execute())
-                                  return std::nullopt;
+                              if (!SaveDialog1.Execute()) return std::nullopt;
                               const std::string path =
                                   trz::applyDefaultExtension(toPath(SaveDialog1.FileName), ".HTML");
                               SaveDialog1.FileName = fromPath(path);
@@ -158,15 +156,13 @@ void TForm1::SpeedButton5Click() {
 void TForm1::SpeedButton6Click() {
     SaveDialog1.Filter = kListingFilter;
     SaveDialog1.FileName.clear();
-    if (!SaveDialog1.Execute())
-        return;
+    if (!SaveDialog1.Execute()) return;
     if (SaveDialog1.FilterIndex == 2) {
         SaveDialog1.FileName =
             fromPath(trz::applyDefaultExtension(toPath(SaveDialog1.FileName), ".TXT"));
     }
     const trz::Status status = trz::writeStringList(toPath(SaveDialog1.FileName), Memo1->lines());
-    if (!status.ok())
-        showFileError(status);
+    if (!status.ok()) showFileError(status);
 }
 
 // --- Team list file -------------------------------------------------------------------------
@@ -174,8 +170,7 @@ void TForm1::SpeedButton6Click() {
 void TForm1::SpeedButton3Click() {
     SaveDialog1.Filter = kTeamListFilter;
     SaveDialog1.FileName.clear();
-    if (!SaveDialog1.Execute())
-        return;
+    if (!SaveDialog1.Execute()) return;
     const std::string path = trz::applyDefaultExtension(toPath(SaveDialog1.FileName), ".TRZ");
     SaveDialog1.FileName = fromPath(path);
     if (!trz::SaveTeamList(path, teamGrid(), *this).ok()) {
@@ -185,19 +180,16 @@ void TForm1::SpeedButton3Click() {
 
 void TForm1::SpeedButton4Click() {
     OpenDialog1.Filter = kTeamListFilter;
-    if (!OpenDialog1.Execute())
-        return;
+    if (!OpenDialog1.Execute()) return;
     const trz::LoadResult result =
         trz::LoadTeamList(toPath(OpenDialog1.FileName), teamGrid(), *this, Teams->textMeasure());
-    if (!result.ok())
-        seam_.showError(LoadFailedText(OpenDialog1.FileName, result));
+    if (!result.ok()) seam_.showError(LoadFailedText(OpenDialog1.FileName, result));
 }
 
 // --- Windows --------------------------------------------------------------------------------
 
 void TForm1::ColorBtn7Click() {
-    if (!About)
-        return;
+    if (!About) return;
     About->show();
     About->raise();
     About->activateWindow();

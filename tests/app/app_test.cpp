@@ -1,0 +1,457 @@
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "app/advfunctions.h"
+#include "app/programwindows.h"
+#include "app/tabout.h"
+#include "app/tform1.h"
+#include "grid/sortgrid.h"
+#include "widgets/ansi.h"
+#include "widgets/checkboxxxl.h"
+#include "widgets/colorbtn.h"
+#include "widgets/listingview.h"
+#include "widgets/palette.h"
+#include "widgets/scripteddialogseam.h"
+#include "widgets/teamgridview.h"
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return "<missing>";
+    return file.readAll();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+const QString kTour1 = QStringLiteral("=== Тур 1 ===");
+
+// The worked-example team list: Спартак, ЦСКА, "Динамо Москва" in Windows-1251.
+const QByteArray kWorkedExample =
+    "GenerelSettings,0\r\n"
+    "FontColSettings,\"clBlack,0,0,0,clBlack\"\r\n"
+    "FontRowSettings,\"clBlack,0,0,0,clBlack\",\"clBlack,0,0,0,clBlack\",\"clBlack,0,0,0,clBlack\","
+    "\"clBlack,0,0,0,clBlack\"\r\n"
+    "UserSettings\r\n"
+    "623,427,293,209,151\r\n"
+    "\"\"\r\n"
+    "\xD1\xEF\xE0\xF0\xF2\xE0\xEA\r\n"
+    "\xD6\xD1\xCA\xC0\r\n"
+    "\"\xC4\xE8\xED\xE0\xEC\xEE \xCC\xEE\xF1\xEA\xE2\xE0\"\r\n";
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private:
+    TForm1& form() { return windows_->Form1(); }
+    trz::SortGrid& grid() { return form().teamGrid(); }
+    QStringList listing() const {
+        QStringList lines;
+        for (std::string_view line : windows_->Form1().Memo1->lines()) {
+            lines << trz::ansi::fromAnsi(line);
+        }
+        return lines;
+    }
+    void setTeams(const QStringList& names);
+    QString path(const char* name) const { return dir_->path() + "/" + name; }
+
+    std::unique_ptr<ScriptedDialogSeam> seam_;
+    std::unique_ptr<ProgramWindows> windows_;
+    std::unique_ptr<QTemporaryDir> dir_;
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startUp_showsTheDesignState();
+    void startUp_colourPassReachesExactlyTheColourButtons();
+    void applyButtonStyle_flattensOnlyPlainPushButtons();
+
+    void generate_twoTeamsAlwaysGiveAMinusB();
+    void generate_twoRoundsAndTheTenthTour();
+    void generate_seesAnEditInProgress();
+    void generate_htmlCancelWritesNothingAndStillFillsTheBox();
+    void generate_htmlIsSavedWithItsExtension();
+    void generate_htmlFailureKeepsThePreviousListing();
+
+    void addAndDelete_followTheCommandRules();
+
+    void saveListing_extensionRuleAndFilterIndexCarryOver();
+    void saveListing_beforeAnyGenerationWritesZeroBytes();
+    void saveListing_failureIsShownAndTheProgramGoesOn();
+    void saveTeamList_appendsTrzAndWritesTheFile();
+    void saveTeamList_failureShowsTheWriterBox();
+    void loadTeamList_sortsRowsAndMovesTheWindow();
+    void loadTeamList_badFileChangesNothingAndSaysWhy();
+    void loadTeamList_remembersTheLastName();
+
+    void about_isOneWindowShownAndHidden();
+    void exit_closesTheMainWindow();
+};
+
+void TestMainWindow::init() {
+    seam_ = std::make_unique<ScriptedDialogSeam>();
+    windows_ = std::make_unique<ProgramWindows>(*seam_);
+    dir_ = std::make_unique<QTemporaryDir>();
+    windows_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form()));
+}
+
+void TestMainWindow::cleanup() {
+    QCOMPARE(seam_->unanswered(), 0);
+    windows_.reset();
+    seam_.reset();
+    dir_.reset();
+}
+
+void TestMainWindow::setTeams(const QStringList& names) {
+    grid().setRowCount(names.size() + 1);
+    for (int i = 0; i < names.size(); ++i) {
+        grid().setCell(0, i + 1, trz::ansi::toAnsi(names[i]).value());
+    }
+}
+
+void TestMainWindow::startUp_showsTheDesignState() {
+    QCOMPARE(form().windowTitle(), QStringLiteral("TRZ 1.1"));
+    QCOMPARE(form().size(), QSize(617, 401));
+    QCOMPARE(grid().RowCount(), 2);
+    QCOMPARE(grid().Cell(0, 1), std::string());
+    QCOMPARE(grid().ColWidths(0), 293);
+    QVERIFY(form().Memo1->lines().empty());
+    QVERIFY(!form().DvaKruga->isChecked());
+    QVERIFY(!form().HTMLExp->isChecked());
+    QVERIFY(!windows_->About().isVisible());
+    QCOMPARE(form().Teams->GridLineColor(), trz::palette::Black);
+    QCOMPARE(form().Teams->SelectionColor(), trz::palette::DarkBlue);
+    QCOMPARE(form().Teams->SelectionFontColor(), trz::palette::White);
+
+    const QString about = windows_->About().Memo1->toPlainText();
+    QCOMPARE(about.count(QStringLiteral("Программа: TRZ")), 1);
+    QCOMPARE(about.split(u'\n').size(), 12);  // eleven lines and the break after them
+    QVERIFY(about.startsWith(QStringLiteral("Программа: TRZ\n\nВерсия: 1.1\n")));
+
+    // Tab order as designed, starting at the grid.
+    QWidget* expected[] = {form().Teams,     form().Memo1,     form().ColorBtn1, form().ColorBtn2,
+                           form().ColorBtn3, form().ColorBtn4, form().ColorBtn5, form().ColorBtn6,
+                           form().ColorBtn7, form().ColorBtn8, form().DvaKruga,  form().HTMLExp};
+    QList<QWidget*> chain;
+    QWidget* widget = form().Teams;
+    do {
+        if (std::find(std::begin(expected), std::end(expected), widget) != std::end(expected)) {
+            chain << widget;
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget != form().Teams && chain.size() < 20);
+    QCOMPARE(chain, QList<QWidget*>(std::begin(expected), std::end(expected)));
+}
+
+void TestMainWindow::startUp_colourPassReachesExactlyTheColourButtons() {
+    const QList<TColorBtn*> buttons =
+        form().findChildren<TColorBtn*>() + windows_->About().findChildren<TColorBtn*>();
+    QCOMPARE(buttons.size(), 9);
+    for (TColorBtn* button : buttons) {
+        QCOMPARE(button->ButtonColorUp(), trz::palette::SkyBlue);
+        QCOMPARE(button->ButtonColorDown(), trz::palette::DarkBlue);
+        QCOMPARE(button->ButtonColorPress(), trz::palette::MiddleBlue);
+        QVERIFY(!button->isFlat());
+    }
+
+    // A class derived from the colour button keeps its design colours.
+    class DerivedButton : public TColorBtn {
+        using TColorBtn::TColorBtn;
+    };
+    QWidget window;
+    auto* plain = new TColorBtn(QStringLiteral("plain"), &window);
+    auto* derived = new DerivedButton(QStringLiteral("derived"), &window);
+    ApplyColorButtonColours({&window});
+    QCOMPARE(plain->ButtonColorUp(), trz::palette::SkyBlue);
+    QCOMPARE(derived->ButtonColorUp(), QColor(Qt::black));
+}
+
+void TestMainWindow::applyButtonStyle_flattensOnlyPlainPushButtons() {
+    QWidget window;
+    auto* plain = new QPushButton(QStringLiteral("plain"), &window);
+    auto* colour = new TColorBtn(QStringLiteral("colour"), &window);
+    ApplyButtonStyle({&window}, BS_FLAT);
+    QVERIFY(plain->isFlat());
+    QVERIFY(!colour->isFlat());
+}
+
+void TestMainWindow::generate_twoTeamsAlwaysGiveAMinusB() {
+    setTeams({QStringLiteral("A"), QStringLiteral("B")});
+    for (int press = 0; press < 5; ++press) {
+        QTest::mouseClick(form().ColorBtn5, Qt::LeftButton);
+        QCOMPARE(listing(), (QStringList{kTour1, QStringLiteral("A - B")}));
+    }
+}
+
+void TestMainWindow::generate_twoRoundsAndTheTenthTour() {
+    setTeams({QStringLiteral("A"), QStringLiteral("B")});
+    QTest::mouseClick(form().DvaKruga, Qt::LeftButton);
+    QVERIFY(form().DvaKruga->isChecked());
+    QTest::mouseClick(form().ColorBtn5, Qt::LeftButton);
+    QCOMPARE(
+        listing(),
+        (QStringList{QStringLiteral("=== 1 Круг ==="), kTour1, QStringLiteral("A - B"), QString(),
+                     QStringLiteral("=== 2 Круг ==="), kTour1, QStringLiteral("B - A")}));
+
+    QStringList twelve;
+    for (int i = 0; i < 12; ++i) twelve << QStringLiteral("Команда %1").arg(i);
+    setTeams(twelve);
+    QTest::mouseClick(form().DvaKruga, Qt::LeftButton);  // back to one round
+    QTest::mouseClick(form().ColorBtn5, Qt::LeftButton);
+    QCOMPARE(listing().size(), 11 * 7);
+    QCOMPARE(listing()[9 * 7], QStringLiteral("=== Тур 10 ==="));
+}
+
+void TestMainWindow::generate_seesAnEditInProgress() {
+    setTeams({QStringLiteral("A"), QStringLiteral("B")});
+    form().Teams->setFocus();
+    for (QChar c : QStringLiteral("Зенит")) {  // replaces A in the current row
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form().Teams;
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    QVERIFY(form().Teams->isEditing());
+    QTest::mouseClick(form().ColorBtn5, Qt::LeftButton);
+    QCOMPARE(listing(), (QStringList{kTour1, QStringLiteral("Зенит - B")}));
+}
+
+void TestMainWindow::generate_htmlCancelWritesNothingAndStillFillsTheBox() {
+    setTeams({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    QTest::mouseClick(form().HTMLExp, Qt::LeftButton);
+    seam_->answerCancel();
+    QTest::mouseClick(form().ColorBtn5, Qt::LeftButton);
+    QCOMPARE(seam_->requests().size(), std::size_t(1));
+    QCOMPARE(seam_->requests()[0].filter, QStringLiteral("HTML файлы(*.html)|*.html"));
+    QCOMPARE(seam_->requests()[0].fileName, QString());
+    QCOMPARE(listing().size(), 6);
+    QVERIFY(QDir(dir_->path()).isEmpty());
+}
+
+void TestMainWindow::generate_htmlIsSavedWithItsExtension() {
+    setTeams({QStringLiteral("A"), QStringLiteral("B")});
+    QTest::mouseClick(form().DvaKruga, Qt::LeftButton);
+    QTest::mouseClick(form().HTMLExp, Qt::LeftButton);
+    seam_->answer(path("schedule"));
+    QTest::mouseClick(form().ColorBtn5, Qt::LeftButton);
+    QCOMPARE(readAll(path("schedule.HTML")).size(), 1349);
+    QCOMPARE(form().SaveDialog1.FileName, path("schedule.HTML"));
+    QCOMPARE(listing().size(), 7);
+
+    seam_->answer(path("page.htm"));
+    QTest::mouseClick(form().ColorBtn5, Qt::LeftButton);
+    QVERIFY(QFile::exists(path("page.htm.HTML")));
+}
+
+void TestMainWindow::generate_htmlFailureKeepsThePreviousListing() {
+    setTeams({QStringLiteral("A"), QStringLiteral("B")});
+    QTest::mouseClick(form().ColorBtn5, Qt::LeftButton);
+    const QStringList before = listing();
+
+    setTeams({QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z"), QStringLiteral("W")});
+    QTest::mouseClick(form().HTMLExp, Qt::LeftButton);
+    seam_->answer(path("missing/folder/page"));
+    QTest::mouseClick(form().ColorBtn5, Qt::LeftButton);
+    QCOMPARE(listing(), before);
+    QCOMPARE(seam_->errors().size(), 1);
+    QVERIFY2(
+        seam_->errors()[0].startsWith(
+            QStringLiteral("Cannot create file \"%1\". ").arg(path("missing/folder/page.HTML"))),
+        qPrintable(seam_->errors()[0]));
+    QVERIFY(seam_->errors()[0].endsWith(u'.'));
+    QCOMPARE(form().schedule().TourCount, 3);  // the schedule itself is already the new one
+}
+
+void TestMainWindow::addAndDelete_followTheCommandRules() {
+    // At start, delete empties the single team row and keeps it.
+    grid().setCell(0, 1, "A");
+    QTest::mouseClick(form().ColorBtn2, Qt::LeftButton);
+    QCOMPARE(grid().RowCount(), 2);
+    QCOMPARE(grid().Cell(0, 1), std::string());
+
+    // A, B, C with row 1 selected: B, C remain, row 1 (now B) selected.
+    setTeams({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    QVERIFY(grid().IsRowSelected(1));
+    QTest::mouseClick(form().ColorBtn2, Qt::LeftButton);
+    QCOMPARE(grid().teamNames(), (std::vector<std::string>{"B", "C"}));
+    QVERIFY(grid().IsRowSelected(1));
+
+    // Add then delete deletes row 1's team, not the new empty row; the new row is empty.
+    QTest::mouseClick(form().ColorBtn1, Qt::LeftButton);
+    QCOMPARE(grid().teamNames(), (std::vector<std::string>{"B", "C", ""}));
+    QTest::mouseClick(form().ColorBtn2, Qt::LeftButton);
+    QCOMPARE(grid().teamNames(), (std::vector<std::string>{"C", ""}));
+
+    // With row 2 selected, delete removes row 2.
+    QVERIFY(grid().MoveCurrentCell(0, 2));
+    QTest::mouseClick(form().ColorBtn2, Qt::LeftButton);
+    QCOMPARE(grid().teamNames(), (std::vector<std::string>{"C"}));
+    QVERIFY(grid().IsRowSelected(1));
+}
+
+void TestMainWindow::saveListing_extensionRuleAndFilterIndexCarryOver() {
+    setTeams({QStringLiteral("A"), QStringLiteral("B")});
+    QTest::mouseClick(form().ColorBtn5, Qt::LeftButton);
+
+    const struct {
+        const char* chosen;
+        int filter;
+        const char* written;
+    } cases[] = {
+        {"schedule", 2, "schedule.TXT"},
+        {"schedule.txt", 2, "schedule.txt"},
+        {"schedule.log", 2, "schedule.log.TXT"},
+        {"plain", 1, "plain"},
+    };
+    int expectedIndex = 1;  // the dialog opens with the index last confirmed
+    for (const auto& c : cases) {
+        seam_->answer(path(c.chosen), c.filter);
+        QTest::mouseClick(form().ColorBtn6, Qt::LeftButton);
+        const auto& request = seam_->requests().back();
+        QCOMPARE(request.filter,
+                 QStringLiteral("Любые файлы(*.*)|*.*|Тестовые файлы(*.txt)|*.txt"));
+        QCOMPARE(request.filterIndex, expectedIndex);
+        QCOMPARE(request.fileName, QString());
+        QCOMPARE(readAll(path(c.written)), QByteArray("=== \xD2\xF3\xF0 1 ===\r\nA - B\r\n"));
+        expectedIndex = c.filter;
+    }
+
+    // A cancelled dialog keeps the index; the team list save shares and carries it.
+    seam_->answer(path("x"), 2);
+    QTest::mouseClick(form().ColorBtn6, Qt::LeftButton);
+    seam_->answerCancel();
+    QTest::mouseClick(form().ColorBtn3, Qt::LeftButton);
+    QCOMPARE(seam_->requests().back().filterIndex, 2);
+    seam_->answerCancel();
+    QTest::mouseClick(form().ColorBtn6, Qt::LeftButton);
+    QCOMPARE(seam_->requests().back().filterIndex, 2);
+}
+
+void TestMainWindow::saveListing_beforeAnyGenerationWritesZeroBytes() {
+    writeAll(path("old.txt"), "previous content");
+    seam_->answer(path("old.txt"), 1);
+    QTest::mouseClick(form().ColorBtn6, Qt::LeftButton);
+    QCOMPARE(readAll(path("old.txt")), QByteArray());
+}
+
+void TestMainWindow::saveListing_failureIsShownAndTheProgramGoesOn() {
+    seam_->answer(path("no/such/dir/listing.txt"), 1);
+    QTest::mouseClick(form().ColorBtn6, Qt::LeftButton);
+    QCOMPARE(seam_->errors().size(), 1);
+    QVERIFY(seam_->errors()[0].startsWith(QStringLiteral("Cannot create file \"")));
+    setTeams({QStringLiteral("A"), QStringLiteral("B")});
+    QTest::mouseClick(form().ColorBtn5, Qt::LeftButton);
+    QCOMPARE(listing().size(), 2);
+}
+
+void TestMainWindow::saveTeamList_appendsTrzAndWritesTheFile() {
+    setTeams({QStringLiteral("ЦСКА"), QStringLiteral("Спартак")});
+    const struct {
+        const char* chosen;
+        const char* written;
+    } cases[] = {
+        {"teams", "teams.TRZ"}, {"teams.trz", "teams.trz"}, {"teams.txt", "teams.txt.TRZ"}};
+    for (const auto& c : cases) {
+        seam_->answer(path(c.chosen));
+        QTest::mouseClick(form().ColorBtn3, Qt::LeftButton);
+        QCOMPARE(seam_->requests().back().filter, QStringLiteral("TRZ файлы(*.trz)|*.trz"));
+        const QByteArray file = readAll(path(c.written));
+        QVERIFY2(file.startsWith("GenerelSettings,0\r\n"), c.written);
+        QVERIFY(file.endsWith("\"\"\r\n\xD6\xD1\xCA\xC0\r\n\xD1\xEF\xE0\xF0\xF2\xE0\xEA\r\n"));
+    }
+}
+
+void TestMainWindow::saveTeamList_failureShowsTheWriterBox() {
+    seam_->answer(path("no/such/dir/teams"));
+    QTest::mouseClick(form().ColorBtn3, Qt::LeftButton);
+    QCOMPARE(seam_->errors(),
+             QStringList{QStringLiteral("Can't write to file:\r") + path("no/such/dir/teams.TRZ")});
+}
+
+void TestMainWindow::loadTeamList_sortsRowsAndMovesTheWindow() {
+    writeAll(path("example.trz"), kWorkedExample);
+    form().move(40, 30);
+    setTeams({QStringLiteral("A"), QStringLiteral("B")});
+    QTest::mouseClick(form().ColorBtn5, Qt::LeftButton);
+    const QStringList before = listing();
+
+    seam_->answer(path("example.trz"));
+    QTest::mouseClick(form().ColorBtn4, Qt::LeftButton);
+    QCOMPARE(seam_->requests().back().kind, ScriptedDialogSeam::Kind::Open);
+    QCOMPARE(grid().RowCount(), 4);
+    QCOMPARE(grid().teamNames(),
+             (std::vector<std::string>{"\xC4\xE8\xED\xE0\xEC\xEE \xCC\xEE\xF1\xEA\xE2\xE0",
+                                       "\xD1\xEF\xE0\xF0\xF2\xE0\xEA", "\xD6\xD1\xCA\xC0"}));
+    QVERIFY(grid().IsRowSelected(1));
+    QCOMPARE(form().Left(), 209);
+    QCOMPARE(form().Top(), 151);
+    QCOMPARE(listing(), before);  // loading leaves the listing alone
+    QVERIFY(seam_->errors().isEmpty());
+}
+
+void TestMainWindow::loadTeamList_badFileChangesNothingAndSaysWhy() {
+    setTeams({QStringLiteral("Keep"), QStringLiteral("These")});
+    form().move(50, 60);
+    const QPoint place = form().pos();
+    writeAll(path("truncated.trz"), "GenerelSettings,0\r\nFontColSettings\r\n");
+    writeAll(path("badfont.trz"),
+             "GenerelSettings,0\r\nFontColSettings,\"clNoSuchColour,0,0,0,0\"\r\n");
+
+    for (const char* name : {"truncated.trz", "badfont.trz", "missing.trz"}) {
+        seam_->answer(path(name));
+        QTest::mouseClick(form().ColorBtn4, Qt::LeftButton);
+        QCOMPARE(grid().teamNames(), (std::vector<std::string>{"Keep", "These"}));
+        QCOMPARE(form().pos(), place);
+        QVERIFY2(seam_->errors().last().contains(path(name)), qPrintable(seam_->errors().last()));
+        QVERIFY(seam_->errors().last().startsWith(
+            QStringLiteral("Не удалось загрузить список команд")));
+    }
+    QCOMPARE(seam_->errors().size(), 3);
+}
+
+void TestMainWindow::loadTeamList_remembersTheLastName() {
+    writeAll(path("example.trz"), kWorkedExample);
+    seam_->answer(path("example.trz"));
+    QTest::mouseClick(form().ColorBtn4, Qt::LeftButton);
+    seam_->answerCancel();
+    QTest::mouseClick(form().ColorBtn4, Qt::LeftButton);
+    QCOMPARE(seam_->requests().back().fileName, path("example.trz"));
+    QCOMPARE(seam_->requests().back().filter, QStringLiteral("TRZ файлы(*.trz)|*.trz"));
+}
+
+void TestMainWindow::about_isOneWindowShownAndHidden() {
+    TAbout& about = windows_->About();
+    const QString text = about.Memo1->toPlainText();
+    for (int press = 0; press < 3; ++press) QTest::mouseClick(form().ColorBtn7, Qt::LeftButton);
+    QVERIFY(about.isVisible());
+    QCOMPARE(about.Memo1->toPlainText(), text);
+    QTest::mouseClick(about.ColorBtn1, Qt::LeftButton);
+    QVERIFY(!about.isVisible());
+    about.show();
+    about.close();  // the title bar's close hides it too
+    QVERIFY(!about.isVisible());
+    QTest::mouseClick(form().ColorBtn7, Qt::LeftButton);
+    QVERIFY(about.isVisible());
+    QCOMPARE(about.Memo1->toPlainText(), text);
+}
+
+void TestMainWindow::exit_closesTheMainWindow() {
+    setTeams({QStringLiteral("unsaved")});
+    QTest::mouseClick(form().ColorBtn7, Qt::LeftButton);
+    QTest::mouseClick(form().ColorBtn8, Qt::LeftButton);
+    QVERIFY(!form().isVisible());
+    QVERIFY(seam_->requests().empty());  // no question, nothing saved
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "app_test.moc"
