@@ -1,0 +1,518 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QToolTip>
+#include <QtTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "grid/columnfit.h"
+#include "grid/sortgrid.h"
+#include "grid/teamcommands.h"
+#include "pixels.h"
+#include "widgets/ansi.h"
+#include "widgets/ansivalidator.h"
+#include "widgets/palette.h"
+#include "widgets/teamgridmodel.h"
+#include "widgets/teamgridview.h"
+
+using trz::TSortDirection;
+using Names = std::vector<std::string>;
+
+namespace {
+
+// "Спартак" in Windows-1251.
+const std::string kSpartak = "\xD1\xEF\xE0\xF0\xF2\xE0\xEA";
+
+QWidget* focused() {
+    return QApplication::focusWidget();
+}
+
+// Types text into the focus widget one character at a time, as a keyboard would; works for
+// characters QTest::keyClicks cannot send (anything beyond Latin-1).
+void type(const QString& text) {
+    for (const QChar character : text) {
+        QTest::sendKeyEvent(QTest::Click, focused(), Qt::Key_unknown, QString(character),
+                            Qt::NoModifier);
+    }
+}
+
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(focused(), key, modifiers);
+}
+
+}  // namespace
+
+class TeamGridTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QWidget> window_;
+    TeamGridView* view_ = nullptr;
+    QLineEdit* other_ = nullptr;  // the next control in the tab order
+
+    trz::SortGrid& grid() { return view_->grid(); }
+    QWidget* headerArea() { return view_->horizontalHeader()->viewport(); }
+    QWidget* cellArea() { return view_->viewport(); }
+    QLineEdit* editor() {
+        return view_->isEditing() ? qobject_cast<QLineEdit*>(focused()) : nullptr;
+    }
+
+    void setTeams(const Names& names) {
+        grid().setRowCount(int(names.size()) + 1);
+        for (std::size_t i = 0; i < names.size(); ++i) grid().setCell(0, int(i) + 1, names[i]);
+    }
+    Names numberedTeams(int count) {
+        Names names;
+        for (int i = 1; i <= count; ++i) names.push_back("Team " + std::to_string(i));
+        return names;
+    }
+    QRect cellRect(int row) {
+        return view_->visualRect(view_->model()->index(row - grid().FixedRows(), 0));
+    }
+    // The whole height of the row is on screen (the column may be wider than the viewport).
+    bool rowShown(int row) {
+        const QRect cell = cellRect(row);
+        return cell.top() >= 0 && cell.bottom() < cellArea()->height();
+    }
+    void clickCell(int row, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(cellArea(), button, {}, cellRect(row).center());
+    }
+    // A press over one point and a release over another, each given in the coordinates of its
+    // area; the release goes to the area pressed, which holds the mouse meanwhile.
+    void pressAndRelease(Qt::MouseButton button, QWidget* pressArea, QPoint pressAt,
+                         QWidget* releaseArea, QPoint releaseAt) {
+        QTest::mousePress(pressArea, button, {}, pressAt);
+        QTest::mouseRelease(pressArea, button, {},
+                            pressArea->mapFromGlobal(releaseArea->mapToGlobal(releaseAt)));
+    }
+    void clickHeader(Qt::MouseButton button, int x) {
+        const QPoint at(x, headerArea()->height() / 2);
+        pressAndRelease(button, headerArea(), at, headerArea(), at);
+    }
+    // Where the widget shows a point of one of its descendants.
+    QPoint inView(QWidget* area, QPoint at) { return area->mapTo(view_, at); }
+
+private slots:
+    void init() {
+        window_ = std::make_unique<QWidget>();
+        window_->resize(320, 360);
+        view_ = new TeamGridView(window_.get());
+        view_->setGeometry(8, 8, 297, 297);
+        view_->setGridLineColor(trz::palette::Black);
+        view_->setSelectionColor(trz::palette::DarkBlue);
+        view_->setSelectionFontColor(trz::palette::White);
+        other_ = new QLineEdit(window_.get());
+        other_->setGeometry(8, 320, 100, 20);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        view_->setFocus();
+        QVERIFY(view_->hasFocus());
+    }
+    void cleanup() { window_.reset(); }
+
+    void designState_oneEmptyTeamRowUnderHeader() {
+        QCOMPARE(view_->model()->rowCount(), 1);
+        QCOMPARE(view_->columnWidth(0), trz::kDesignColWidth + 1);  // with its grid line
+        QVERIFY(view_->horizontalHeader()->isVisible());
+        QCOMPARE(view_->currentIndex(), view_->model()->index(0, 0));
+        QCOMPARE(view_->sizeHint(), QSize(297, 297));
+    }
+
+    void typing_replacesNameAndCommits_data() {
+        QTest::addColumn<QString>("finish");
+        QTest::newRow("Enter") << "enter";
+        QTest::newRow("focus moves away") << "focus";
+        QTest::newRow("Tab") << "tab";
+        QTest::newRow("commitEdit") << "commit";
+        QTest::newRow("click on another row") << "click";
+    }
+    void typing_replacesNameAndCommits() {
+        QFETCH(QString, finish);
+        setTeams({"Old name", "B"});
+        type(QStringLiteral("Спартак"));
+        QVERIFY(editor());
+        QCOMPARE(editor()->text(), QStringLiteral("Спартак"));
+        QCOMPARE(grid().Cell(0, 1), "Old name");  // nothing written while typing
+
+        if (finish == "enter") press(Qt::Key_Return);
+        if (finish == "focus") other_->setFocus();
+        if (finish == "tab") press(Qt::Key_Tab);
+        if (finish == "commit") view_->commitEdit();
+        if (finish == "click") clickCell(2);
+
+        QVERIFY(!view_->isEditing());
+        QCOMPARE(grid().Cell(0, 1), kSpartak);
+        QCOMPARE(grid().Cell(0, 2), "B");
+        if (finish == "tab") QVERIFY(other_->hasFocus());
+    }
+
+    void editorOpening_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("editorText");
+        QTest::addColumn<QString>("thenType");
+        QTest::addColumn<std::string>("name");
+        QTest::newRow("Backspace opens empty") << int(Qt::Key_Backspace) << ""
+                                               << "" << std::string();
+        QTest::newRow("Enter opens on the name") << int(Qt::Key_Enter) << "Zenit"
+                                                 << "" << std::string("Zenit");
+        QTest::newRow("Return, End, append") << int(Qt::Key_Return) << "Zenit"
+                                             << "-2" << std::string("Zenit-2");
+        QTest::newRow("F2 opens on the name") << int(Qt::Key_F2) << "Zenit"
+                                              << "" << std::string("Zenit");
+    }
+    void editorOpening() {
+        QFETCH(int, key);
+        QFETCH(QString, editorText);
+        QFETCH(QString, thenType);
+        QFETCH(std::string, name);
+        setTeams({"Zenit"});
+        press(Qt::Key(key));
+        QVERIFY(editor());
+        QCOMPARE(editor()->text(), editorText);
+        press(Qt::Key_End);
+        type(thenType);
+        press(Qt::Key_Return);
+        QVERIFY(!view_->isEditing());
+        QCOMPARE(grid().Cell(0, 1), name);
+    }
+
+    void escape_closesWithoutWriting() {
+        setTeams({"Zenit"});
+        type("xyz");
+        press(Qt::Key_Escape);
+        QVERIFY(!view_->isEditing());
+        QCOMPARE(grid().Cell(0, 1), "Zenit");
+    }
+
+    void headerRow_neverCurrentNorEdited() {
+        setTeams({"A", "B"});
+        grid().setCell(0, 0, "Head");
+        QCOMPARE(view_->model()->rowCount(), 2);  // the header is not a table row
+        press(Qt::Key_Down);
+        clickHeader(Qt::LeftButton, 2);  // in the border zone: no sort either
+        QCOMPARE(grid().currentRow(), 2);
+        press(Qt::Key_Up);
+        press(Qt::Key_Up);
+        press(Qt::Key_PageUp);
+        QCOMPARE(grid().currentRow(), 1);
+        type("Z");
+        press(Qt::Key_Return);
+        QCOMPARE(grid().Cell(0, 0), "Head");
+        QCOMPARE(grid().Cell(0, 1), "Z");
+        QCOMPARE(view_->horizontalHeader()->model()->headerData(0, Qt::Horizontal),
+                 QVariant(QStringLiteral("Head")));
+    }
+
+    void cursorKeys_moveCurrentCellAndSelectedRows_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("row");
+        QTest::newRow("Down") << "Down" << 2;
+        QTest::newRow("Down Down Up") << "Down, Down, Up" << 2;
+        QTest::newRow("Up stays on the first team") << "Up" << 1;
+        QTest::newRow("Ctrl+End") << "Ctrl+End" << 20;
+        QTest::newRow("Down past the end") << "Ctrl+End, Down" << 20;
+        QTest::newRow("Ctrl+Home") << "Ctrl+End, Ctrl+Home" << 1;
+        QTest::newRow("End keeps the row") << "Down, Down, End" << 3;
+        QTest::newRow("PgDown PgUp") << "PgDown, PgUp" << 1;
+        QTest::newRow("Shift+Down moves, selects no range") << "Shift+Down, Shift+Down" << 3;
+    }
+    void cursorKeys_moveCurrentCellAndSelectedRows() {
+        QFETCH(QString, keys);
+        QFETCH(int, row);
+        setTeams(numberedTeams(20));
+        QTest::keySequence(view_, QKeySequence::fromString(keys));
+        QCOMPARE(grid().currentRow(), row);
+        QCOMPARE(grid().SelectedRows(), std::set<int>{row});
+        QCOMPARE(view_->currentIndex().row(), row - 1);
+        QVERIFY(rowShown(row));
+    }
+
+    void pageDown_movesByAPage() {
+        setTeams(numberedTeams(20));
+        press(Qt::Key_PageDown);
+        QVERIFY(grid().currentRow() > 5);
+        QCOMPARE(grid().SelectedRows(), std::set<int>{grid().currentRow()});
+    }
+
+    void clicks_onlyLeftClickOnATeamMovesTheCursor() {
+        setTeams({"A", "B", "C", "D"});
+        clickCell(3);
+        QCOMPARE(grid().SelectedRows(), std::set<int>{3});
+        clickCell(4, Qt::RightButton);
+        QCOMPARE(grid().currentRow(), 3);
+        clickHeader(Qt::LeftButton, 200);  // sorts, but the team stays selected
+        QCOMPARE(grid().Cell(0, grid().currentRow()), "C");
+        // Below the last row: nothing to make current.
+        QTest::mouseClick(cellArea(), Qt::LeftButton, {}, QPoint(50, cellArea()->height() - 3));
+        QCOMPARE(grid().Cell(0, grid().currentRow()), "C");
+    }
+
+    void headerClicks_sortByDirection_data() {
+        QTest::addColumn<QList<int>>("buttons");
+        QTest::addColumn<Names>("order");
+        QTest::addColumn<bool>("ascending");
+        const QList<int> left{Qt::LeftButton};
+        const QList<int> right{Qt::RightButton};
+        const Names up{"alfa", "Zenit", "\xC0"};    // "А"
+        const Names down{"\xC0", "Zenit", "alfa"};  // "А"
+        QTest::newRow("left sorts ascending") << left << up << true;
+        QTest::newRow("second left reverses") << left + left << down << false;
+        QTest::newRow("third left reverses again") << left + left + left << up << true;
+        QTest::newRow("right sorts descending") << right << down << false;
+        QTest::newRow("right after left") << left + right << down << false;
+        QTest::newRow("right twice stays descending") << right + right << down << false;
+        QTest::newRow("middle button as left") << QList<int>{Qt::MiddleButton} << up << true;
+    }
+    void headerClicks_sortByDirection() {
+        QFETCH(QList<int>, buttons);
+        QFETCH(Names, order);
+        QFETCH(bool, ascending);
+        setTeams({"Zenit", "\xC0", "alfa"});
+        for (int button : buttons) clickHeader(Qt::MouseButton(button), 100);
+        QCOMPARE(grid().teamNames(), order);
+        QCOMPARE(grid().SortDirection(),
+                 ascending ? TSortDirection::sdAscending : TSortDirection::sdDescending);
+    }
+
+    // Two columns 100 pixels wide; each is followed by its grid line, so column 1 starts at 101.
+    void headerClicks_placeOfPressAndRelease_data() {
+        QTest::addColumn<bool>("pressInCells");
+        QTest::addColumn<int>("pressX");
+        QTest::addColumn<int>("releaseX");
+        QTest::addColumn<bool>("sorts");
+        QTest::newRow("middle of the column") << false << 50 << 50 << true;
+        QTest::newRow("6 px from the left edge") << false << 6 << 6 << true;
+        QTest::newRow("5 px from the left edge") << false << 50 << 5 << false;
+        QTest::newRow("6 px from the right edge") << false << 94 << 94 << true;
+        QTest::newRow("5 px from the right edge") << false << 50 << 95 << false;
+        QTest::newRow("on the grid line") << false << 50 << 100 << false;
+        QTest::newRow("pressed in one column, released in the next") << false << 50 << 150 << false;
+        QTest::newRow("pressed in the next, released in the first") << false << 150 << 50 << false;
+        QTest::newRow("pressed on a team cell of the column") << true << 50 << 60 << true;
+        QTest::newRow("pressed on a team cell of another column") << true << 150 << 60 << false;
+        QTest::newRow("right of the last column") << false << 250 << 250 << false;
+    }
+    void headerClicks_placeOfPressAndRelease() {
+        QFETCH(bool, pressInCells);
+        QFETCH(int, pressX);
+        QFETCH(int, releaseX);
+        QFETCH(bool, sorts);
+        setTeams({"b", "c", "a"});
+        grid().setColCount(2);
+        grid().setColWidth(0, 100);
+        grid().setColWidth(1, 100);
+        QWidget* pressArea = pressInCells ? cellArea() : headerArea();
+        const int middle = headerArea()->height() / 2;
+        pressAndRelease(Qt::LeftButton, pressArea, QPoint(pressX, middle), headerArea(),
+                        QPoint(releaseX, middle));
+        const Names expected = sorts ? Names{"a", "b", "c"} : Names{"b", "c", "a"};
+        QCOMPARE(grid().teamNames(), expected);
+    }
+
+    void releaseOverTheCells_doesNotSort() {
+        setTeams({"b", "a"});
+        const QPoint at(100, 5);
+        pressAndRelease(Qt::LeftButton, headerArea(), QPoint(100, 5), cellArea(), at);
+        QCOMPARE(grid().teamNames(), (Names{"b", "a"}));
+    }
+
+    void headerSort_finishesEditAndKeepsTeamSelected() {
+        setTeams({"b", "c", "a"});
+        type("z");  // row 1 becomes "z" once the edit is written
+        clickHeader(Qt::LeftButton, 100);
+        QVERIFY(!view_->isEditing());
+        QCOMPARE(grid().teamNames(), (Names{"a", "c", "z"}));
+        QCOMPARE(grid().SelectedRows(), std::set<int>{3});
+        QCOMPARE(view_->currentIndex().row(), 2);
+        press(Qt::Key_Up);  // the view's cursor and the grid's agree
+        QCOMPARE(grid().Cell(0, grid().currentRow()), "c");
+    }
+
+    void sortByTheGrid_showsTheSelectedTeam() {
+        setTeams(numberedTeams(20));
+        grid().setCell(0, 1, "zzz");
+        grid().SortByColumn(0);                             // descending: "zzz" stays first
+        grid().HeaderClickSort(0, trz::MouseButton::Left);  // ascending: "zzz" goes last
+        QCOMPARE(grid().currentRow(), 20);
+        QCOMPARE(view_->currentIndex().row(), 19);
+        QVERIFY(rowShown(20));
+    }
+
+    void sortByTheGrid_duringAnEdit_overwritesNoTeam() {
+        setTeams({"b", "c", "a"});
+        type("z");
+        grid().HeaderClickSort(0, trz::MouseButton::Left);  // the window forgot commitEdit()
+        QVERIFY(!view_->isEditing());
+        QCOMPARE(grid().teamNames(), (Names{"a", "b", "c"}));
+        QCOMPARE(grid().currentRow(), 2);
+    }
+
+    void rowCountChange_cursorToRowOneAndTop() {
+        setTeams(numberedTeams(20));
+        clickCell(1);
+        QTest::keySequence(view_, QKeySequence(QStringLiteral("Ctrl+End")));
+        for (int i = 0; i < 5; ++i) press(Qt::Key_Up);
+        QCOMPARE(grid().currentRow(), 15);
+        QVERIFY(view_->verticalScrollBar()->value() > 0);
+        type("edit");  // an open editor closes without writing
+
+        trz::AddTeamRow(grid());
+
+        QVERIFY(!view_->isEditing());
+        QVERIFY(view_->hasFocus());
+        QCOMPARE(grid().Cell(0, 15), "Team 15");
+        QCOMPARE(grid().SelectedRows(), std::set<int>{1});
+        QCOMPARE(view_->currentIndex().row(), 0);
+        QCOMPARE(view_->verticalScrollBar()->value(), 0);
+        QCOMPARE(view_->rowAt(0), 0);
+        QVERIFY(cellRect(21).top() >= cellArea()->height());
+        press(Qt::Key_Down);
+        QCOMPARE(grid().currentRow(), 2);
+    }
+
+    void rowsizeTooSmall_signalled() {
+        QSignalSpy spy(view_, &TeamGridView::rowsizeTooSmall);
+        setTeams({"A", "B"});
+        QCOMPARE(spy.count(), 0);
+        grid().setRowCount(1);
+        QCOMPARE(spy.count(), 1);
+        // The header row is gone for good: row 0 is an ordinary, editable row now.
+        QVERIFY(view_->horizontalHeader()->isHidden());
+        QCOMPARE(view_->model()->rowCount(), 1);
+        type("x");
+        press(Qt::Key_Return);
+        QCOMPARE(grid().Cell(0, 0), "x");
+    }
+
+    void unrepresentableCharacter_refusedWithHint_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<std::string>("name");
+        QTest::newRow("as the first key") << ""
+                                          << "\u2713" << false << std::string("Old");
+        QTest::newRow("while typing") << "ab"
+                                      << "\u65E5" << false << std::string("ab");
+        QTest::newRow("pasted") << "ab"
+                                << "x\u2713y" << true << std::string("ab");
+    }
+    void unrepresentableCharacter_refusedWithHint() {
+        QFETCH(QString, before);
+        QFETCH(QString, refused);
+        QFETCH(bool, paste);
+        QFETCH(std::string, name);
+        setTeams({"Old"});
+        QSignalSpy spy(view_, &TeamGridView::characterRefused);
+        type(before);
+        if (paste) {
+            QApplication::clipboard()->setText(refused);
+            press(Qt::Key_V, Qt::ControlModifier);
+        } else {
+            type(refused);
+        }
+        const QString character = trz::ansi::firstUnrepresentable(refused);
+        QVERIFY(spy.count() >= 1);
+        QCOMPARE(spy.last().at(0).toString(), character);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), AnsiValidator::hintText(character));
+        if (editor()) QCOMPARE(editor()->text(), before);
+        press(Qt::Key_Return);
+        QCOMPARE(grid().Cell(0, 1), name);
+    }
+
+    void namesSurviveAnEditAroundThem_data() {
+        QTest::addColumn<std::string>("name");
+        std::string bytes;
+        for (int value = 0; value < 256; ++value) bytes.push_back(char(value));
+        QTest::newRow("all 256 byte values") << bytes;
+        QTest::newRow("longer than a line edit's default limit") << std::string(40000, 'n');
+    }
+    void namesSurviveAnEditAroundThem() {
+        QFETCH(std::string, name);
+        setTeams({name});
+        const QString shown = view_->model()->index(0, 0).data().toString();
+        QCOMPARE(shown, trz::ansi::fromAnsi(name));
+        QCOMPARE(QSet<QChar>(shown.begin(), shown.end()).size(),
+                 int(std::set<char>(name.begin(), name.end()).size()));
+        press(Qt::Key_Return);
+        QCOMPARE(editor()->text(), shown);
+        press(Qt::Key_End);
+        type("x");
+        press(Qt::Key_Return);
+        QCOMPARE(grid().Cell(0, 1), name + "x");
+    }
+
+    void look_currentRowDarkBlueWhiteText_focusedOrNot() {
+        setTeams({"WWWWWW", "WWWWWW"});
+        for (bool focus : {true, false}) {
+            if (!focus) other_->setFocus();
+            QCOMPARE(view_->hasFocus(), focus);
+            const QImage image = pixels::render(*view_);
+            const QRect current = cellRect(1).translated(inView(cellArea(), {}));
+            const QRect other = cellRect(2).translated(inView(cellArea(), {}));
+            QCOMPARE(pixels::at(image, current.right() - 10, current.top() + 2),
+                     trz::palette::DarkBlue);
+            QCOMPARE(pixels::at(image, other.right() - 10, other.top() + 2), trz::palette::SkyBlue);
+            // Grid lines close every cell; the frame is black too.
+            QCOMPARE(pixels::at(image, current.left() + 5, current.bottom()), trz::palette::Black);
+            QCOMPARE(pixels::at(image, 0, 0), trz::palette::Black);
+            // Text: pure white on the current row, black elsewhere.
+            bool white = false;
+            for (int x = current.left(); x < current.left() + 60; ++x) {
+                for (int y = current.top(); y < current.bottom(); ++y) {
+                    white = white || pixels::at(image, x, y) == trz::palette::White;
+                }
+            }
+            QVERIFY(white);
+            QVERIFY(!pixels::inkBounds(image, other.adjusted(0, 0, -1, -1), trz::palette::SkyBlue)
+                         .isEmpty());
+        }
+        view_->setGridLineColor(Qt::red);
+        const QRect cell = cellRect(2).translated(inView(cellArea(), {}));
+        QCOMPARE(pixels::at(pixels::render(*view_), cell.left() + 5, cell.bottom()),
+                 QColor(Qt::red));
+    }
+
+    void look_headerArrowFollowsDirection() {
+        setTeams({"b", "a"});
+        const QRect header = view_->horizontalHeader()->geometry();
+        // The arrow's slot at the left end of the header cell.
+        const QRect slot(header.left() + 2, header.top(), trz::kSortArrowWidth,
+                         header.height() - 1);
+        auto arrowPointsUp = [&] {
+            const QImage image = pixels::render(*view_);
+            const QRect ink = pixels::inkBounds(image, slot, trz::palette::SkyBlue);
+            auto width = [&](int y) {
+                return pixels::inkBounds(image, QRect(ink.left(), y, ink.width(), 1),
+                                         trz::palette::SkyBlue)
+                    .width();
+            };
+            return width(ink.top()) < width(ink.bottom());
+        };
+        QVERIFY(!arrowPointsUp());  // descending before the first sort
+        QCOMPARE(pixels::at(pixels::render(*view_), header.left() + 150, header.top() + 5),
+                 trz::palette::SkyBlue);
+        clickHeader(Qt::LeftButton, 100);
+        QVERIFY(arrowPointsUp());
+        clickHeader(Qt::LeftButton, 100);
+        QVERIFY(!arrowPointsUp());
+    }
+
+    void columnWidths_followTheGrid() {
+        setTeams({kSpartak, "a"});
+        const QString shown = QStringLiteral("Спартак");
+        const int width = view_->textMeasure().textWidth(kSpartak);
+        QVERIFY(width > 0);
+        QCOMPARE(width, QFontMetrics(view_->font()).horizontalAdvance(shown));
+        trz::FitColumnWidths(grid(), view_->textMeasure());
+        QCOMPARE(view_->columnWidth(0), grid().ColWidths(0) + 1);
+        QVERIFY(grid().ColWidths(0) < trz::kDesignColWidth);
+    }
+};
+
+QTEST_MAIN(TeamGridTest)
+#include "teamgrid_test.moc"

@@ -1,0 +1,7 @@
+#include "widgets/fonttextmeasure.h"
+
+#include "widgets/ansi.h"
+
+int FontTextMeasure::textWidth(std::string_view bytes) const {
+    return metrics_.horizontalAdvance(trz::ansi::fromAnsi(bytes));
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QColor>
+
+#include "widgets/palette.h"
+
+// How the team grid paints: the colours of its cells, header row, grid lines and current cell,
+// and its row height. The view owns one and hands copies to the parts that paint.
+struct GridLook {
+    QColor cellColor = trz::palette::SkyBlue;   // the grid's colour (team cells)
+    QColor fixedColor = trz::palette::SkyBlue;  // the header row's colour
+    QColor textColor = trz::palette::Black;     // the window font's colour
+    QColor gridLineColor = trz::palette::Black;
+    QColor selectionColor;      // the current cell's background; set by the view
+    QColor selectionFontColor;  // the current cell's text; set by the view
+};
+
+// Every row, the header row included, is this high; a grid line follows each row and column.
+inline constexpr int kGridRowHeight = 24;
+inline constexpr int kGridLineWidth = 1;
+// Texts start this far right of their cell's left edge.
+inline constexpr int kGridTextIndent = 2;

@@ -1,0 +1,104 @@
+#include "widgets/teamgridmodel.h"
+
+#include <algorithm>
+
+#include "widgets/ansi.h"
+
+TeamGridModel::TeamGridModel(QObject* parent) : QAbstractTableModel(parent) {
+    grid_.setObserver(this);
+}
+
+TeamGridModel::~TeamGridModel() {
+    grid_.setObserver(nullptr);
+}
+
+int TeamGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : grid_.RowCount() - grid_.FixedRows();
+}
+
+int TeamGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : grid_.ColCount();
+}
+
+QVariant TeamGridModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return trz::ansi::fromAnsi(grid_.Cell(index.column(), gridRow(index)));
+        case CurrentCellRole:
+            return index.column() == grid_.currentCol() && gridRow(index) == grid_.currentRow();
+        default:
+            return {};
+    }
+}
+
+QVariant TeamGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || grid_.FixedRows() == 0) return {};
+    if (role == Qt::DisplayRole) return trz::ansi::fromAnsi(grid_.Cell(section, 0));
+    if (role == SortArrowRole && section == grid_.SortCol()) {
+        return grid_.SortDirection() == trz::TSortDirection::sdAscending ? Qt::AscendingOrder
+                                                                         : Qt::DescendingOrder;
+    }
+    return {};
+}
+
+Qt::ItemFlags TeamGridModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemNeverHasChildren;
+}
+
+bool TeamGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid)) return false;
+    std::optional<std::string> bytes = trz::ansi::toAnsi(value.toString());
+    if (!bytes) return false;
+    // The grid reports the write back through gridCellsChanged, which emits dataChanged.
+    grid_.setCell(index.column(), gridRow(index), std::move(*bytes));
+    return true;
+}
+
+QModelIndex TeamGridModel::currentCellIndex() const {
+    return index(grid_.currentRow() - grid_.FixedRows(), grid_.currentCol());
+}
+
+void TeamGridModel::makeCurrent(const QModelIndex& index) {
+    if (index.isValid()) grid_.MoveCurrentCell(index.column(), gridRow(index));
+}
+
+void TeamGridModel::gridSizeChanged() {
+    // The grid has already changed: a reset is the one notification that needs no "before".
+    beginResetModel();
+    endResetModel();
+    emit sizeChanged();
+}
+
+void TeamGridModel::gridCellsChanged(int firstRow, int lastRow) {
+    const int fixed = grid_.FixedRows();
+    if (firstRow < fixed) headerChanged();
+    const int first = std::max(firstRow, fixed) - fixed;
+    const int last = std::min(lastRow, grid_.RowCount() - 1) - fixed;
+    if (first <= last) {
+        emit dataChanged(index(first, 0), index(last, columnCount() - 1),
+                         {Qt::DisplayRole, Qt::EditRole});
+    }
+}
+
+void TeamGridModel::gridCurrentCellChanged() {
+    emit currentCellChanged();
+}
+
+void TeamGridModel::gridColumnWidthChanged(int column) {
+    emit columnWidthChanged(column);
+}
+
+void TeamGridModel::gridSortChanged() {
+    headerChanged();
+}
+
+void TeamGridModel::gridRowsizeTooSmall() {
+    emit rowsizeTooSmall();
+}
+
+void TeamGridModel::headerChanged() {
+    if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}

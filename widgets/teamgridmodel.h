@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include "grid/gridobserver.h"
+#include "grid/sortgrid.h"
+
+// The Qt face of the team grid: a table model over the trz::SortGrid it owns, which stays the
+// one source of truth. The fixed header row is not a table row but the horizontal header
+// (headerData), so table row t shows grid row t + FixedRows(). Texts cross the ANSI boundary
+// here: cells are shown decoded, and an edit is written back as Windows-1251 bytes or refused.
+// Changes made to the grid directly reach the view through the grid's observer: a change of
+// the counts resets the model, cell and sort changes come as dataChanged / headerDataChanged,
+// and cursor, width and "Rowsize too small" news as the signals below.
+class TeamGridModel : public QAbstractTableModel, private trz::GridObserver {
+    Q_OBJECT
+
+public:
+    enum Role {
+        // bool: the cell is the grid's current cell, drawn in the selection colours.
+        CurrentCellRole = Qt::UserRole + 1,
+        // Horizontal header only: the Qt::SortOrder the sort column's arrow shows; nothing for
+        // the other columns.
+        SortArrowRole,
+    };
+
+    explicit TeamGridModel(QObject* parent = nullptr);
+    ~TeamGridModel() override;
+
+    trz::SortGrid& grid() { return grid_; }
+    const trz::SortGrid& grid() const { return grid_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    // Every table cell is a team cell and editable; the header row is never a table row.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Writes the text of an edit as Windows-1251 bytes. Returns false, writing nothing, when a
+    // character of it cannot be held or the index is not a cell.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // The grid row a table row shows.
+    int gridRow(const QModelIndex& index) const { return index.row() + grid_.FixedRows(); }
+    // The table index of the grid's current cell.
+    QModelIndex currentCellIndex() const;
+    // Makes the cell of index current, as a click or a cursor key on it does.
+    void makeCurrent(const QModelIndex& index);
+
+signals:
+    // The counts may have changed and the cursor is back on (0, 1); the model was reset.
+    void sizeChanged();
+    // The grid moved its current cell (a sort, or a move made through the grid directly).
+    void currentCellChanged();
+    void columnWidthChanged(int column);
+    // The row count fell below 2: the window shows trz::kRowsizeTooSmall.
+    void rowsizeTooSmall();
+
+private:
+    void gridSizeChanged() override;
+    void gridCellsChanged(int firstRow, int lastRow) override;
+    void gridCurrentCellChanged() override;
+    void gridColumnWidthChanged(int column) override;
+    void gridSortChanged() override;
+    void gridRowsizeTooSmall() override;
+    void headerChanged();
+
+    trz::SortGrid grid_;
+};

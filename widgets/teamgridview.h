@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QTableView>
+
+#include "grid/sortgrid.h"
+#include "widgets/fonttextmeasure.h"
+#include "widgets/gridlook.h"
+
+class TeamGridDelegate;
+class TeamGridHeader;
+class TeamGridModel;
+
+// The team grid `Teams`: shows and edits the trz::SortGrid it owns (through TeamGridModel).
+// Designed at 297 x 297 with a flat one-pixel frame, one column 293 pixels wide, sky-blue cells
+// under a fixed sky-blue header row, a vertical scroll bar when the rows do not fit, the window
+// font; columns cannot be resized or moved by the user.
+//
+// The cursor is the grid's current cell: arrow, page, home and end keys and a left click on a
+// team cell move it (and with it SelectedRows); the header row never becomes current. The
+// current cell is painted in SelectionColor / SelectionFontColor whether or not the grid has
+// the focus.
+//
+// Editing in place: a printable character or Backspace on the current cell opens the editor
+// with that key applied to an empty text, so typing replaces the name; Enter opens the editor
+// on the name and, when open, writes it back and closes it. Moving the current cell and losing
+// the focus write the edit back too; commitEdit() does it on demand. A character that
+// Windows-1251 cannot hold is refused as it is typed, with a tool-tip hint and
+// characterRefused(). Escape closes the editor without writing.
+//
+// A sorting click on the header (see TeamGridHeader) finishes an edit and calls
+// SortGrid::HeaderClickSort. Every change of the grid's counts closes an open editor without
+// writing it, puts the cursor on the first team row and scrolls to the top; call commitEdit()
+// before changing the grid from outside while the user may be editing.
+class TeamGridView : public QTableView {
+    Q_OBJECT
+
+public:
+    explicit TeamGridView(QWidget* parent = nullptr);
+
+    trz::SortGrid& grid();
+    const trz::SortGrid& grid() const;
+    TeamGridModel* teamModel() const { return model_; }
+    // Widths of texts in the grid's font, for fitting the column widths to a loaded list.
+    const trz::TextMeasure& textMeasure() const { return measure_; }
+
+    QColor GridLineColor() const { return look_.gridLineColor; }
+    void setGridLineColor(const QColor& color);
+    QColor SelectionColor() const { return look_.selectionColor; }
+    void setSelectionColor(const QColor& color);
+    QColor SelectionFontColor() const { return look_.selectionFontColor; }
+    void setSelectionFontColor(const QColor& color);
+
+    // Writes an open editor's text into its cell and closes the editor; nothing when no editor
+    // is open. The window calls it before every command.
+    void commitEdit();
+    bool isEditing() const { return openEditor() != nullptr; }
+
+    QSize sizeHint() const override { return {297, 297}; }
+
+signals:
+    // The grid's row count fell below 2; the window shows trz::kRowsizeTooSmall.
+    void rowsizeTooSmall();
+    // A typed character was refused because Windows-1251 cannot hold it.
+    void characterRefused(const QString& character);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void changeEvent(QEvent* event) override;
+    // The grid has no search by typing: a typed key opens the editor instead.
+    void keyboardSearch(const QString&) override {}
+
+private:
+    void setUpLook();
+    void applyLook();
+    void applyColumnWidths();
+    void onSizeChanged();
+    void syncCurrentCell();
+    void sortClicked(int column, trz::MouseButton button);
+    void startTyping(const QKeyEvent& event);
+    void refuse(const QString& character);
+    void discardEdit();
+    QWidget* openEditor() const;
+
+    TeamGridModel* model_;
+    TeamGridDelegate* delegate_;
+    TeamGridHeader* header_;
+    GridLook look_;
+    FontTextMeasure measure_;
+};
