@@ -91,13 +91,18 @@ void TeamGridHeader::mousePressEvent(QMouseEvent* event) {
     QHeaderView::mousePressEvent(event);
 }
 
+void TeamGridHeader::mouseDoubleClickEvent(QMouseEvent* event) {
+    notePress(event->globalPosition());
+    QHeaderView::mouseDoubleClickEvent(event);
+}
+
 void TeamGridHeader::mouseReleaseEvent(QMouseEvent* event) {
     QHeaderView::mouseReleaseEvent(event);
     noteRelease(event->globalPosition(), event->button());
 }
 
 bool TeamGridHeader::eventFilter(QObject* object, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
         notePress(static_cast<QMouseEvent*>(event)->globalPosition());
     } else if (event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);

@@ -12,7 +12,8 @@
 //
 // It also recognises a sorting click: a mouse button pressed anywhere in a column (header or
 // cells, once watchCells() names the cell area) and released over the header of that same
-// column, more than trz::kHeaderBorderZone pixels from its left and right edges.
+// column, more than trz::kHeaderBorderZone pixels from its left and right edges. The second
+// press of a double click is a press like the first, so a double click sorts twice.
 class TeamGridHeader : public QHeaderView {
     Q_OBJECT
 
@@ -32,6 +33,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* object, QEvent* event) override;
 

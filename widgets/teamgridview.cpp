@@ -53,6 +53,8 @@ TeamGridView::TeamGridView(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setUpLook();
 
+    // A change of the counts closes an open editor before the reset, without writing (the
+    // edited row may hold another team by now) and keeping the focus in the grid.
     connect(model_, &TeamGridModel::modelAboutToBeReset, this, &TeamGridView::discardEdit);
     connect(model_, &TeamGridModel::sizeChanged, this, &TeamGridView::onSizeChanged);
     connect(model_, &TeamGridModel::currentCellChanged, this, &TeamGridView::syncCurrentCell);
@@ -122,8 +124,8 @@ void TeamGridView::onSizeChanged() {
 
 void TeamGridView::syncCurrentCell() {
     const QModelIndex cell = model_->currentCellIndex();
-    // When the grid moved its cursor by itself (a sort), the old cell's editor was already
-    // refilled from the cell (dataChanged), so writing it back on the move changes nothing.
+    // Moving writes an open editor back into its own cell. After a sort the view has already
+    // refilled that editor from its cell (dataChanged), so no team is overwritten.
     if (cell != currentIndex()) {
         selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);  // scrolls to it
     }

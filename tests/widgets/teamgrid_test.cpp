@@ -278,6 +278,28 @@ private slots:
                  ascending ? TSortDirection::sdAscending : TSortDirection::sdDescending);
     }
 
+    void headerDoubleClick_sortsTwice_data() {
+        QTest::addColumn<bool>("onCells");
+        QTest::newRow("on the header") << false;
+        QTest::newRow("pressed on a cell, released over the header") << true;
+    }
+    void headerDoubleClick_sortsTwice() {
+        QFETCH(bool, onCells);
+        setTeams({"b", "c", "a"});
+        QWidget* area = onCells ? cellArea() : headerArea();
+        const QPoint header(100, headerArea()->height() / 2);
+        const QPoint release = area->mapFromGlobal(headerArea()->mapToGlobal(header));
+        const QPoint press = onCells ? cellRect(1).center() : header;
+        QTest::mousePress(area, Qt::LeftButton, {}, press);
+        QTest::mouseRelease(area, Qt::LeftButton, {}, release);
+        QCOMPARE(grid().SortDirection(), TSortDirection::sdAscending);
+        // The second press of a double click comes as a double-click event.
+        QTest::mouseDClick(area, Qt::LeftButton, {}, press);
+        QTest::mouseRelease(area, Qt::LeftButton, {}, release);
+        QCOMPARE(grid().SortDirection(), TSortDirection::sdDescending);
+        QCOMPARE(grid().teamNames(), (Names{"c", "b", "a"}));
+    }
+
     // Two columns 100 pixels wide; each is followed by its grid line, so column 1 starts at 101.
     void headerClicks_placeOfPressAndRelease_data() {
         QTest::addColumn<bool>("pressInCells");
@@ -511,6 +533,13 @@ private slots:
         trz::FitColumnWidths(grid(), view_->textMeasure());
         QCOMPARE(view_->columnWidth(0), grid().ColWidths(0) + 1);
         QVERIFY(grid().ColWidths(0) < trz::kDesignColWidth);
+
+        QFont larger = view_->font();
+        larger.setPixelSize(30);
+        view_->setFont(larger);
+        QCOMPARE(view_->textMeasure().textWidth(kSpartak),
+                 QFontMetrics(larger).horizontalAdvance(shown));
+        QVERIFY(view_->textMeasure().textWidth(kSpartak) > width);
     }
 };
 
