@@ -10,9 +10,9 @@ namespace {
 
 constexpr const char* kCodec = "windows-1251";
 
-// Encodes and reports failure. The encoder flags characters it has no byte for, but a
-// converter may also map a character to a look-alike byte; decoding again and comparing
-// catches that too, so a text is accepted only when it comes back unchanged.
+// Encodes and reports failure. The encoder flags characters it has no byte for; decoding again
+// and comparing also refuses a best-fit mapping to a look-alike byte, which ICU's table does not
+// have but another converter Qt may be built with could.
 std::optional<QByteArray> encode(QStringView text) {
     QStringEncoder encoder(kCodec);
     QByteArray bytes = encoder(text);

@@ -44,17 +44,6 @@ const ListingPage::Line* ListingPage::find(std::size_t index) const {
     return &lines_[index - lines_.front().index];
 }
 
-int ListingPage::wholeLines(int height) const {
-    int count = 0;
-    for (const Line& line : lines_) {
-        if (line.top + line.height > height) {
-            break;
-        }
-        ++count;
-    }
-    return lines_.empty() ? 0 : qMax(1, count);
-}
-
 ListingPosition ListingPage::hitTest(QPoint point) const {
     if (lines_.empty()) {
         return {};

@@ -28,8 +28,6 @@ public:
 
     const std::vector<Line>& lines() const { return lines_; }
     const Line* find(std::size_t index) const;
-    // The number of lines that fit entirely in height, at least 1 when any is shown.
-    int wholeLines(int height) const;
     // The place under point (page coordinates); points below the last line give its end.
     ListingPosition hitTest(QPoint point) const;
 

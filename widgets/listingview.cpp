@@ -46,6 +46,9 @@ void ListingView::relayout() {
     const std::size_t last =
         ListingPage::lastTopLine(lines_, font(), wrapWidth(), viewport()->height());
     verticalScrollBar()->setRange(0, int(last));
+    // A page is as many lines as fit unwrapped; wrapped lines make it scroll a little further.
+    const int rowHeight = QFontMetrics(font()).height();
+    verticalScrollBar()->setPageStep(qMax(1, viewport()->height() / rowHeight));
     pageStale_ = true;
     viewport()->update();
 }
@@ -57,7 +60,6 @@ int ListingView::wrapWidth() const {
 const ListingPage& ListingView::page() const {
     if (pageStale_) {
         page_.build(lines_, firstVisibleLine(), font(), wrapWidth(), viewport()->height());
-        verticalScrollBar()->setPageStep(qMax(1, page_.wholeLines(viewport()->height())));
         pageStale_ = false;
     }
     return page_;
@@ -144,7 +146,9 @@ ListingPosition ListingView::clamp(ListingPosition position) const {
     if (lines_.empty()) {
         return {};
     }
-    position.line = std::min(position.line, lines_.size() - 1);
+    if (position.line >= lines_.size()) {
+        return {lines_.size() - 1, int(lines_[lines_.size() - 1].size())};
+    }
     position.column = std::clamp(position.column, 0, int(lines_[position.line].size()));
     return position;
 }

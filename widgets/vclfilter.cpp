@@ -4,6 +4,8 @@ namespace trz::vclfilter {
 
 namespace {
 
+const QString kPatternsOpen = QStringLiteral(" (");
+
 QString toQtPatterns(const QString& patterns) {
     QStringList list = patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     for (QString& pattern : list) {
@@ -22,7 +24,7 @@ QStringList toNameFilters(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList nameFilters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        nameFilters.append(parts[i] + QStringLiteral(" (") + toQtPatterns(parts[i + 1]) +
+        nameFilters.append(parts[i] + kPatternsOpen + toQtPatterns(parts[i + 1]) +
                            QLatin1Char(')'));
     }
     return nameFilters;
@@ -36,9 +38,18 @@ QString nameFilterAt(const QStringList& nameFilters, int filterIndex) {
     return nameFilters[inRange ? filterIndex - 1 : 0];
 }
 
+QString descriptionOf(const QString& nameFilter) {
+    return nameFilter.left(nameFilter.lastIndexOf(kPatternsOpen));
+}
+
+// A dialog that hides filter details may report the description alone.
 int indexOfNameFilter(const QStringList& nameFilters, const QString& selected, int fallback) {
-    const qsizetype at = nameFilters.indexOf(selected);
-    return at < 0 ? fallback : int(at) + 1;
+    for (qsizetype at = 0; at < nameFilters.size(); ++at) {
+        if (selected == nameFilters[at] || selected == descriptionOf(nameFilters[at])) {
+            return int(at) + 1;
+        }
+    }
+    return fallback;
 }
 
 }  // namespace trz::vclfilter

@@ -18,7 +18,11 @@ QStringList toNameFilters(const QString& filter);
 // an empty string when there are no filters.
 QString nameFilterAt(const QStringList& nameFilters, int filterIndex);
 
-// The 1-based index of selected among nameFilters; fallback when it is not one of them.
+// The description a name filter was made from: the text before its pattern list.
+QString descriptionOf(const QString& nameFilter);
+
+// The 1-based index of selected, a name filter or its description, among nameFilters;
+// fallback when it is neither.
 int indexOfNameFilter(const QStringList& nameFilters, const QString& selected, int fallback);
 
 }  // namespace trz::vclfilter

@@ -1,0 +1,208 @@
+#include "widgets/listingview.h"
+
+#include <QClipboard>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "pixels.h"
+#include "widgets/palette.h"
+
+using trz::StringList;
+
+namespace {
+
+StringList numberedLines(int count) {
+    StringList lines;
+    for (int i = 0; i < count; ++i) {
+        lines.append("line " + std::to_string(i));
+    }
+    return lines;
+}
+
+}  // namespace
+
+class ListingViewTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ListingView> view_;
+
+    int rowHeight() const { return QFontMetrics(view_->font()).height(); }
+    QPoint startOf(std::size_t line) const {
+        return view_->lineRect(line).topLeft() + QPoint(0, 2);
+    }
+    QPoint pastEndOf(std::size_t line) const {
+        return view_->lineRect(line).topRight() + QPoint(-1, 2);
+    }
+    QWidget* viewport() const { return view_->viewport(); }
+
+private slots:
+    void init() {
+        view_ = std::make_unique<ListingView>();
+        view_->resize(297, 297);
+        view_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view_.get()));
+    }
+    void cleanup() { view_.reset(); }
+
+    void lines_comeBackByteForByte() {
+        std::string every;
+        for (int value = 1; value < 256; ++value) {
+            if (value != '\r' && value != '\n') {
+                every.push_back(char(value));
+            }
+        }
+        const StringList lines{"\xD2\xF3\xF0 1", "", every, std::string_view("a\0b", 3), ""};
+        view_->setLines(lines);
+        QCOMPARE(view_->lines(), lines);
+        view_->clear();
+        QVERIFY(view_->lines().empty());
+    }
+
+    void selectAll_copiesUnicodeLinesJoinedByNewline() {
+        // "=== Тур 1 ===", "Спартак - Зенит"
+        view_->setLines(
+            {"=== \xD2\xF3\xF0 1 ===", "\xD1\xEF\xE0\xF0\xF2\xE0\xEA - \xC7\xE5\xED\xE8\xF2"});
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(view_.get(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(view_.get(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"=== Тур 1 ===\nСпартак - Зенит"_qs);
+    }
+
+    void copy_withoutSelectionLeavesTheClipboard() {
+        view_->setLines(numberedLines(3));
+        QGuiApplication::clipboard()->setText(u"before"_qs);
+        view_->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_qs);
+    }
+
+    void partialSelection_cutsTheEndLines() {
+        view_->setLines({"abcdef", "ghij", "klmnop"});
+        view_->setSelection({0, 4}, {2, 2});
+        QCOMPARE(view_->selectedText(), u"ef\nghij\nkl"_qs);
+        view_->setSelection({2, 2}, {0, 4});  // dragged upwards: the same text
+        QCOMPARE(view_->selectedText(), u"ef\nghij\nkl"_qs);
+        view_->setSelection({1, 99}, {7, 0});  // clamped to the text's end
+        QCOMPARE(view_->selectedText(), u"\nklmnop"_qs);
+    }
+
+    void mouseDragAndShiftClick_select() {
+        view_->setLines(numberedLines(10));
+        QTest::mousePress(viewport(), Qt::LeftButton, {}, startOf(1));
+        QTest::mouseMove(viewport(), pastEndOf(2));
+        QTest::mouseRelease(viewport(), Qt::LeftButton, {}, pastEndOf(2));
+        QCOMPARE(view_->selectedText(), u"line 1\nline 2"_qs);
+
+        QTest::mouseClick(viewport(), Qt::LeftButton, Qt::ShiftModifier, pastEndOf(4));
+        QCOMPARE(view_->selectedText(), u"line 1\nline 2\nline 3\nline 4"_qs);
+
+        QTest::mouseClick(viewport(), Qt::LeftButton, {}, startOf(5));  // a plain click drops it
+        QVERIFY(!view_->hasSelection());
+    }
+
+    void contextMenu_copiesTheSelection() {
+        view_->setLines(numberedLines(3));
+        view_->selectAll();
+        QGuiApplication::clipboard()->clear();
+        QStringList offered;
+        QTimer::singleShot(50, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr) {
+                return;
+            }
+            for (QAction* action : menu->actions()) {
+                offered.append(action->text());
+                if (action->text() == u"Копировать"_qs && action->isEnabled()) {
+                    action->trigger();
+                }
+            }
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
+                                viewport()->mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(viewport(), &event);
+        QVERIFY(offered.contains(u"Копировать"_qs));
+        QVERIFY(offered.contains(u"Выделить все"_qs));
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"line 0\nline 1\nline 2"_qs);
+    }
+
+    void longLines_wrapAtTheBoxWidth() {
+        std::string words;
+        for (int i = 0; i < 30; ++i) {
+            words += "word" + std::to_string(i) + " ";
+        }
+        const std::string unbroken(200, 'x');
+        view_->setLines(StringList{"short", words, unbroken, "after"});
+        QCOMPARE(view_->lineRect(0).height(), rowHeight());
+        const int wrappedRows = view_->lineRect(1).height() / rowHeight();
+        QVERIFY2(wrappedRows >= 3, qPrintable(QString::number(wrappedRows)));
+        QVERIFY(view_->lineRect(2).height() > rowHeight());  // broken anywhere when needed
+        QCOMPARE(view_->lineRect(3).top(), view_->lineRect(2).bottom() + 1);
+
+        view_->resize(150, 297);  // narrower: more rows
+        QVERIFY(view_->lineRect(1).height() / rowHeight() > wrappedRows);
+        // Wrapping changes the look only; the text is the same lines.
+        QCOMPARE(view_->lines().size(), 4u);
+        QCOMPARE(view_->lines()[1], words);
+    }
+
+    void scrolling_countsLinesAndStopsAtTheLastPage() {
+        view_->setLines(numberedLines(1000));
+        QScrollBar* bar = view_->verticalScrollBar();
+        const int shown = viewport()->height() / rowHeight();
+        QCOMPARE(bar->maximum(), 1000 - shown);
+        QVERIFY(bar->isVisible());
+
+        view_->scrollToLine(500);
+        QCOMPARE(view_->firstVisibleLine(), 500u);
+        QCOMPARE(view_->lineRect(500).top(), 0);
+        QVERIFY(view_->lineRect(0).isEmpty());
+
+        QTest::keyClick(view_.get(), Qt::Key_End, Qt::ControlModifier);
+        QVERIFY(view_->lineRect(999).bottom() < viewport()->height());
+        QTest::keyClick(view_.get(), Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(view_->firstVisibleLine(), 0u);
+        QTest::keyClick(view_.get(), Qt::Key_PageDown);
+        QVERIFY(view_->firstVisibleLine() >= std::size_t(shown - 1));
+
+        view_->setLines(numberedLines(5));  // new text starts at the top
+        QCOMPARE(view_->firstVisibleLine(), 0u);
+        QCOMPARE(bar->maximum(), 0);
+    }
+
+    void wheel_scrollsThreeLines() {
+        view_->setLines(numberedLines(100));
+        const QPointF at(20, 20);
+        QWheelEvent wheel(at, viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport(), &wheel);
+        QCOMPARE(view_->firstVisibleLine(), std::size_t(QApplication::wheelScrollLines()));
+    }
+
+    void dragPastTheBottom_scrollsAndExtends() {
+        view_->setLines(numberedLines(100));
+        QTest::mousePress(viewport(), Qt::LeftButton, {}, startOf(0));
+        const QPoint below(10, viewport()->height() + 5);
+        for (int i = 0; i < 5; ++i) {
+            QTest::mouseMove(viewport(), below - QPoint(0, i % 2));
+        }
+        QTest::mouseRelease(viewport(), Qt::LeftButton, {}, below);
+        QCOMPARE(view_->firstVisibleLine(), 5u);
+        QVERIFY(view_->selectedText().count(u'\n') >= viewport()->height() / rowHeight());
+    }
+
+    void look_skyBlueInAFlatBlackFrame() {
+        view_->setLines(numberedLines(2));
+        const QImage image = pixels::render(*view_);
+        QCOMPARE(pixels::at(image, 0, 0), trz::palette::Black);
+        QCOMPARE(pixels::at(image, 0, 150), trz::palette::Black);
+        QCOMPARE(pixels::at(image, 150, 250), trz::palette::SkyBlue);
+        QCOMPARE(view_->font().pixelSize(), 13);
+        QCOMPARE(view_->frameWidth(), 1);
+    }
+};
+
+QTEST_MAIN(ListingViewTest)
+#include "listingview_test.moc"

@@ -1,0 +1,180 @@
+#include "widgets/qtdialogseam.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Answers modal windows from inside their event loops: each new modal widget is handed to
+// onModal once. Tests record what they see there and compare after the dialog has returned,
+// so a failed check never leaves a dialog open.
+class ModalResponder {
+public:
+    explicit ModalResponder(std::function<void(QWidget*)> onModal) : onModal_(std::move(onModal)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || std::find(seen_.begin(), seen_.end(), modal) != seen_.end()) {
+                return;
+            }
+            seen_.emplace_back(modal);
+            onModal_(modal);
+        });
+        timer_.start(10);
+    }
+
+private:
+    std::function<void(QWidget*)> onModal_;
+    std::vector<QPointer<QWidget>> seen_;  // a destroyed window's address may come back
+    QTimer timer_;
+};
+
+const QString kListingFilter = u"Любые файлы(*.*)|*.*|Тестовые файлы(*.txt)|*.txt"_qs;
+
+// What a file dialog showed when it opened.
+struct Shown {
+    QStringList filters;
+    int filterRow = -1;
+    QString name;
+    QString folder;
+};
+
+Shown look(QFileDialog* dialog) {
+    const auto* combo = dialog->findChild<QComboBox*>(u"fileTypeCombo"_qs);
+    Shown shown;
+    for (int row = 0; row < combo->count(); ++row) {
+        shown.filters.append(combo->itemText(row));
+    }
+    shown.filterRow = combo->currentIndex();
+    shown.name = dialog->findChild<QLineEdit*>(u"fileNameEdit"_qs)->text();
+    shown.folder = dialog->directory().absolutePath();
+    return shown;
+}
+
+// Types name into the dialog, selects the filter and confirms, as a user would.
+void confirm(QFileDialog* dialog, const QString& name, int filterRow) {
+    dialog->selectNameFilter(dialog->nameFilters().value(filterRow));
+    dialog->findChild<QLineEdit*>(u"fileNameEdit"_qs)->setText(name);
+    const auto* buttons = dialog->findChild<QDialogButtonBox*>(u"buttonBox"_qs);
+    for (QAbstractButton* button : buttons->buttons()) {
+        if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) {
+            button->click();
+        }
+    }
+}
+
+}  // namespace
+
+class QtDialogSeamTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString path(const QString& name) { return dir_.filePath(name); }
+
+private slots:
+    void save_showsDescriptionsAndIndex_replacesWithoutAsking() {
+        QFile existing(path(u"schedule.txt"_qs));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.close();
+        Shown shown;
+        int otherModals = 0;
+        ModalResponder responder([&](QWidget* modal) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                shown = look(dialog);
+                confirm(dialog, path(u"schedule.txt"_qs), 0);
+            } else {
+                ++otherModals;  // an overwrite question would land here
+                modal->close();
+            }
+        });
+        QtDialogSeam seam;
+        const auto choice = seam.executeSave(kListingFilter, 2, path(u"draft"_qs));
+        QVERIFY(choice.has_value());
+        QCOMPARE(choice->fileName, path(u"schedule.txt"_qs));
+        QCOMPARE(choice->filterIndex, 1);
+        QCOMPARE(otherModals, 0);
+        QCOMPARE(shown.filters, (QStringList{u"Любые файлы(*.*)"_qs, u"Тестовые файлы(*.txt)"_qs}));
+        QCOMPARE(shown.filterRow, 1);
+        QCOMPARE(shown.name, u"draft"_qs);
+        QCOMPARE(shown.folder, QDir(dir_.path()).absolutePath());
+    }
+
+    void save_addsNoExtensionAndReportsTheSelectedFilter() {
+        ModalResponder responder([&](QWidget* modal) {
+            confirm(qobject_cast<QFileDialog*>(modal), path(u"schedule"_qs), 1);
+        });
+        QtDialogSeam seam;
+        const auto choice = seam.executeSave(kListingFilter, 1, QString());
+        QVERIFY(choice.has_value());
+        QCOMPARE(choice->fileName, path(u"schedule"_qs));
+        QCOMPARE(choice->filterIndex, 2);
+    }
+
+    void cancel_returnsNothing() {
+        ModalResponder responder([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+        QtDialogSeam seam;
+        QCOMPARE(seam.executeSave(kListingFilter, 1, QString()).has_value(), false);
+        QCOMPARE(seam.executeOpen(kListingFilter, 1, QString()).has_value(), false);
+    }
+
+    void open_acceptsAMissingFile_outOfRangeIndexShowsTheFirst() {
+        Shown shown;
+        ModalResponder responder([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            shown = look(dialog);
+            confirm(dialog, path(u"missing.trz"_qs), 0);
+        });
+        QtDialogSeam seam;
+        const auto choice = seam.executeOpen(u"TRZ файлы(*.trz)|*.trz"_qs, 2, QString());
+        QVERIFY(choice.has_value());
+        QCOMPARE(choice->fileName, path(u"missing.trz"_qs));
+        QCOMPARE(choice->filterIndex, 1);
+        QCOMPARE(shown.filters, QStringList{u"TRZ файлы(*.trz)"_qs});
+        QCOMPARE(shown.filterRow, 0);
+        QCOMPARE(shown.name, QString());
+    }
+
+    void messageBoxes_haveTheirTitleIconAndOk_data() {
+        QTest::addColumn<bool>("error");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("icon");
+        QTest::newRow("error") << true << u"Error"_qs << int(QMessageBox::Critical);
+        QTest::newRow("message") << false << QGuiApplication::applicationDisplayName()
+                                 << int(QMessageBox::Information);
+    }
+    void messageBoxes_haveTheirTitleIconAndOk() {
+        QFETCH(bool, error);
+        QFETCH(QString, title);
+        QFETCH(int, icon);
+        QString seenTitle, seenText;
+        int seenIcon = -1;
+        QMessageBox::StandardButtons buttons;
+        ModalResponder responder([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            seenTitle = box->windowTitle();
+            seenText = box->text();
+            seenIcon = int(box->icon());
+            buttons = box->standardButtons();
+            box->button(QMessageBox::Ok)->click();
+        });
+        QtDialogSeam seam;
+        const QString text = u"Can't write to file: /nowhere/x.trz"_qs;
+        error ? seam.showError(text) : seam.showMessage(text);
+        QCOMPARE(seenTitle, title);
+        QCOMPARE(seenText, text);
+        QCOMPARE(seenIcon, icon);
+        QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+};
+
+QTEST_MAIN(QtDialogSeamTest)
+#include "qtdialogseam_test.moc"
