@@ -1,0 +1,113 @@
+// Fuzz target over the team list reader and the comma text. Properties checked on every input:
+// - ReadCommaText never yields a byte 0, and writing what it read reads back the same;
+// - WriteCommaText then ReadCommaText is the identity for any texts without a byte 0;
+// - reading the input as a team list either fails and leaves grid and window untouched, or
+//   succeeds with sorted team rows, and saving that grid and reading it again gives the same grid;
+// - a grid of any texts without byte 0, CR or LF is written and read back unchanged.
+// A broken property aborts, which the fuzzer reports like a crash.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "grid/sortgrid.h"
+#include "teamfile/commatext.h"
+#include "teamfile/teamlistfile.h"
+#include "tests/grid/gridtesthelpers.h"
+#include "tests/teamfile/fakewindow.h"
+
+namespace {
+
+using namespace trz;
+using Texts = std::vector<std::string>;
+
+void require(bool condition, const char* what) {
+    if (condition) return;
+    std::fprintf(stderr, "property broken: %s\n", what);
+    std::abort();
+}
+
+// The input cut at every byte of separators: the pieces hold none of them.
+Texts Split(std::string_view input, std::string_view separators) {
+    Texts pieces(1);
+    for (char c : input) {
+        if (separators.find(c) != std::string_view::npos) {
+            pieces.emplace_back();
+        } else {
+            pieces.back().push_back(c);
+        }
+    }
+    return pieces;
+}
+
+void CheckCommaText(std::string_view input) {
+    const Texts items = ReadCommaText(input);
+    for (const std::string& item : items) {
+        require(item.find('\0') == std::string::npos, "an item read holds a byte 0");
+    }
+    require(ReadCommaText(WriteCommaText(items)) == items, "items read do not survive a write");
+    const Texts texts = Split(input, std::string_view("\0", 1));
+    require(ReadCommaText(WriteCommaText(texts)) == texts, "write then read is not the identity");
+}
+
+void CheckSavedAgain(const SortGrid& grid, test::FakeWindow& window) {
+    const std::string text = BuildTeamListLines(grid, window).toText();
+    SortGrid again;
+    const test::FixedWidthMeasure measure;
+    require(ApplyTeamListText(text, again, window, measure).ok(), "a saved grid does not read");
+    require(test::Snapshot(again) == test::Snapshot(grid), "a saved grid reads back different");
+}
+
+void CheckReader(std::string_view input) {
+    SortGrid grid;
+    test::FillTeams(grid, {"Old 2", "Old 1", ""});
+    grid.setCell(0, 0, "Header");
+    test::FakeWindow window{209, 151, 623, 427};
+    const test::FixedWidthMeasure measure;
+    const test::GridSnapshot before = test::Snapshot(grid);
+
+    const LoadResult result = ApplyTeamListText(input, grid, window, measure);
+    if (!result.ok()) {
+        require(result.line() >= 1, "a failure without its line");
+        require(test::Snapshot(grid) == before, "a failed read changed the grid");
+        require(window.calls.empty(), "a failed read moved the window");
+        return;
+    }
+    require(grid.RowCount() >= 1 && grid.ColCount() >= 1, "counts below 1");
+    require(grid.currentRow() == std::min(1, grid.RowCount() - 1), "cursor not on row 1");
+    require(grid.RowFonts().size() >= std::size_t(grid.RowCount()), "row font table too short");
+    for (int row = 2; row < grid.RowCount(); ++row) {
+        require(CompareSortTexts(grid.Cell(0, row - 1), grid.Cell(0, row), false) <= 0,
+                "team rows not in ascending order");
+    }
+    CheckSavedAgain(grid, window);
+}
+
+void CheckWriteThenRead(std::string_view input) {
+    const Texts texts = Split(input, std::string_view("\0\r\n", 3));
+    const int cols = 1 + int(input.size() % 3);
+    SortGrid grid;
+    grid.setColCount(cols);
+    grid.setRowCount(std::max(2, int(texts.size() + std::size_t(cols) - 1) / cols));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        grid.setCell(int(i % std::size_t(cols)), int(i / std::size_t(cols)), texts[i]);
+    }
+    grid.setSortDirection(TSortDirection::sdAscending);
+    grid.SortByColumn(0);
+    grid.sizeChanged();
+    test::FakeWindow window{209, 151, 623, 427};
+    CheckSavedAgain(grid, window);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    CheckCommaText(input);
+    CheckReader(input);
+    CheckWriteThenRead(input);
+    return 0;
+}
