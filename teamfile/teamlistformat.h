@@ -24,7 +24,6 @@ inline constexpr std::string_view kGeneralSettingsKey = "GenerelSettings";
 inline constexpr std::string_view kFontColSettingsKey = "FontColSettings";
 inline constexpr std::string_view kFontRowSettingsKey = "FontRowSettings";
 inline constexpr std::string_view kUserSettingsKey = "UserSettings";
-inline constexpr std::size_t kSectionLineCount = 4;
 
 // Flags and font styles: exactly "1" is on; the writer writes "0" for off.
 inline constexpr std::string_view kOn = "1";
@@ -47,8 +46,7 @@ inline constexpr int kColourHexDigits = 8;
 inline constexpr std::size_t kGeometryWidthItem = 0;
 inline constexpr std::size_t kGeometryHeightItem = 1;
 inline constexpr std::size_t kGeometryFirstColWidthItem = 2;
-// Left and Top follow the column widths; with ColCount columns Left is item ColCount + 2.
-inline constexpr std::size_t kGeometryItemsAfterWidths = 2;
+// Left and Top follow the column widths: with ColCount columns, Left is item ColCount + 2.
 // A stored Left or Top of exactly this text leaves that coordinate of the window alone.
 inline constexpr std::string_view kKeepCoordinate = "-1";
 
