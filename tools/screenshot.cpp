@@ -1,0 +1,33 @@
+// Makes the README's picture: the main window with a generated schedule, saved as a PNG.
+//   trz-screenshot OUTPUT.png     (run under a real display, e.g. xvfb-run)
+#include <QApplication>
+#include <QPixmap>
+
+#include "app/programwindows.h"
+#include "app/tform1.h"
+#include "grid/sortgrid.h"
+#include "widgets/ansi.h"
+#include "widgets/checkboxxxl.h"
+#include "widgets/colorbtn.h"
+#include "widgets/scripteddialogseam.h"
+#include "widgets/teamgridview.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    if (argc != 2) return 2;
+    ScriptedDialogSeam seam;
+    ProgramWindows windows(seam);
+    TForm1& form = windows.Form1();
+    const QStringList teams = {
+        QStringLiteral("Динамо Москва"), QStringLiteral("Зенит"), QStringLiteral("Локомотив"),
+        QStringLiteral("Ротор"),         QStringLiteral("Спартак"), QStringLiteral("ЦСКА")};
+    trz::SortGrid& grid = form.teamGrid();
+    grid.setRowCount(int(teams.size()) + 1);
+    for (int i = 0; i < teams.size(); ++i) grid.setCell(0, i + 1, *trz::ansi::toAnsi(teams[i]));
+    windows.show();
+    form.DvaKruga->setChecked(true);
+    form.ColorBtn5->click();
+    form.Teams->setFocus();
+    application.processEvents();
+    return form.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+}
