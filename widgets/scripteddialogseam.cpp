@@ -24,7 +24,13 @@ std::optional<FileChoice> ScriptedDialogSeam::next(Request request) {
         ++unanswered_;
         return std::nullopt;
     }
-    std::optional<FileChoice> answer = std::move(answers_.front());
+    // Taken apart rather than moved whole: GCC's optimiser warns, wrongly, that a moved
+    // optional<FileChoice> may be uninitialised.
+    if (!answers_.front()) {
+        answers_.pop_front();
+        return std::nullopt;
+    }
+    FileChoice choice = *answers_.front();
     answers_.pop_front();
-    return answer;
+    return choice;
 }

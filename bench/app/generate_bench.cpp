@@ -1,0 +1,91 @@
+// The Generate command end to end in the real main window, for 20, 200 and 1000 teams, split
+// by stage: the engine (draw, tours, listing lines), the listing into the box, the box shown
+// (repainted); and the whole button click. Each figure is the median of several presses in
+// one process; the first press in a fresh process is printed too.
+//   generate_bench            (runs under the offscreen platform)
+#include <QApplication>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "app/programwindows.h"
+#include "app/tform1.h"
+#include "schedule/makeschedule.h"
+#include "widgets/colorbtn.h"
+#include "widgets/listingview.h"
+#include "widgets/scripteddialogseam.h"
+#include "widgets/teamgridview.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void fillTeams(TForm1& form, int teams) {
+    trz::SortGrid& grid = form.teamGrid();
+    grid.setRowCount(teams + 1);
+    for (int i = 1; i <= teams; ++i) {
+        grid.setCell(0, i, "\xCA\xEE\xEC\xE0\xED\xE4\xE0 " + std::to_string(i));  // "Команда N"
+    }
+}
+
+void measure(TForm1& form, int teams) {
+    fillTeams(form, teams);
+    const double first = [&] {
+        const auto start = Clock::now();
+        form.ColorBtn5->click();
+        form.Memo1->repaint();
+        return millisecondsSince(start);
+    }();
+
+    std::vector<double> engine, intoBox, shown, click;
+    std::size_t lines = 0;
+    for (int press = 0; press < 7; ++press) {
+        auto start = Clock::now();
+        trz::StringList listing;
+        trz::TSchedule schedule;
+        trz::MakeSchedule(form.teamGrid().teamNames(), trz::ScheduleOptions{},
+                          form.randomSource(), schedule, listing, {});
+        engine.push_back(millisecondsSince(start));
+        lines = listing.size();
+
+        start = Clock::now();
+        form.Memo1->setLines(std::move(listing));
+        intoBox.push_back(millisecondsSince(start));
+
+        start = Clock::now();
+        form.Memo1->repaint();
+        shown.push_back(millisecondsSince(start));
+
+        start = Clock::now();
+        form.ColorBtn5->click();
+        form.Memo1->repaint();
+        click.push_back(millisecondsSince(start));
+    }
+    std::printf("| %d | %zu | %.2f ms | %.2f ms | %.2f ms | %.2f ms | %.2f ms |\n", teams, lines,
+                median(engine), median(intoBox), median(shown), median(click), first);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ScriptedDialogSeam seam;
+    ProgramWindows windows(seam);
+    windows.show();
+    QApplication::processEvents();
+    std::printf("| teams | lines | engine | into the box | box shown | whole click | first click |\n"
+                "|---|---|---|---|---|---|---|\n");
+    for (int teams : {20, 200, 1000}) measure(windows.Form1(), teams);
+    return 0;
+}
