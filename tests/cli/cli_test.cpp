@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "testing/filebytes.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <filesystem>
@@ -13,13 +15,6 @@ struct Outcome {
     std::string out;
     std::string err;
 };
-
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 void spit(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -81,16 +76,16 @@ TEST_F(CliTest, htmlPageAndListingFileAreWrittenAsTheProgramWritesThem) {
         {"--two-rounds", "--html", qpath("page.html"), "-o", qpath("listing.txt"), "-"}, "A\nB\n");
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(slurp(path("page.html")).size(), 1349u);
-    EXPECT_EQ(slurp(path("listing.txt")), "=== 1 \xCA\xF0\xF3\xE3 ===\r\n" + kTour1 +
-                                              "\r\nA - B\r\n\r\n=== 2 \xCA\xF0\xF3\xE3 ===\r\n" +
-                                              kTour1 + "\r\nB - A\r\n");
+    EXPECT_EQ(trz::testing::fileBytes(path("page.html")).size(), 1349u);
+    EXPECT_EQ(trz::testing::fileBytes(path("listing.txt")),
+              "=== 1 \xCA\xF0\xF3\xE3 ===\r\n" + kTour1 +
+                  "\r\nA - B\r\n\r\n=== 2 \xCA\xF0\xF3\xE3 ===\r\n" + kTour1 + "\r\nB - A\r\n");
 }
 
 TEST_F(CliTest, namesCannotInjectMarkupIntoThePage) {
     const Outcome result = run({"--html", qpath("page.html"), "-"}, "<script>x</script>\nR&D\n");
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    const std::string page = slurp(path("page.html"));
+    const std::string page = trz::testing::fileBytes(path("page.html"));
     EXPECT_NE(page.find("&lt;script&gt;x&lt;/script&gt; - R&amp;D"), std::string::npos);
     EXPECT_EQ(page.find("<script>"), std::string::npos);
 }
@@ -146,7 +141,7 @@ TEST_F(CliTest, badInputIsRefusedWithOneLineAndNothingWritten) {
         EXPECT_EQ(result.exitCode, 1) << c.mention;
         EXPECT_NE(result.err.find(c.mention), std::string::npos) << result.err;
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
-        EXPECT_EQ(slurp(path("listing.txt")), "keep");
+        EXPECT_EQ(trz::testing::fileBytes(path("listing.txt")), "keep");
     }
 }
 
@@ -156,7 +151,7 @@ TEST_F(CliTest, unwritableTargetsFailAndLeaveNothingPartial) {
         run({"--html", qpath("no/such/dir/p.html"), "-o", qpath("listing.txt"), "-"}, "A\nB\n");
     EXPECT_EQ(page.exitCode, 1);
     EXPECT_NE(page.err.find("p.html"), std::string::npos) << page.err;
-    EXPECT_EQ(slurp(path("listing.txt")), "keep");
+    EXPECT_EQ(trz::testing::fileBytes(path("listing.txt")), "keep");
 
     const Outcome listing = run({"-o", qpath("no/such/dir/l.txt"), "-"}, "A\nB\n");
     EXPECT_EQ(listing.exitCode, 1);

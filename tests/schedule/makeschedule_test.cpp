@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/filebytes.h"
+
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
@@ -11,13 +13,6 @@
 
 namespace trz {
 namespace {
-
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 class MakeScheduleTest : public ::testing::Test {
 protected:
@@ -52,7 +47,7 @@ TEST_F(MakeScheduleTest, pageIsAskedForAfterTheListingAndWrittenWithHtmlExtensio
     });
     ASSERT_TRUE(status.ok()) << status.reason();
     EXPECT_EQ(linesWhenAsked, 7u);
-    EXPECT_EQ(slurp(path("schedule.HTML")).size(), 1349u);
+    EXPECT_EQ(trz::testing::fileBytes(path("schedule.HTML")).size(), 1349u);
     EXPECT_FALSE(std::filesystem::exists(path("schedule")));
 }
 
@@ -61,7 +56,7 @@ TEST_F(MakeScheduleTest, existingPageIsReplacedAndHtmlNamesAreKept) {
     ASSERT_TRUE(run({"A", "B"}, {false, true}, [&] {
                     return std::optional<std::string>(path("old.html"));
                 }).ok());
-    const std::string page = slurp(path("old.html"));
+    const std::string page = trz::testing::fileBytes(path("old.html"));
     EXPECT_EQ(page.substr(0, html::kOpening.size()), html::kOpening);
     EXPECT_EQ(page.substr(page.size() - 2), "\r\n");
 }

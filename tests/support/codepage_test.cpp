@@ -7,8 +7,7 @@ namespace {
 
 TEST(CodePageTest, everyByteSurvivesTheTripThroughUtf8) {
     std::string all;
-    for (int b = 0; b < 256; ++b)
-        all.push_back(char(b));
+    for (int b = 0; b < 256; ++b) all.push_back(char(b));
     const std::string utf8 = ansiToUtf8(all);
     const std::optional<std::string> back = utf8ToAnsi(utf8);
     ASSERT_TRUE(back.has_value());

@@ -47,8 +47,7 @@ TEST(StringListTest, appendJoined_buildsOneLineFromPieces) {
 TEST(StringListTest, allByteValuesSurviveTheRoundTripExceptBreaks) {
     std::string line;
     for (int b = 0; b < 256; ++b) {
-        if (b != '\r' && b != '\n')
-            line.push_back(char(b));
+        if (b != '\r' && b != '\n') line.push_back(char(b));
     }
     StringList list{line, line};
     EXPECT_EQ(StringList::fromText(list.toText()), list);

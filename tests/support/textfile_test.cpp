@@ -1,8 +1,10 @@
 #include "support/textfile.h"
 
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
+#include "testing/filebytes.h"
 
 #include <QTemporaryDir>
 #include <filesystem>
@@ -11,13 +13,6 @@
 
 namespace trz {
 namespace {
-
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 class TextFileTest : public ::testing::Test {
 protected:
@@ -29,7 +24,7 @@ TEST_F(TextFileTest, writeThenRead_roundTrip) {
     const std::string path = pathOf("list.txt");
     const StringList lines{"=== \xD2\xF3\xF0 1 ===", "A - B", ""};
     ASSERT_TRUE(writeStringList(path, lines).ok());
-    EXPECT_EQ(slurp(path), "=== \xD2\xF3\xF0 1 ===\r\nA - B\r\n\r\n");
+    EXPECT_EQ(trz::testing::fileBytes(path), "=== \xD2\xF3\xF0 1 ===\r\nA - B\r\n\r\n");
 
     StringList back;
     ASSERT_TRUE(readStringList(path, back).ok());
@@ -41,7 +36,7 @@ TEST_F(TextFileTest, emptyList_givesEmptyFileAndReplacesOldContent) {
     ASSERT_TRUE(writeStringList(path, StringList{"old", "content"}).ok());
     ASSERT_TRUE(writeStringList(path, StringList{}).ok());
     EXPECT_TRUE(std::filesystem::exists(path));
-    EXPECT_EQ(slurp(path), "");
+    EXPECT_EQ(trz::testing::fileBytes(path), "");
 }
 
 TEST_F(TextFileTest, unwritableFolder_keepsOldFileAndReports) {
@@ -64,7 +59,7 @@ TEST_F(TextFileTest, unwritableFolder_keepsOldFileAndReports) {
     EXPECT_FALSE(status.ok());
     EXPECT_EQ(status.path(), path);
     EXPECT_FALSE(status.reason().empty());
-    EXPECT_EQ(slurp(path), "keep me\r\n");
+    EXPECT_EQ(trz::testing::fileBytes(path), "keep me\r\n");
 }
 
 TEST_F(TextFileTest, targetIsAFolder_keepsFolderAndReports) {

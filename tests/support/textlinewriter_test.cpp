@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/filebytes.h"
+
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
@@ -25,8 +27,7 @@ TEST(TextLineWriterTest, smallBuffersGiveTheSameTextAsTheWholeList) {
                 return true;
             },
             buffer);
-        for (std::string_view line : lines)
-            writer.append(line);
+        for (std::string_view line : lines) writer.append(line);
         EXPECT_TRUE(writer.finish());
         EXPECT_EQ(out, lines.toText()) << buffer;
         EXPECT_GE(chunks, 1);
@@ -47,13 +48,6 @@ TEST(TextLineWriterTest, aFailedOutputStopsEverythingAfterIt) {
     EXPECT_EQ(calls, 1);
 }
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 TEST(AtomicFileTest, replacesOnlyOnCommit) {
     QTemporaryDir dir;
     const std::string path = (dir.path() + "/out.txt").toStdString();
@@ -63,7 +57,7 @@ TEST(AtomicFileTest, replacesOnlyOnCommit) {
         ASSERT_TRUE(file.open().ok());
         ASSERT_TRUE(file.write("new, but never committed"));
     }
-    EXPECT_EQ(slurp(path), "old");
+    EXPECT_EQ(trz::testing::fileBytes(path), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path().toStdString()),
                             std::filesystem::directory_iterator()),
               1);
@@ -73,7 +67,7 @@ TEST(AtomicFileTest, replacesOnlyOnCommit) {
     ASSERT_TRUE(file.write("new "));
     ASSERT_TRUE(file.write("content"));
     ASSERT_TRUE(file.commit().ok());
-    EXPECT_EQ(slurp(path), "new content");
+    EXPECT_EQ(trz::testing::fileBytes(path), "new content");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "testing/filebytes.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -56,12 +58,7 @@ protected:
 
     std::string pathOf(const char* name) const { return (dir.path() + "/" + name).toStdString(); }
 
-    static std::string slurp(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
+    static std::string slurp(const std::string& path) { return trz::testing::fileBytes(path); }
 
     LoadResult read(const std::string& text) {
         return ApplyTeamListText(text, grid, window, measure);
