@@ -3,6 +3,7 @@
 // (repainted); and the whole button click. Each figure is the median of several presses in
 // one process; the first press in a fresh process is printed too.
 //   generate_bench            (runs under the offscreen platform)
+// It also prints the start-up: from main() to the main window shown.
 #include <QApplication>
 #include <algorithm>
 #include <chrono>
@@ -78,12 +79,14 @@ void measure(TForm1& form, int teams) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto launched = Clock::now();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     ScriptedDialogSeam seam;
     ProgramWindows windows(seam);
     windows.show();
     QApplication::processEvents();
+    std::printf("start-up to the window shown: %.1f ms\n\n", millisecondsSince(launched));
     std::printf("| teams | lines | engine | into the box | box shown | whole click | first click |\n"
                 "|---|---|---|---|---|---|---|\n");
     for (int teams : {20, 200, 1000}) measure(windows.Form1(), teams);
