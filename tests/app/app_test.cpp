@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <stdexcept>
 
 #include "app/advfunctions.h"
 #include "app/programwindows.h"
@@ -95,6 +96,7 @@ private slots:
     void loadTeamList_badFileChangesNothingAndSaysWhy();
     void loadTeamList_remembersTheLastName();
 
+    void commandThatThrows_isShownAndTheWindowGoesOn();
     void about_isOneWindowShownAndHidden();
     void exit_closesTheMainWindow();
 };
@@ -427,6 +429,27 @@ void TestMainWindow::loadTeamList_remembersTheLastName() {
     QTest::mouseClick(form().ColorBtn4, Qt::LeftButton);
     QCOMPARE(seam_->requests().back().fileName, path("example.trz"));
     QCOMPARE(seam_->requests().back().filter, QStringLiteral("TRZ файлы(*.trz)|*.trz"));
+}
+
+void TestMainWindow::commandThatThrows_isShownAndTheWindowGoesOn() {
+    // A dialog that fails inside a command: the exception leaves the handler.
+    class FailingSeam : public ScriptedDialogSeam {
+    public:
+        std::optional<FileChoice> executeSave(const QString&, int, const QString&) override {
+            throw std::runtime_error("the dialog could not be shown");
+        }
+    };
+    FailingSeam seam;
+    ProgramWindows windows(seam);
+    windows.show();
+    QTest::mouseClick(windows.Form1().ColorBtn6, Qt::LeftButton);
+    QCOMPARE(seam.errors(), QStringList{QStringLiteral("the dialog could not be shown")});
+
+    windows.Form1().teamGrid().setRowCount(3);
+    windows.Form1().teamGrid().setCell(0, 1, "A");
+    windows.Form1().teamGrid().setCell(0, 2, "B");
+    QTest::mouseClick(windows.Form1().ColorBtn5, Qt::LeftButton);
+    QCOMPARE(windows.Form1().Memo1->lines().size(), std::size_t(2));
 }
 
 void TestMainWindow::about_isOneWindowShownAndHidden() {
