@@ -9,8 +9,7 @@ std::optional<std::uint32_t> parseSeed(const std::string& text) {
     std::uint32_t value = 0;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end)
-        return std::nullopt;
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
     return value;
 }
 
@@ -43,8 +42,7 @@ CliParse parseCliArguments(const std::vector<std::string>& arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& arg = arguments[i];
         auto value = [&](std::string& into) {
-            if (i + 1 >= arguments.size())
-                return false;
+            if (i + 1 >= arguments.size()) return false;
             into = arguments[++i];
             return true;
         };
@@ -66,16 +64,14 @@ CliParse parseCliArguments(const std::vector<std::string>& arguments) {
                 return {std::nullopt, "--html needs a file name"};
             }
         } else if (arg == "--seed") {
-            if (!value(text))
-                return {std::nullopt, "--seed needs a number"};
+            if (!value(text)) return {std::nullopt, "--seed needs a number"};
             options.seed = parseSeed(text);
             if (!options.seed) {
                 return {std::nullopt,
                         "--seed takes a whole number from 0 to 4294967295, not '" + text + "'"};
             }
         } else if (arg == "--encoding") {
-            if (!value(text))
-                return {std::nullopt, "--encoding needs windows-1251 or utf-8"};
+            if (!value(text)) return {std::nullopt, "--encoding needs windows-1251 or utf-8"};
             if (text == "utf-8" || text == "UTF-8" || text == "utf8") {
                 options.encoding = TextEncoding::Utf8;
             } else if (text == "windows-1251" || text == "cp1251") {
@@ -84,8 +80,7 @@ CliParse parseCliArguments(const std::vector<std::string>& arguments) {
                 return {std::nullopt, "unknown encoding '" + text + "' (windows-1251 or utf-8)"};
             }
         } else if (arg == "--format") {
-            if (!value(text))
-                return {std::nullopt, "--format needs trz or text"};
+            if (!value(text)) return {std::nullopt, "--format needs trz or text"};
             if (text == "trz") {
                 options.format = InputFormat::TeamList;
             } else if (text == "text") {
@@ -102,8 +97,7 @@ CliParse parseCliArguments(const std::vector<std::string>& arguments) {
             haveInput = true;
         }
     }
-    if (options.help || options.version)
-        return {options, {}};
+    if (options.help || options.version) return {options, {}};
     if (!haveInput)
         return {std::nullopt, "no team list given (a file name, or - for standard input)"};
     if (options.seed && options.keepOrder) {

@@ -28,8 +28,7 @@ int failWrite(std::ostream& err, const Status& status) {
 
 // An output that converts to UTF-8 on the way when asked.
 TextLineWriter::Output encoded(TextLineWriter::Output output, TextEncoding encoding) {
-    if (encoding == TextEncoding::Ansi)
-        return output;
+    if (encoding == TextEncoding::Ansi) return output;
     auto table = std::make_shared<AnsiToUtf8>();
     return
         [output = std::move(output), table, utf8 = std::string()](std::string_view chunk) mutable {
@@ -43,8 +42,7 @@ TextLineWriter::Output encoded(TextLineWriter::Output output, TextEncoding encod
 template <class Write>
 Status writeFile(const std::string& path, TextEncoding encoding, Write write) {
     AtomicFile file(path);
-    if (Status status = file.open(); !status.ok())
-        return status;
+    if (Status status = file.open(); !status.ok()) return status;
     TextLineWriter writer(
         encoded([&](std::string_view chunk) { return file.write(chunk); }, encoding));
     write(writer);
@@ -58,8 +56,7 @@ int runCli(const CliOptions& options, std::istream& in, std::ostream& out, std::
     std::string bytes;
     if (options.input == "-") {
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad())
-            return fail(err, "cannot read standard input");
+        if (in.bad()) return fail(err, "cannot read standard input");
     } else if (Status status = readFile(options.input, bytes); !status.ok()) {
         return fail(err, "cannot read '" + status.path() + "': " + status.reason());
     }
@@ -86,8 +83,7 @@ int runCli(const CliOptions& options, std::istream& in, std::ostream& out, std::
         const Status status = writeFile(options.html, options.encoding, [&](TextLineWriter& page) {
             WriteHtmlPage(tours, options.twoRounds, page);
         });
-        if (!status.ok())
-            return failWrite(err, status);
+        if (!status.ok()) return failWrite(err, status);
     }
     if (!options.output.empty()) {
         const Status status = writeFile(

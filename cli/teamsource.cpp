@@ -25,12 +25,10 @@ std::size_t lineOf(std::string_view bytes, std::size_t offset) {
 }  // namespace
 
 bool looksLikeTeamList(std::string_view fileName) {
-    if (fileName.size() < 4)
-        return false;
+    if (fileName.size() < 4) return false;
     std::string_view end = fileName.substr(fileName.size() - 4);
     std::string upper;
-    for (char c : end)
-        upper += (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+    for (char c : end) upper += (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
     return upper == ".TRZ";
 }
 
@@ -38,8 +36,7 @@ TeamSource readTeams(std::string_view bytes, bool teamList, TextEncoding encodin
     TeamSource source;
     std::string ansi;
     if (encoding == TextEncoding::Utf8) {
-        if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
-            bytes.remove_prefix(3);
+        if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
         Utf8ToAnsiError error{};
         std::optional<std::string> converted = utf8ToAnsi(bytes, &error);
         if (!converted) {
@@ -52,8 +49,7 @@ TeamSource readTeams(std::string_view bytes, bool teamList, TextEncoding encodin
         ansi.assign(bytes);
     }
 
-    if (teamList)
-        return readTeamListNames(ansi);
+    if (teamList) return readTeamListNames(ansi);
 
     source.names = StringList::fromText(ansi).toVector();
     source.ok = true;

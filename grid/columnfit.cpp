@@ -11,12 +11,10 @@ int FittedColumnWidth(const SortGrid& grid, int col, const TextMeasure& measure)
     int widest = 0;
     for (int row = 0; row < grid.RowCount(); ++row) {
         int width = measure.textWidth(grid.Cell(col, row));
-        if (row == 0 && col == grid.SortCol())
-            width += kSortArrowWidth;
+        if (row == 0 && col == grid.SortCol()) width += kSortArrowWidth;
         widest = std::max(widest, width);
     }
-    if (widest == 0)
-        widest = measure.textWidth("xx");
+    if (widest == 0) widest = measure.textWidth("xx");
     return measure.textWidth("X") + widest;
 }
 

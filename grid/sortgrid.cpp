@@ -17,24 +17,20 @@ SortGrid::SortGrid() : colWidths_{kDesignColWidth} {
 }
 
 const std::string& SortGrid::Cell(int col, int row) const {
-    if (col < 0 || row < 0 || std::size_t(row) >= rows_.size())
-        return kEmptyCell;
+    if (col < 0 || row < 0 || std::size_t(row) >= rows_.size()) return kEmptyCell;
     const std::vector<std::string>& cells = rows_[std::size_t(row)];
     return std::size_t(col) < cells.size() ? cells[std::size_t(col)] : kEmptyCell;
 }
 
 std::vector<std::string>& SortGrid::rowCells(int row) {
-    if (std::size_t(row) >= rows_.size())
-        rows_.resize(std::size_t(row) + 1);
+    if (std::size_t(row) >= rows_.size()) rows_.resize(std::size_t(row) + 1);
     return rows_[std::size_t(row)];
 }
 
 void SortGrid::setCell(int col, int row, std::string text) {
-    if (col < 0 || row < 0)
-        return;
+    if (col < 0 || row < 0) return;
     std::vector<std::string>& cells = rowCells(row);
-    if (std::size_t(col) >= cells.size())
-        cells.resize(std::size_t(col) + 1);
+    if (std::size_t(col) >= cells.size()) cells.resize(std::size_t(col) + 1);
     cells[std::size_t(col)] = std::move(text);
     if (row < rowCount_ && col < colCount_) {
         notify([row](GridObserver& o) { o.gridCellsChanged(row, row); });
@@ -42,46 +38,38 @@ void SortGrid::setCell(int col, int row, std::string text) {
 }
 
 void SortGrid::setRowCells(int row, std::vector<std::string> items) {
-    if (row < 0 || items.empty())
-        return;
+    if (row < 0 || items.empty()) return;
     std::vector<std::string>& cells = rowCells(row);
     if (cells.size() <= items.size()) {
         cells = std::move(items);  // every old cell is overwritten: take the vector whole
     } else {
         std::move(items.begin(), items.end(), cells.begin());
     }
-    if (row < rowCount_)
-        notify([row](GridObserver& o) { o.gridCellsChanged(row, row); });
+    if (row < rowCount_) notify([row](GridObserver& o) { o.gridCellsChanged(row, row); });
 }
 
 void SortGrid::emptyRows(int first, int last) {
     first = std::max(first, 0);
     const int stored = int(rows_.size());
-    for (int row = first; row <= last && row < stored; ++row)
-        rows_[std::size_t(row)].clear();
+    for (int row = first; row <= last && row < stored; ++row) rows_[std::size_t(row)].clear();
     last = std::min(last, rowCount_ - 1);
-    if (first <= last)
-        notify([=](GridObserver& o) { o.gridCellsChanged(first, last); });
+    if (first <= last) notify([=](GridObserver& o) { o.gridCellsChanged(first, last); });
 }
 
 std::vector<std::string> SortGrid::teamNames() const {
     std::vector<std::string> names;
     names.reserve(std::size_t(rowCount_ - 1));
-    for (int row = 1; row < rowCount_; ++row)
-        names.push_back(Cell(0, row));
+    for (int row = 1; row < rowCount_; ++row) names.push_back(Cell(0, row));
     return names;
 }
 
 void SortGrid::setRowCount(int rows) {
     rows = std::max(rows, 1);
-    if (rows == rowCount_)
-        return;
+    if (rows == rowCount_) return;
     // The platform grid gives up a fixed row that would leave no scrollable row, for good.
-    if (rows <= fixedRows_)
-        fixedRows_ = rows - 1;
+    if (rows <= fixedRows_) fixedRows_ = rows - 1;
     // Dropped rows lose their text, so that "add a team" always shows an empty new row.
-    if (rows_.size() > std::size_t(rows))
-        rows_.resize(std::size_t(rows));
+    if (rows_.size() > std::size_t(rows)) rows_.resize(std::size_t(rows));
     rowCount_ = rows;
     padFontTables();
     sizeChanged();
@@ -89,12 +77,10 @@ void SortGrid::setRowCount(int rows) {
 
 void SortGrid::setColCount(int cols) {
     cols = std::max(cols, 1);
-    if (cols == colCount_)
-        return;
+    if (cols == colCount_) return;
     if (cols < colCount_) {
         for (std::vector<std::string>& cells : rows_) {
-            if (cells.size() > std::size_t(cols))
-                cells.resize(std::size_t(cols));
+            if (cells.size() > std::size_t(cols)) cells.resize(std::size_t(cols));
         }
     }
     colWidths_.resize(std::size_t(cols), kDefaultColWidth);
@@ -108,8 +94,7 @@ int SortGrid::ColWidths(int col) const {
 }
 
 void SortGrid::setColWidth(int col, int width) {
-    if (col < 0 || col >= colCount_ || colWidths_[std::size_t(col)] == width)
-        return;
+    if (col < 0 || col >= colCount_ || colWidths_[std::size_t(col)] == width) return;
     colWidths_[std::size_t(col)] = width;
     notify([col](GridObserver& o) { o.gridColumnWidthChanged(col); });
 }
@@ -118,15 +103,12 @@ void SortGrid::sizeChanged() {
     currentCol_ = 0;
     currentRow_ = std::min(1, rowCount_ - 1);
     notify([](GridObserver& o) { o.gridSizeChanged(); });
-    if (rowCount_ < 2)
-        notify([](GridObserver& o) { o.gridRowsizeTooSmall(); });
+    if (rowCount_ < 2) notify([](GridObserver& o) { o.gridRowsizeTooSmall(); });
 }
 
 void SortGrid::padFontTables() {
-    if (columnFonts_.size() < std::size_t(colCount_))
-        columnFonts_.resize(std::size_t(colCount_));
-    if (rowFonts_.size() < std::size_t(rowCount_))
-        rowFonts_.resize(std::size_t(rowCount_));
+    if (columnFonts_.size() < std::size_t(colCount_)) columnFonts_.resize(std::size_t(colCount_));
+    if (rowFonts_.size() < std::size_t(rowCount_)) rowFonts_.resize(std::size_t(rowCount_));
 }
 
 void SortGrid::setColumnFonts(std::vector<TFontSetting> fonts) {
@@ -140,8 +122,7 @@ void SortGrid::setRowFonts(std::vector<TFontSetting> fonts) {
 }
 
 void SortGrid::setSortDirection(TSortDirection direction) {
-    if (direction == sortDirection_)
-        return;
+    if (direction == sortDirection_) return;
     sortDirection_ = direction;
     notify([](GridObserver& o) { o.gridSortChanged(); });
 }
@@ -150,8 +131,7 @@ std::vector<int> SortGrid::sortedTeamRows(int col) const {
     std::vector<int> order(static_cast<std::size_t>(rowCount_ - 1));
     std::iota(order.begin(), order.end(), 1);
     std::vector<const std::string*> keys(static_cast<std::size_t>(rowCount_));
-    for (int row = 1; row < rowCount_; ++row)
-        keys[std::size_t(row)] = &Cell(col, row);
+    for (int row = 1; row < rowCount_; ++row) keys[std::size_t(row)] = &Cell(col, row);
     const bool descending = sortDirection_ == TSortDirection::sdDescending;
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         const int c =
@@ -162,22 +142,18 @@ std::vector<int> SortGrid::sortedTeamRows(int col) const {
 }
 
 void SortGrid::SortByColumn(int col) {
-    if (!canSort_)
-        return;
+    if (!canSort_) return;
     sortCol_ = col;
     notify([](GridObserver& o) { o.gridSortChanged(); });
-    if (rowCount_ < 3)
-        return;  // one team row or none: nothing can move
+    if (rowCount_ < 3) return;  // one team row or none: nothing can move
 
     const std::vector<int> order = sortedTeamRows(col);
-    if (rows_.size() < std::size_t(rowCount_))
-        rows_.resize(std::size_t(rowCount_));
+    if (rows_.size() < std::size_t(rowCount_)) rows_.resize(std::size_t(rowCount_));
     std::vector<std::vector<std::string>> sorted(order.size());
     int selectedNow = currentRow_;
     for (std::size_t i = 0; i < order.size(); ++i) {
         sorted[i] = std::move(rows_[std::size_t(order[i])]);
-        if (order[i] == currentRow_)
-            selectedNow = int(i) + 1;
+        if (order[i] == currentRow_) selectedNow = int(i) + 1;
     }
     std::move(sorted.begin(), sorted.end(), rows_.begin() + 1);
     currentRow_ = selectedNow;
@@ -186,8 +162,7 @@ void SortGrid::SortByColumn(int col) {
 }
 
 void SortGrid::HeaderClickSort(int col, MouseButton button) {
-    if (!canSort_)
-        return;
+    if (!canSort_) return;
     const bool reverse = button == MouseButton::Right ||
                          (sortDirection_ == TSortDirection::sdAscending && col == sortCol_);
     setSortDirection(reverse ? TSortDirection::sdDescending : TSortDirection::sdAscending);
@@ -195,10 +170,8 @@ void SortGrid::HeaderClickSort(int col, MouseButton button) {
 }
 
 bool SortGrid::MoveCurrentCell(int col, int row) {
-    if (col < 0 || col >= colCount_ || row < fixedRows_ || row >= rowCount_)
-        return false;
-    if (col == currentCol_ && row == currentRow_)
-        return true;
+    if (col < 0 || col >= colCount_ || row < fixedRows_ || row >= rowCount_) return false;
+    if (col == currentCol_ && row == currentRow_) return true;
     currentCol_ = col;
     currentRow_ = row;
     notify([](GridObserver& o) { o.gridCurrentCellChanged(); });

@@ -120,8 +120,7 @@ private:
     std::vector<int> sortedTeamRows(int col) const;
     template <class Call>
     void notify(Call call) {
-        if (observer_ != nullptr)
-            call(*observer_);
+        if (observer_ != nullptr) call(*observer_);
     }
     std::vector<std::string>& rowCells(int row);
 

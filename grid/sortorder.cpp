@@ -15,8 +15,7 @@ int compareFolded(std::string_view a, std::string_view b) {
     for (std::size_t i = 0; i < common; ++i) {
         const unsigned char ca = foldAscii(static_cast<unsigned char>(a[i]));
         const unsigned char cb = foldAscii(static_cast<unsigned char>(b[i]));
-        if (ca != cb)
-            return ca < cb ? -1 : 1;
+        if (ca != cb) return ca < cb ? -1 : 1;
     }
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
@@ -25,8 +24,7 @@ int compareFolded(std::string_view a, std::string_view b) {
 
 int CompareSortTexts(std::string_view a, std::string_view b, bool caseSensitive) {
     // char_traits<char> compares as unsigned char, which is the order wanted here.
-    if (caseSensitive)
-        return a.compare(b);
+    if (caseSensitive) return a.compare(b);
     return compareFolded(a, b);
 }
 

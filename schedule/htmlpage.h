@@ -62,8 +62,7 @@ void WriteHtmlPage(const Tours& tours, bool twoRounds, Sink& sink) {
         }
     };
     sink.append(html::kOpening);
-    if (twoRounds)
-        header(html::kFirstRound);
+    if (twoRounds) header(html::kFirstRound);
     round(false);
     if (twoRounds) {
         sink.append(html::kSpacer);

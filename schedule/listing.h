@@ -35,8 +35,7 @@ void WriteListing(const Tours& tours, bool twoRounds, Sink& sink) {
             }
         }
     };
-    if (twoRounds)
-        sink.append(kFirstRoundHeading);
+    if (twoRounds) sink.append(kFirstRoundHeading);
     round(false);
     if (twoRounds) {
         sink.append("");

@@ -12,14 +12,12 @@ Status MakeSchedule(const std::vector<std::string>& names, const ScheduleOptions
                     const AskPageFileName& askPageFileName) {
     GenerateTours(names, random, options.Draw, schedule);
     AppendListing(schedule, options.TwoRounds, Listing);
-    if (!options.HtmlExport)
-        return Status::Ok();
+    if (!options.HtmlExport) return Status::Ok();
 
     // The page exists only for this call, whether or not it is saved.
     const StringList HtmlPage = BuildHtmlPage(schedule, options.TwoRounds);
     const std::optional<std::string> chosen = askPageFileName ? askPageFileName() : std::nullopt;
-    if (!chosen)
-        return Status::Ok();
+    if (!chosen) return Status::Ok();
     return writeStringList(applyDefaultExtension(*chosen, ".HTML"), HtmlPage);
 }
 

@@ -6,8 +6,7 @@ namespace trz {
 
 std::vector<std::int32_t> DrawOrder(std::int32_t poolSize, RandomSource& random) {
     std::vector<std::int32_t> pool(std::size_t(poolSize > 0 ? poolSize : 0));
-    for (std::int32_t i = 0; i < poolSize; ++i)
-        pool[std::size_t(i)] = i;
+    for (std::int32_t i = 0; i < poolSize; ++i) pool[std::size_t(i)] = i;
 
     std::vector<std::int32_t> drawn;
     drawn.reserve(pool.size());
@@ -33,8 +32,7 @@ RoundRobin::RoundRobin(const std::vector<std::string>& names, RandomSource& rand
         order = DrawOrder(T, random);
     } else {
         order.resize(std::size_t(T));
-        for (std::int32_t i = 0; i < T; ++i)
-            order[std::size_t(i)] = i;
+        for (std::int32_t i = 0; i < T; ++i) order[std::size_t(i)] = i;
     }
     a_.reserve(order.size());
     for (std::int32_t index : order) {
@@ -45,16 +43,14 @@ RoundRobin::RoundRobin(const std::vector<std::string>& names, RandomSource& rand
 
 const SharedString& RoundRobin::rotatedFirst(std::int32_t r, std::int32_t m) const {
     const std::int32_t s = start(r);
-    if (m == 0)
-        return r % 2 == 0 ? a_[std::size_t(s)] : a_[std::size_t(ring_)];
+    if (m == 0) return r % 2 == 0 ? a_[std::size_t(s)] : a_[std::size_t(ring_)];
     const std::int32_t i = s + m;  // s + m < 2 * ring: one subtraction wraps it
     return a_[std::size_t(i >= ring_ ? i - ring_ : i)];
 }
 
 const SharedString& RoundRobin::rotatedSecond(std::int32_t r, std::int32_t m) const {
     const std::int32_t s = start(r);
-    if (m == 0)
-        return r % 2 == 0 ? a_[std::size_t(ring_)] : a_[std::size_t(s)];
+    if (m == 0) return r % 2 == 0 ? a_[std::size_t(ring_)] : a_[std::size_t(s)];
     const std::int32_t i = s - m;  // s - m > -ring: one addition wraps it
     return a_[std::size_t(i < 0 ? i + ring_ : i)];
 }

@@ -21,8 +21,7 @@ void GenerateTours(const std::vector<std::string>& names, RandomSource& random, 
 
     if (rotation.hasBye()) {
         // The bye is always the pivot, and the pivot is always in match 0.
-        for (std::int32_t t = 0; t < schedule.TourCount; ++t)
-            DeleteMatch(schedule, t, 0);
+        for (std::int32_t t = 0; t < schedule.TourCount; ++t) DeleteMatch(schedule, t, 0);
     }
 }
 

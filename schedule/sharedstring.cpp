@@ -12,8 +12,7 @@ struct SharedString::Rep {
 };
 
 SharedString::SharedString(std::string_view text) {
-    if (text.empty())
-        return;
+    if (text.empty()) return;
     void* memory = ::operator new(sizeof(Rep) + text.size());
     rep_ = new (memory) Rep{1, text.size()};
     std::memcpy(rep_->chars(), text.data(), text.size());
@@ -42,8 +41,7 @@ std::string_view SharedString::view() const noexcept {
 }
 
 void SharedString::retain() noexcept {
-    if (rep_)
-        ++rep_->refs;
+    if (rep_) ++rep_->refs;
 }
 
 void SharedString::release() noexcept {

@@ -23,8 +23,7 @@ AnsiToUtf8::AnsiToUtf8() {
 }
 
 void AnsiToUtf8::append(std::string_view ansi, std::string& utf8) const {
-    for (char c : ansi)
-        utf8.append(table_[static_cast<unsigned char>(c)]);
+    for (char c : ansi) utf8.append(table_[static_cast<unsigned char>(c)]);
 }
 
 std::string ansiToUtf8(std::string_view ansi) {
@@ -52,19 +51,16 @@ std::optional<std::string> utf8ToAnsi(std::string_view utf8, Utf8ToAnsiError* er
         } else if (lead >= 0xC0) {
             length = 2;
         }
-        if (at + length > utf8.size())
-            length = utf8.size() - at;
+        if (at + length > utf8.size()) length = utf8.size() - at;
         const QString character =
             fromUtf8.decode(QByteArrayView(utf8.data() + at, qsizetype(length)));
         QByteArray bytes;
         const bool decoded =
             !fromUtf8.hasError() && !character.isEmpty() &&
             !(character.size() == 1 && character[0] == QChar::ReplacementCharacter);
-        if (decoded)
-            bytes = toAnsi.encode(character);
+        if (decoded) bytes = toAnsi.encode(character);
         if (!decoded || toAnsi.hasError() || bytes.size() != 1) {
-            if (error)
-                error->offset = at;
+            if (error) error->offset = at;
             return std::nullopt;
         }
         ansi.push_back(bytes[0]);

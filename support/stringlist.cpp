@@ -5,8 +5,7 @@
 namespace trz {
 
 StringList::StringList(std::initializer_list<std::string_view> lines) {
-    for (std::string_view line : lines)
-        append(line);
+    for (std::string_view line : lines) append(line);
 }
 
 void StringList::append(std::string_view line) {
@@ -16,13 +15,11 @@ void StringList::append(std::string_view line) {
 
 void StringList::appendJoined(std::initializer_list<std::string_view> pieces) {
     std::size_t length = 0;
-    for (std::string_view piece : pieces)
-        length += piece.size();
+    for (std::string_view piece : pieces) length += piece.size();
     std::size_t at = bytes_.size();
     bytes_.resize(at + length);  // one size check for the whole line
     for (std::string_view piece : pieces) {
-        if (!piece.empty())
-            std::memcpy(bytes_.data() + at, piece.data(), piece.size());
+        if (!piece.empty()) std::memcpy(bytes_.data() + at, piece.data(), piece.size());
         at += piece.size();
     }
     ends_.push_back(bytes_.size());
@@ -62,15 +59,12 @@ StringList StringList::fromText(std::string_view text) {
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c != '\r' && c != '\n')
-            continue;
+        if (c != '\r' && c != '\n') continue;
         list.append(text.substr(start, i - start));
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
         start = i + 1;
     }
-    if (start < text.size())
-        list.append(text.substr(start));
+    if (start < text.size()) list.append(text.substr(start));
     return list;
 }
 

@@ -26,8 +26,7 @@ AtomicFile::AtomicFile(const std::string& path) : path_(path), impl_(new Impl) {
 }
 
 AtomicFile::~AtomicFile() {
-    if (impl_->file.isOpen())
-        impl_->file.cancelWriting();
+    if (impl_->file.isOpen()) impl_->file.cancelWriting();
     delete impl_;
 }
 
@@ -39,8 +38,7 @@ Status AtomicFile::open() {
 }
 
 bool AtomicFile::write(std::string_view bytes) {
-    if (!impl_->writeError.empty())
-        return false;
+    if (!impl_->writeError.empty()) return false;
     if (impl_->file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
         impl_->writeError = impl_->file.errorString().toStdString();
         impl_->file.cancelWriting();
@@ -50,17 +48,14 @@ bool AtomicFile::write(std::string_view bytes) {
 }
 
 Status AtomicFile::commit() {
-    if (!impl_->writeError.empty())
-        return Status::Error(path_, impl_->writeError);
-    if (!impl_->file.commit())
-        return Status::Error(path_, impl_->file.errorString().toStdString());
+    if (!impl_->writeError.empty()) return Status::Error(path_, impl_->writeError);
+    if (!impl_->file.commit()) return Status::Error(path_, impl_->file.errorString().toStdString());
     return Status::Ok();
 }
 
 Status writeFileAtomically(const std::string& path, std::string_view bytes) {
     AtomicFile file(path);
-    if (Status status = file.open(); !status.ok())
-        return status;
+    if (Status status = file.open(); !status.ok()) return status;
     file.write(bytes);
     return file.commit();
 }
@@ -85,8 +80,7 @@ Status readFile(const std::string& path, std::string& bytes) {
 Status readStringList(const std::string& path, StringList& lines) {
     std::string bytes;
     Status status = readFile(path, bytes);
-    if (status.ok())
-        lines = StringList::fromText(bytes);
+    if (status.ok()) lines = StringList::fromText(bytes);
     return status;
 }
 

@@ -10,16 +10,13 @@ TextLineWriter::TextLineWriter(Output output, std::size_t bufferBytes)
 }
 
 void TextLineWriter::appendJoined(std::initializer_list<std::string_view> pieces) {
-    for (std::string_view piece : pieces)
-        buffer_.append(piece);
+    for (std::string_view piece : pieces) buffer_.append(piece);
     buffer_.append("\r\n");
-    if (buffer_.size() >= limit_)
-        flush();
+    if (buffer_.size() >= limit_) flush();
 }
 
 void TextLineWriter::flush() {
-    if (!failed_ && !buffer_.empty() && !output_(buffer_))
-        failed_ = true;
+    if (!failed_ && !buffer_.empty() && !output_(buffer_)) failed_ = true;
     buffer_.clear();
 }
 

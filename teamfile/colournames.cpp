@@ -71,11 +71,9 @@ char lowerAscii(char c) {
 }
 
 bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
+    if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lowerAscii(a[i]) != lowerAscii(b[i]))
-            return false;
+        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
     }
     return true;
 }
@@ -88,23 +86,20 @@ std::span<const NamedColour> ColourTable() {
 
 std::optional<std::string_view> ColourName(TColor value) {
     for (const NamedColour& colour : kColours) {
-        if (colour.value == static_cast<std::uint32_t>(value))
-            return colour.name;
+        if (colour.value == static_cast<std::uint32_t>(value)) return colour.name;
     }
     return std::nullopt;
 }
 
 std::optional<TColor> ColourByName(std::string_view name) {
     for (const NamedColour& colour : kColours) {
-        if (equalsIgnoringAsciiCase(colour.name, name))
-            return static_cast<TColor>(colour.value);
+        if (equalsIgnoringAsciiCase(colour.name, name)) return static_cast<TColor>(colour.value);
     }
     return std::nullopt;
 }
 
 std::string ColourToText(TColor value) {
-    if (const auto name = ColourName(value))
-        return std::string(*name);
+    if (const auto name = ColourName(value)) return std::string(*name);
     char text[16];
     std::snprintf(text, sizeof text, "%c%0*X", teamlist::kHexPrefix, teamlist::kColourHexDigits,
                   static_cast<unsigned>(static_cast<std::uint32_t>(value)));
@@ -112,8 +107,7 @@ std::string ColourToText(TColor value) {
 }
 
 std::optional<TColor> ColourFromText(std::string_view text) {
-    if (const auto value = ColourByName(text))
-        return value;
+    if (const auto value = ColourByName(text)) return value;
     return ParseInteger(text);
 }
 

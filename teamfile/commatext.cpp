@@ -25,8 +25,7 @@ void appendItem(std::string& line, std::string_view item) {
     }
     line.push_back(kQuote);
     for (char c : item) {
-        if (c == kQuote)
-            line.push_back(kQuote);
+        if (c == kQuote) line.push_back(kQuote);
         line.push_back(c);
     }
     line.push_back(kQuote);
@@ -40,8 +39,7 @@ std::string writeItems(const Items& items) {
     std::string line;
     bool first = true;
     for (std::string_view item : items) {
-        if (!first)
-            line.push_back(kComma);
+        if (!first) line.push_back(kComma);
         appendItem(line, item);
         first = false;
     }
@@ -60,8 +58,7 @@ public:
             items.push_back(line_[pos_] == kQuote ? quotedItem() : bareItem());
             skipBlanks();
             if (pos_ < line_.size() && line_[pos_] == kComma) {
-                if (pos_ + 1 == line_.size())
-                    items.emplace_back();
+                if (pos_ + 1 == line_.size()) items.emplace_back();
                 ++pos_;
                 skipBlanks();
             }
@@ -71,8 +68,7 @@ public:
 
 private:
     void skipBlanks() {
-        while (pos_ < line_.size() && isBlank(line_[pos_]))
-            ++pos_;
+        while (pos_ < line_.size() && isBlank(line_[pos_])) ++pos_;
     }
 
     std::string quotedItem() {
@@ -80,12 +76,10 @@ private:
         ++pos_;  // the opening quote
         while (pos_ < line_.size()) {
             const std::size_t quote = line_.find(kQuote, pos_);
-            if (quote == std::string_view::npos)
-                break;  // unclosed: the rest of the line
+            if (quote == std::string_view::npos) break;  // unclosed: the rest of the line
             item.append(line_.substr(pos_, quote - pos_));
             pos_ = quote + 1;
-            if (pos_ >= line_.size() || line_[pos_] != kQuote)
-                return item;
+            if (pos_ >= line_.size() || line_[pos_] != kQuote) return item;
             item.push_back(kQuote);  // a doubled quote stands for one
             ++pos_;
         }

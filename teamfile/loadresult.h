@@ -32,8 +32,7 @@ public:
     const std::string& reason() const { return reason_; }
     // "line N: reason" for NotATeamList, the reason alone otherwise.
     std::string message() const {
-        if (failure_ != Failure::NotATeamList)
-            return reason_;
+        if (failure_ != Failure::NotATeamList) return reason_;
         return "line " + std::to_string(line_) + ": " + reason_;
     }
 

@@ -45,26 +45,21 @@ private:
     }
     int lineNumber(std::size_t index) const { return clampedCount(index + 1); }
     void fail(std::size_t index, std::string why) {
-        if (result_.ok())
-            result_ = LoadResult::NotATeamList(lineNumber(index), std::move(why));
+        if (result_.ok()) result_ = LoadResult::NotATeamList(lineNumber(index), std::move(why));
     }
 
     void readGeneralSettings() {
         const std::vector<std::string> items = firstItems();
-        if (items.empty() || items[0] != kGeneralSettingsKey)
-            return;
-        if (items.size() < 2)
-            return fail(next_, "the GenerelSettings line has no value");
+        if (items.empty() || items[0] != kGeneralSettingsKey) return;
+        if (items.size() < 2) return fail(next_, "the GenerelSettings line has no value");
         content_.columnFontsFirst = items[1] == kOn;
         ++next_;
     }
 
     void readFonts(std::string_view key, std::vector<TFontSetting>& table) {
-        if (!result_.ok())
-            return;
+        if (!result_.ok()) return;
         const std::vector<std::string> items = firstItems();
-        if (items.empty() || items[0] != key)
-            return;
+        if (items.empty() || items[0] != key) return;
         for (std::size_t i = 1; i < items.size() && result_.ok(); ++i) {
             table.push_back(fontSetting(items[i], i));
         }
@@ -95,12 +90,10 @@ private:
     }
 
     void readUserSettings() {
-        if (!result_.ok())
-            return;
+        if (!result_.ok()) return;
         std::vector<std::string> items = firstItems();
         lastItemCount_ = items.size();
-        if (items.empty() || items[0] != kUserSettingsKey)
-            return;
+        if (items.empty() || items[0] != kUserSettingsKey) return;
         content_.userSettings.assign(std::make_move_iterator(items.begin() + 1),
                                      std::make_move_iterator(items.end()));
         lastItemCount_ = content_.userSettings.size();
@@ -110,11 +103,9 @@ private:
     // Lines after the sections: the geometry line, then one line per grid row. The rows are
     // read before the geometry, whose check needs the column count they give.
     void readRows() {
-        if (!result_.ok())
-            return;
+        if (!result_.ok()) return;
         const std::size_t m = lines_.size() - next_;
-        if (m > 1)
-            content_.rows.reserve(m - 1);
+        if (m > 1) content_.rows.reserve(m - 1);
         for (std::size_t j = 1; j < m; ++j) {
             content_.rows.push_back(ReadCommaText(lines_[next_ + j]));
             lastItemCount_ = content_.rows.back().size();
@@ -124,16 +115,13 @@ private:
     }
 
     void readGeometry() {
-        if (!result_.ok())
-            return;
-        if (next_ >= lines_.size())
-            return fail(next_, "the file ends before its geometry line");
+        if (!result_.ok()) return;
+        if (next_ >= lines_.size()) return fail(next_, "the file ends before its geometry line");
         items_ = ReadCommaText(lines_[next_]);
         TeamListGeometry& geometry = content_.geometry;
         const auto width = integer(kGeometryWidthItem, "window width");
         const auto height = integer(kGeometryHeightItem, "window height");
-        if (!width || !height)
-            return;
+        if (!width || !height) return;
         geometry.width = *width;
         geometry.height = *height;
         geometry.maximize = !(*width < workArea_.Width || *height < workArea_.Height);
@@ -156,15 +144,13 @@ private:
             return std::nullopt;
         }
         const auto value = ParseInteger(items_[index]);
-        if (!value)
-            fail(next_, itemName(index) + " (" + what + ") is not an integer");
+        if (!value) fail(next_, itemName(index) + " (" + what + ") is not an integer");
         return value;
     }
 
     // Nothing for the "leave it" value, else the integer.
     std::optional<int> coordinate(std::size_t index, const char* what) {
-        if (index < items_.size() && items_[index] == kKeepCoordinate)
-            return std::nullopt;
+        if (index < items_.size() && items_[index] == kKeepCoordinate) return std::nullopt;
         return integer(index, what);
     }
 

@@ -23,10 +23,8 @@ void placeWindow(const TeamListGeometry& geometry, WindowGeometry& window) {
         window.setMaximized();
         return;
     }
-    if (geometry.left)
-        window.setLeft(*geometry.left);
-    if (geometry.top)
-        window.setTop(*geometry.top);
+    if (geometry.left) window.setLeft(*geometry.left);
+    if (geometry.top) window.setTop(*geometry.top);
     window.setWidth(geometry.width);
     window.setHeight(geometry.height);
 }
@@ -36,8 +34,7 @@ void placeWindow(const TeamListGeometry& geometry, WindowGeometry& window) {
 void applyContent(TeamListContent& content, SortGrid& grid, WindowGeometry& window,
                   const TextMeasure& measure) {
     clearGrid(grid, measure);
-    if (content.columnFontsFirst)
-        grid.setColumnFontsFirst(*content.columnFontsFirst);
+    if (content.columnFontsFirst) grid.setColumnFontsFirst(*content.columnFontsFirst);
     grid.setColumnFonts(std::move(content.columnFonts));
     grid.setRowFonts(std::move(content.rowFonts));
     grid.setUserSettings(std::move(content.userSettings));
@@ -63,16 +60,14 @@ LoadResult ApplyTeamListLines(const StringList& lines, SortGrid& grid, WindowGeo
     // Checked in full first: a file that is not a team list leaves the user's grid alone.
     TeamListContent content;
     LoadResult result = ParseTeamListLines(lines, window.workArea(), content);
-    if (result.ok())
-        applyContent(content, grid, window, measure);
+    if (result.ok()) applyContent(content, grid, window, measure);
     return result;
 }
 
 LoadResult ApplyTeamListText(std::string_view bytes, SortGrid& grid, WindowGeometry& window,
                              const TextMeasure& measure) {
     const std::size_t end = bytes.find('\0');
-    if (end != std::string_view::npos)
-        bytes = bytes.substr(0, end);
+    if (end != std::string_view::npos) bytes = bytes.substr(0, end);
     return ApplyTeamListLines(StringList::fromText(bytes), grid, window, measure);
 }
 
@@ -80,8 +75,7 @@ LoadResult LoadTeamList(const std::string& path, SortGrid& grid, WindowGeometry&
                         const TextMeasure& measure) {
     std::string bytes;
     const Status status = readFile(path, bytes);
-    if (!status.ok())
-        return LoadResult::CannotOpen(status.reason());
+    if (!status.ok()) return LoadResult::CannotOpen(status.reason());
     return ApplyTeamListText(bytes, grid, window, measure);
 }
 

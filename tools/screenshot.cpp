@@ -18,9 +18,9 @@ int main(int argc, char** argv) {
     ScriptedDialogSeam seam;
     ProgramWindows windows(seam);
     TForm1& form = windows.Form1();
-    const QStringList teams = {
-        QStringLiteral("Динамо Москва"), QStringLiteral("Зенит"), QStringLiteral("Локомотив"),
-        QStringLiteral("Ротор"),         QStringLiteral("Спартак"), QStringLiteral("ЦСКА")};
+    const QStringList teams = {QStringLiteral("Динамо Москва"), QStringLiteral("Зенит"),
+                               QStringLiteral("Локомотив"),     QStringLiteral("Ротор"),
+                               QStringLiteral("Спартак"),       QStringLiteral("ЦСКА")};
     trz::SortGrid& grid = form.teamGrid();
     grid.setRowCount(int(teams.size()) + 1);
     for (int i = 0; i < teams.size(); ++i) grid.setCell(0, i + 1, *trz::ansi::toAnsi(teams[i]));

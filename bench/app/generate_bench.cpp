@@ -54,8 +54,8 @@ void measure(TForm1& form, int teams) {
         auto start = Clock::now();
         trz::StringList listing;
         trz::TSchedule schedule;
-        trz::MakeSchedule(form.teamGrid().teamNames(), trz::ScheduleOptions{},
-                          form.randomSource(), schedule, listing, {});
+        trz::MakeSchedule(form.teamGrid().teamNames(), trz::ScheduleOptions{}, form.randomSource(),
+                          schedule, listing, {});
         engine.push_back(millisecondsSince(start));
         lines = listing.size();
 
@@ -87,8 +87,9 @@ int main(int argc, char** argv) {
     windows.show();
     QApplication::processEvents();
     std::printf("start-up to the window shown: %.1f ms\n\n", millisecondsSince(launched));
-    std::printf("| teams | lines | engine | into the box | box shown | whole click | first click |\n"
-                "|---|---|---|---|---|---|---|\n");
+    std::printf(
+        "| teams | lines | engine | into the box | box shown | whole click | first click |\n"
+        "|---|---|---|---|---|---|---|\n");
     for (int teams : {20, 200, 1000}) measure(windows.Form1(), teams);
     return 0;
 }

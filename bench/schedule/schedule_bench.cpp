@@ -19,8 +19,7 @@ namespace {
 std::vector<std::string> teamNames(int n) {
     std::vector<std::string> names;
     names.reserve(std::size_t(n));
-    for (int i = 0; i < n; ++i)
-        names.push_back("Team " + std::to_string(1000 + i));
+    for (int i = 0; i < n; ++i) names.push_back("Team " + std::to_string(1000 + i));
     return names;
 }
 
@@ -73,8 +72,7 @@ int peak(int n) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "--peak") == 0)
-        return peak(std::atoi(argv[2]));
+    if (argc == 3 && std::strcmp(argv[1], "--peak") == 0) return peak(std::atoi(argv[2]));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

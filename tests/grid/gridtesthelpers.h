@@ -43,15 +43,13 @@ public:
 // A grid of one column with the names in rows 1.. (the header row empty), as typed.
 inline void FillTeams(SortGrid& grid, const std::vector<std::string>& names) {
     grid.setRowCount(int(names.size()) + 1);
-    for (std::size_t i = 0; i < names.size(); ++i)
-        grid.setCell(0, int(i) + 1, names[i]);
+    for (std::size_t i = 0; i < names.size(); ++i) grid.setCell(0, int(i) + 1, names[i]);
 }
 
 // Column 0 of every row, header row included.
 inline std::vector<std::string> Column0(const SortGrid& grid) {
     std::vector<std::string> texts;
-    for (int row = 0; row < grid.RowCount(); ++row)
-        texts.push_back(grid.Cell(0, row));
+    for (int row = 0; row < grid.RowCount(); ++row) texts.push_back(grid.Cell(0, row));
     return texts;
 }
 
@@ -97,8 +95,7 @@ inline GridSnapshot Snapshot(const SortGrid& grid) {
         for (int col = 0; col < grid.ColCount(); ++col)
             s.cells.back().push_back(grid.Cell(col, row));
     }
-    for (int col = 0; col < grid.ColCount(); ++col)
-        s.colWidths.push_back(grid.ColWidths(col));
+    for (int col = 0; col < grid.ColCount(); ++col) s.colWidths.push_back(grid.ColWidths(col));
     return s;
 }
 

@@ -19,15 +19,13 @@ RandomSource fixedSource(std::uint32_t state) {
 
 Names letters(int n) {
     Names names;
-    for (int i = 0; i < n; ++i)
-        names.push_back(std::string(1, char('A' + i)));
+    for (int i = 0; i < n; ++i) names.push_back(std::string(1, char('A' + i)));
     return names;
 }
 
 Names numbered(int n) {
     Names names;
-    for (int i = 0; i < n; ++i)
-        names.push_back("T" + std::to_string(i));
+    for (int i = 0; i < n; ++i) names.push_back("T" + std::to_string(i));
     return names;
 }
 
@@ -74,8 +72,7 @@ TEST(RandomSourceTest, rangePickStaysWithinBothBoundsInEitherOrder) {
 
 TEST(RandomSourceTest, clockReseedsDifferInQuickSuccession) {
     std::set<std::uint32_t> seeds;
-    for (int i = 0; i < 5; ++i)
-        seeds.insert(RandomSource::steadyClockLow32());
+    for (int i = 0; i < 5; ++i) seeds.insert(RandomSource::steadyClockLow32());
     EXPECT_GT(seeds.size(), 1u);
 }
 
@@ -131,8 +128,7 @@ TEST(GeneratorTest, fiveTeamsLoseTheByeMatchOfEveryTour) {
         {"B-E", "C-D"}, {"E-C", "A-B"}, {"C-A", "D-E"}, {"A-D", "B-C"}, {"D-B", "E-A"},
     };
     EXPECT_EQ(pairs(schedule), expected);
-    for (const TTur& tour : schedule.Tours)
-        EXPECT_EQ(tour.Matches.size(), 2u);
+    for (const TTur& tour : schedule.Tours) EXPECT_EQ(tour.Matches.size(), 2u);
 }
 
 TEST(GeneratorTest, shapeForEveryKindOfCount) {
@@ -148,8 +144,7 @@ TEST(GeneratorTest, shapeForEveryKindOfCount) {
         GenerateTours(numbered(c.n), random, DrawMode::Random, schedule);
         EXPECT_EQ(schedule.TourCount, c.tours) << "n=" << c.n;
         EXPECT_EQ(std::int32_t(schedule.Tours.size()), c.tours) << "n=" << c.n;
-        for (const TTur& tour : schedule.Tours)
-            EXPECT_EQ(tour.Count, c.count) << "n=" << c.n;
+        for (const TTur& tour : schedule.Tours) EXPECT_EQ(tour.Count, c.count) << "n=" << c.n;
     }
 }
 
@@ -195,8 +190,7 @@ TEST(GeneratorTest, emptyRepeatedAndBlankNamesPlayLikeAnyOther) {
 std::vector<std::vector<std::pair<int, int>>> rotateByRules(int T) {
     const int h = T / 2;
     std::vector<std::vector<std::pair<int, int>>> tours(1);
-    for (int j = 0; j < h; ++j)
-        tours[0].push_back({j, T - 1 - j});
+    for (int j = 0; j < h; ++j) tours[0].push_back({j, T - 1 - j});
     for (int r = 1; r <= T - 2; ++r) {
         const auto& P = tours[std::size_t(r - 1)];
         std::vector<std::pair<int, int>> next{std::size_t(h)};
@@ -247,8 +241,7 @@ void expectRoundRobin(const Names& names, const TSchedule& schedule) {
             EXPECT_EQ(t % 2 == 0 ? first.Second : first.First, names.back()) << "tour " << t;
         }
         for (const std::string& name : names) {
-            if (!playing.count(name))
-                ++byes[name];
+            if (!playing.count(name)) ++byes[name];
         }
     }
     EXPECT_EQ(int(met.size()), n * (n - 1) / 2);
@@ -267,8 +260,7 @@ void expectRoundRobin(const Names& names, const TSchedule& schedule) {
 
 TEST(GeneratorTest, everyCountGivesAFairRoundRobin) {
     std::vector<int> counts;
-    for (int n = 0; n <= 64; ++n)
-        counts.push_back(n);
+    for (int n = 0; n <= 64; ++n) counts.push_back(n);
     counts.push_back(1000);
     for (int n : counts) {
         SCOPED_TRACE("n=" + std::to_string(n));

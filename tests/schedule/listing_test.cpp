@@ -52,8 +52,7 @@ TEST(ListingTest, namesAreCopiedAsTheyStand) {
 
 TEST(ListingTest, tourNumbersAreWrittenInFull) {
     std::vector<std::string> names;
-    for (int i = 0; i < 12; ++i)
-        names.push_back(std::to_string(i));
+    for (int i = 0; i < 12; ++i) names.push_back(std::to_string(i));
     const Lines lines = listingOf(names, false);
     EXPECT_EQ(lines.size(), 11u * 7u);
     EXPECT_EQ(lines[9 * 7], "=== \xD2\xF3\xF0 10 ===");
@@ -94,8 +93,7 @@ namespace {
 TEST(ListingTest, rotationListsWhatTheBuiltScheduleLists) {
     for (int n = 0; n <= 21; ++n) {
         std::vector<std::string> names;
-        for (int i = 0; i < n; ++i)
-            names.push_back("team " + std::to_string(i));
+        for (int i = 0; i < n; ++i) names.push_back("team " + std::to_string(i));
         for (bool twoRounds : {false, true}) {
             RandomSource built([] { return 4242u; }), rotated([] { return 4242u; });
             TSchedule schedule;

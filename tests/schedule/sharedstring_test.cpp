@@ -12,8 +12,7 @@ TEST(SharedStringTest, copiesShareOneBufferAndOutliveTheOriginal) {
     std::vector<SharedString> copies;
     {
         SharedString name(std::string("Динамо Москва, a name longer than any small buffer"));
-        for (int i = 0; i < 3; ++i)
-            copies.push_back(name);
+        for (int i = 0; i < 3; ++i) copies.push_back(name);
         EXPECT_EQ(copies[0].view().data(), name.view().data());
     }
     for (const SharedString& copy : copies) {
@@ -42,8 +41,7 @@ TEST(SharedStringTest, assignmentMoveAndEmptyValues) {
 
 TEST(SharedStringTest, keepsEveryByteIncludingNul) {
     std::string bytes;
-    for (int b = 0; b < 256; ++b)
-        bytes.push_back(char(b));
+    for (int b = 0; b < 256; ++b) bytes.push_back(char(b));
     SharedString text(bytes);
     EXPECT_EQ(text.size(), 256u);
     EXPECT_EQ(text.str(), bytes);

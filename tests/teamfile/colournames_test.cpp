@@ -51,8 +51,7 @@ TEST(ColourNamesTest, reading_namesWithoutCaseThenIntegers) {
         {"cl Black", std::nullopt},
         {"\xF1\xEB\xE0\xE1\xFB\xE9", std::nullopt},  // Cyrillic: no case folding beyond ASCII
     };
-    for (const auto& [text, value] : cases)
-        EXPECT_EQ(ColourFromText(text), value) << text;
+    for (const auto& [text, value] : cases) EXPECT_EQ(ColourFromText(text), value) << text;
 }
 
 TEST(IntegerTextTest, decimalOrDollarHexOnly) {
@@ -79,8 +78,7 @@ TEST(IntegerTextTest, decimalOrDollarHexOnly) {
         {"$-1", std::nullopt},
         {"1.5", std::nullopt},
     };
-    for (const auto& [text, value] : cases)
-        EXPECT_EQ(ParseInteger(text), value) << text;
+    for (const auto& [text, value] : cases) EXPECT_EQ(ParseInteger(text), value) << text;
 }
 
 }  // namespace

@@ -64,14 +64,12 @@ TEST(CommaTextTest, writeAndRead_bothWays) {
 }
 
 TEST(CommaTextTest, read_consequences) {
-    for (const CommaCase& c : kReadOnly)
-        EXPECT_EQ(ReadCommaText(c.line), c.items) << c.what;
+    for (const CommaCase& c : kReadOnly) EXPECT_EQ(ReadCommaText(c.line), c.items) << c.what;
 }
 
 TEST(CommaTextTest, everyByteButZero_roundTrips) {
     std::string all;
-    for (int byte = 1; byte <= 255; ++byte)
-        all.push_back(char(byte));
+    for (int byte = 1; byte <= 255; ++byte) all.push_back(char(byte));
     const Items items{all, "", all.substr(100), " "};
     EXPECT_EQ(ReadCommaText(WriteCommaText(items)), items);
     for (int byte = 1; byte <= 255; ++byte) {

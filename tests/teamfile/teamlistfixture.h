@@ -43,8 +43,7 @@ inline const std::vector<std::string> kWorkedExample = {
 // The lines as a file holds them: each followed by CR LF.
 inline std::string FileText(const std::vector<std::string>& lines) {
     std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
+    for (const std::string& line : lines) text += line + "\r\n";
     return text;
 }
 

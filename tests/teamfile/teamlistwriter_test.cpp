@@ -38,8 +38,7 @@ TEST_F(TeamListFileTest, startGrid_writesTwoEmptyRowsAndReadsThemBack) {
 TEST_F(TeamListFileTest, awkwardNames_comeBackUnchanged) {
     std::string everyStorableByte;
     for (int byte = 1; byte <= 255; ++byte) {
-        if (byte != '\r' && byte != '\n')
-            everyStorableByte.push_back(char(byte));
+        if (byte != '\r' && byte != '\n') everyStorableByte.push_back(char(byte));
     }
     const Rows names{"",       "two words", "a,b",      "say \"hi\"", "\"",
                      "  lead", "trail  ",   " both ",   ",",          "\t",
@@ -121,8 +120,7 @@ TEST_F(TeamListFileTest, writeFailure_reportsTheFile) {
 }
 
 TEST_F(TeamListFileTest, writeFailure_keepsTheOldFile) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     const std::string folder = pathOf("locked");
     std::filesystem::create_directory(folder);
     const std::string path = folder + "/teams.trz";
