@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 
 #include "advfunctions.h"
+#include "appicon.h"
 #include "tabout.h"
 #include "tform1.h"
 #include "widgets/palette.h"
@@ -11,6 +12,7 @@
 ProgramWindows::ProgramWindows(DialogSeam& seam) {
     form1_ = std::make_unique<TForm1>(seam);
     form1_->setWindowTitle(QStringLiteral("TRZ 1.1"));
+    form1_->setWindowIcon(AppIcon());
 
     about_ = std::make_unique<TAbout>();
     about_->setAttribute(Qt::WA_QuitOnClose, false);

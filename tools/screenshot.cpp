@@ -1,8 +1,10 @@
 // Makes the README's picture: the main window with a generated schedule, saved as a PNG.
-//   trz-screenshot OUTPUT.png     (run under a real display, e.g. xvfb-run)
+//   trz-screenshot OUTPUT.png         (run under a real display, e.g. xvfb-run)
+//   trz-screenshot --icon OUTPUT.png  the main icon, for the desktop entry (app/trz.png)
 #include <QApplication>
 #include <QPixmap>
 
+#include "app/appicon.h"
 #include "app/programwindows.h"
 #include "app/tform1.h"
 #include "grid/sortgrid.h"
@@ -14,6 +16,9 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--icon") {
+        return AppIconPixmap().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    }
     if (argc != 2) return 2;
     ScriptedDialogSeam seam;
     ProgramWindows windows(seam);
