@@ -2,9 +2,13 @@
 
 #include "filenames.h"
 
-QString CannotCreateFileText(const trz::Status& status) {
+QString FileErrorText(const trz::Status& status) {
     QString reason = QString::fromLocal8Bit(status.reason().c_str());
     if (!reason.endsWith(u'.')) reason += u'.';
+    if (status.stage() == trz::Status::Stage::Write) {
+        return QStringLiteral("Stream write error.\n\"%1\": %2")
+            .arg(fromPath(status.path()), reason);
+    }
     return QStringLiteral("Cannot create file \"%1\". %2").arg(fromPath(status.path()), reason);
 }
 

@@ -11,9 +11,10 @@ inline const QString kListingFilter =
     QStringLiteral("Любые файлы(*.*)|*.*|Тестовые файлы(*.txt)|*.txt");
 inline const QString kHtmlFilter = QStringLiteral("HTML файлы(*.html)|*.html");
 
-// A file that could not be created or written: "Cannot create file "<path>". <reason>.", the
-// system's reason ending in a full stop.
-QString CannotCreateFileText(const trz::Status& status);
+// A file that could not be created: "Cannot create file "<path>". <reason>."; one that failed
+// while being written (disk full, quota): "Stream write error." and, on the next line, the file
+// and the reason. The old file is intact either way.
+QString FileErrorText(const trz::Status& status);
 
 // A team list that could not be loaded: which file, and why, in the user's language.
 QString LoadFailedText(const QString& fileName, const trz::LoadResult& result);

@@ -106,7 +106,7 @@ void TForm1::runCommand(const std::function<void()>& command) {
 }
 
 void TForm1::showFileError(const trz::Status& status) {
-    seam_.showError(CannotCreateFileText(status));
+    seam_.showError(FileErrorText(status));
 }
 
 // --- Team rows ------------------------------------------------------------------------------
@@ -214,24 +214,49 @@ int TForm1::Top() const {
     return frameGeometry().y();
 }
 
-// The window has a fixed size the user cannot drag; a team list still sets it, as stored.
+// The window has a fixed size the user cannot drag; a team list still sets it, as stored. A size
+// or place from a file may be any int: the arithmetic is done wide and clamped to what a window
+// can be.
+namespace {
+
+int clientExtent(int outer, int frame) {
+    return int(std::clamp<long long>(static_cast<long long>(outer) - frame, 1, QWIDGETSIZE_MAX));
+}
+
+}  // namespace
+
+void TForm1::leaveMaximized() {
+    if (!(windowState() & Qt::WindowMaximized)) return;
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+    setFixedSize(sizeBeforeMaximized_);
+}
+
 void TForm1::setWidth(int width) {
-    const int frame = frameGeometry().width() - geometry().width();
-    setFixedWidth(std::max(1, width - frame));
+    leaveMaximized();
+    setFixedWidth(clientExtent(width, frameGeometry().width() - geometry().width()));
 }
 
 void TForm1::setHeight(int height) {
-    const int frame = frameGeometry().height() - geometry().height();
-    setFixedHeight(std::max(1, height - frame));
+    leaveMaximized();
+    setFixedHeight(clientExtent(height, frameGeometry().height() - geometry().height()));
 }
 
 void TForm1::setLeft(int left) {
+    leaveMaximized();
     move(left, frameGeometry().y());
 }
+
 void TForm1::setTop(int top) {
+    leaveMaximized();
     move(frameGeometry().x(), top);
 }
+
+// A fixed-size window cannot be maximised: the size limits go while it is.
 void TForm1::setMaximized() {
+    if (windowState() & Qt::WindowMaximized) return;
+    sizeBeforeMaximized_ = size();
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 

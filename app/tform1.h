@@ -91,6 +91,8 @@ private:
     // escapes the command is shown in an error box.
     void runCommand(const std::function<void()>& command);
     void showFileError(const trz::Status& status);
+    // Back from maximised to the fixed size, before a team list sets a size or place.
+    void leaveMaximized();
     std::string chosenSaveName(const char* fixedExtension);
 
     DialogSeam& seam_;
@@ -98,4 +100,5 @@ private:
     trz::RandomSource random_;
     trz::StringList Listing;
     TAbout* About = nullptr;
+    QSize sizeBeforeMaximized_;
 };

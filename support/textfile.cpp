@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QString>
+#include <cerrno>
+#include <cstring>
 
 namespace trz {
 namespace {
@@ -31,7 +33,9 @@ AtomicFile::~AtomicFile() {
 }
 
 Status AtomicFile::open() {
-    if (!impl_->file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so every short write shows at write() instead of vanishing in a final flush
+    // that QSaveFile would not report.
+    if (!impl_->file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return Status::Error(path_, impl_->file.errorString().toStdString());
     }
     return Status::Ok();
@@ -39,17 +43,31 @@ Status AtomicFile::open() {
 
 bool AtomicFile::write(std::string_view bytes) {
     if (!impl_->writeError.empty()) return false;
-    if (impl_->file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
-        impl_->writeError = impl_->file.errorString().toStdString();
-        impl_->file.cancelWriting();
-        return false;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        errno = 0;
+        const qint64 written = impl_->file.write(bytes.data() + done, qint64(bytes.size() - done));
+        if (written <= 0) {
+            // A short write sets no error in Qt; the system's errno says why (disk full, too
+            // large).
+            const int error = errno;
+            impl_->writeError =
+                error != 0 ? std::strerror(error) : impl_->file.errorString().toStdString();
+            impl_->file.cancelWriting();
+            return false;
+        }
+        done += std::size_t(written);
     }
     return true;
 }
 
 Status AtomicFile::commit() {
-    if (!impl_->writeError.empty()) return Status::Error(path_, impl_->writeError);
-    if (!impl_->file.commit()) return Status::Error(path_, impl_->file.errorString().toStdString());
+    if (!impl_->writeError.empty()) {
+        return Status::Error(path_, impl_->writeError, Status::Stage::Write);
+    }
+    if (!impl_->file.commit()) {
+        return Status::Error(path_, impl_->file.errorString().toStdString(), Status::Stage::Write);
+    }
     return Status::Ok();
 }
 

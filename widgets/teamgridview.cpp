@@ -1,5 +1,7 @@
 #include "widgets/teamgridview.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolTip>
@@ -111,7 +113,9 @@ void TeamGridView::setSelectionFontColor(const QColor& color) {
 
 void TeamGridView::applyColumnWidths() {
     for (int column = 0; column < model_->columnCount(); ++column) {
-        setColumnWidth(column, grid().ColWidths(column) + kGridLineWidth);
+        // A width read from a file may be anything an int holds: add the line without overflow.
+        const int width = std::clamp(grid().ColWidths(column), 0, QWIDGETSIZE_MAX);
+        setColumnWidth(column, width + kGridLineWidth);
     }
 }
 

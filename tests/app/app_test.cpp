@@ -11,6 +11,7 @@
 #include "app/tabout.h"
 #include "app/tform1.h"
 #include "grid/sortgrid.h"
+#include "testing/filesizelimit.h"
 #include "widgets/ansi.h"
 #include "widgets/checkboxxxl.h"
 #include "widgets/colorbtn.h"
@@ -90,9 +91,11 @@ private slots:
     void saveListing_extensionRuleAndFilterIndexCarryOver();
     void saveListing_beforeAnyGenerationWritesZeroBytes();
     void saveListing_failureIsShownAndTheProgramGoesOn();
+    void saveListing_writeCutShortKeepsTheOldFileAndSaysSo();
     void saveTeamList_appendsTrzAndWritesTheFile();
     void saveTeamList_failureShowsTheWriterBox();
     void loadTeamList_sortsRowsAndMovesTheWindow();
+    void loadTeamList_maximisesAndComesBack();
     void loadTeamList_badFileChangesNothingAndSaysWhy();
     void loadTeamList_remembersTheLastName();
 
@@ -356,6 +359,24 @@ void TestMainWindow::saveListing_failureIsShownAndTheProgramGoesOn() {
     QCOMPARE(listing().size(), 2);
 }
 
+void TestMainWindow::saveListing_writeCutShortKeepsTheOldFileAndSaysSo() {
+    QStringList many;
+    for (int i = 0; i < 12; ++i) many << QStringLiteral("Команда %1").arg(i);
+    setTeams(many);
+    QTest::mouseClick(form().ColorBtn5, Qt::LeftButton);
+    writeAll(path("listing.txt"), "the previous listing");
+    seam_->answer(path("listing.txt"), 1);
+    {
+        trz::testing::FileSizeLimit limit(256);
+        QTest::mouseClick(form().ColorBtn6, Qt::LeftButton);
+    }
+    QCOMPARE(readAll(path("listing.txt")), QByteArray("the previous listing"));
+    QCOMPARE(seam_->errors().size(), 1);
+    QVERIFY2(seam_->errors()[0].startsWith(
+                 QStringLiteral("Stream write error.\n\"%1\": ").arg(path("listing.txt"))),
+             qPrintable(seam_->errors()[0]));
+}
+
 void TestMainWindow::saveTeamList_appendsTrzAndWritesTheFile() {
     setTeams({QStringLiteral("ЦСКА"), QStringLiteral("Спартак")});
     const struct {
@@ -398,6 +419,37 @@ void TestMainWindow::loadTeamList_sortsRowsAndMovesTheWindow() {
     QCOMPARE(form().Left(), 209);
     QCOMPARE(form().Top(), 151);
     QCOMPARE(listing(), before);  // loading leaves the listing alone
+    QVERIFY(seam_->errors().isEmpty());
+}
+
+void TestMainWindow::loadTeamList_maximisesAndComesBack() {
+    // Saved while the window covered the whole work area: read back maximised.
+    writeAll(path("maximised.trz"),
+             "GenerelSettings,0\r\nFontColSettings\r\nFontRowSettings\r\n"
+             "UserSettings\r\n100000,100000,293,0,0\r\n\"\"\r\nA\r\n");
+    writeAll(path("example.trz"), kWorkedExample);
+    seam_->answer(path("maximised.trz"));
+    QTest::mouseClick(form().ColorBtn4, Qt::LeftButton);
+    QVERIFY(form().isMaximized());
+    QCOMPARE(grid().teamNames(), std::vector<std::string>{"A"});
+
+    seam_->answer(path("example.trz"));
+    QTest::mouseClick(form().ColorBtn4, Qt::LeftButton);
+    QVERIFY(!form().isMaximized());
+    QCOMPARE(form().Left(), 209);
+    QCOMPARE(form().Top(), 151);
+    QCOMPARE(form().Width(), 623);
+    QCOMPARE(form().Height(), 427);
+
+    // Extreme sizes and column widths are clamped, never overflowed.
+    writeAll(path("huge.trz"),
+             "GenerelSettings,0\r\nFontColSettings\r\nFontRowSettings\r\n"
+             "UserSettings\r\n-2147483648,-2147483648,2147483647,-1,-1\r\n"
+             "\"\"\r\nB\r\n");
+    seam_->answer(path("huge.trz"));
+    QTest::mouseClick(form().ColorBtn4, Qt::LeftButton);
+    QCOMPARE(grid().teamNames(), std::vector<std::string>{"B"});
+    QVERIFY(form().width() >= 1);
     QVERIFY(seam_->errors().isEmpty());
 }
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "testing/filebytes.h"
+#include "testing/filesizelimit.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -156,6 +159,20 @@ TEST_F(CliTest, unwritableTargetsFailAndLeaveNothingPartial) {
     const Outcome listing = run({"-o", qpath("no/such/dir/l.txt"), "-"}, "A\nB\n");
     EXPECT_EQ(listing.exitCode, 1);
     EXPECT_NE(listing.err.find("l.txt"), std::string::npos) << listing.err;
+}
+
+TEST_F(CliTest, aWriteCutShortFailsAndKeepsTheOldFile) {
+    spit(path("listing.txt"), "keep");
+    std::string teams;
+    for (int i = 0; i < 40; ++i) teams += "Team " + std::to_string(i) + "\n";
+    Outcome result;
+    {
+        trz::testing::FileSizeLimit limit(1024);
+        result = run({"-o", qpath("listing.txt"), "-"}, teams);
+    }
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find(std::strerror(EFBIG)), std::string::npos) << result.err;
+    EXPECT_EQ(trz::testing::fileBytes(path("listing.txt")), "keep");
 }
 
 TEST_F(CliTest, usageErrorsExitWithTwo) {

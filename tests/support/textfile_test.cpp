@@ -5,8 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include "testing/filebytes.h"
+#include "testing/filesizelimit.h"
 
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -81,6 +84,23 @@ TEST_F(TextFileTest, failedWrite_leavesNoTemporaryFileBehind) {
         ++entries;
     }
     EXPECT_EQ(entries, 1);
+}
+
+TEST_F(TextFileTest, writeCutShort_keepsOldFileAndSaysWhy) {
+    for (std::size_t size : {1900u, 100000u}) {
+        const std::string path = pathOf("cut.txt");
+        const std::string old(3000, 'o');
+        ASSERT_TRUE(writeFileAtomically(path, old).ok());
+        Status status = Status::Ok();
+        {
+            trz::testing::FileSizeLimit limit(1024);
+            status = writeFileAtomically(path, std::string(size, 'n'));
+        }
+        EXPECT_FALSE(status.ok()) << size;
+        EXPECT_EQ(status.stage(), Status::Stage::Write) << size;
+        EXPECT_EQ(status.reason(), std::strerror(EFBIG)) << size;
+        EXPECT_EQ(trz::testing::fileBytes(path), old) << size;
+    }
 }
 
 TEST_F(TextFileTest, readMissingFile_reportsPath) {
