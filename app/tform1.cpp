@@ -115,17 +115,9 @@ void TForm1::SpeedButton1Click() {
     trz::AddTeamRow(teamGrid());
 }
 
+// The first selected team row goes (trz::DeleteRow); the header row is never tested.
 void TForm1::SpeedButton2Click() {
-    for (int row = 1; row < teamGrid().RowCount(); ++row) {
-        if (teamGrid().IsRowSelected(row)) {
-            DeleteRow(row);
-            return;
-        }
-    }
-}
-
-void TForm1::DeleteRow(int Row) {
-    trz::DeleteRow(teamGrid(), Row);
+    trz::DeleteSelectedTeam(teamGrid());
 }
 
 // --- Schedule -------------------------------------------------------------------------------

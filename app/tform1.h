@@ -74,7 +74,6 @@ public:
     trz::ScreenRect workArea() const override;
 
 public slots:
-    void DeleteRow(int Row);
     void SpeedButton3Click();  // "Сохранить список"
     void SpeedButton4Click();  // "Загрузить список"
     void SpeedButton1Click();  // "Добавить команду"
