@@ -92,7 +92,6 @@ private:
     void showFileError(const trz::Status& status);
     // Back from maximised to the fixed size, before a team list sets a size or place.
     void leaveMaximized();
-    std::string chosenSaveName(const char* fixedExtension);
 
     DialogSeam& seam_;
     trz::TSchedule Tours_;

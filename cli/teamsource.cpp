@@ -3,6 +3,7 @@
 #include "grid/sortgrid.h"
 #include "grid/textmeasure.h"
 #include "support/codepage.h"
+#include "support/defaultextension.h"
 #include "support/stringlist.h"
 #include "teamfile/teamlistfile.h"
 #include "teamfile/windowgeometry.h"
@@ -25,11 +26,8 @@ std::size_t lineOf(std::string_view bytes, std::size_t offset) {
 }  // namespace
 
 bool looksLikeTeamList(std::string_view fileName) {
-    if (fileName.size() < 4) return false;
-    std::string_view end = fileName.substr(fileName.size() - 4);
-    std::string upper;
-    for (char c : end) upper += (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
-    return upper == ".TRZ";
+    // The save command's own test: a name the ".TRZ" rule leaves as it is already has it.
+    return applyDefaultExtension(fileName, ".TRZ").size() == fileName.size();
 }
 
 TeamSource readTeams(std::string_view bytes, bool teamList, TextEncoding encoding) {

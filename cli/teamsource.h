@@ -23,8 +23,8 @@ TeamSource readTeams(std::string_view bytes, bool teamList, TextEncoding encodin
 // by the same reader as the program's; a bad file gives the reader's reason.
 TeamSource readTeamListNames(std::string_view bytes);
 
-// Whether a file of this name is read as a team list when no format is given: a ".trz" ending,
-// in any letter case.
+// Whether a file of this name is read as a team list when no format is given: a ".trz"
+// extension, in any letter case, as the default-extension rule sees it.
 bool looksLikeTeamList(std::string_view fileName);
 
 }  // namespace trz
