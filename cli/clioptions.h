@@ -12,10 +12,11 @@ enum class InputFormat { Auto, TeamList, PlainText };
 
 struct CliOptions {
     std::string input;   // a file name, or "-" for standard input
-    std::string output;  // empty: standard output
-    std::string html;    // empty: no page
+    std::string output;  // empty or "-": standard output
+    std::string html;    // empty: no page; "-": the page goes to standard output
     bool twoRounds = false;
     bool keepOrder = false;
+    bool showSeed = false;  // print the draw's seed to standard error
     std::optional<std::uint32_t> seed;
     TextEncoding encoding = TextEncoding::Ansi;
     InputFormat format = InputFormat::Auto;
@@ -29,7 +30,19 @@ struct CliParse {
 };
 
 // Reads the arguments after the program name. --help and --version need no input file.
-CliParse parseCliArguments(const std::vector<std::string>& arguments);
+// defaultEncoding is the encoding used when no --encoding is given (see localeEncoding).
+CliParse parseCliArguments(const std::vector<std::string>& arguments,
+                           TextEncoding defaultEncoding = TextEncoding::Ansi);
+
+// The text encoding the locale asks for, as command-line tools read it: the first of LC_ALL,
+// LC_CTYPE and LANG that is set and not empty decides; UTF-8 when its name ends in UTF-8 or
+// utf8 in any letter case (before an "@modifier"), windows-1251 otherwise and when none is set.
+// Null pointers stand for unset variables.
+TextEncoding localeEncoding(const char* lcAll, const char* lcCtype, const char* lang);
+
+// The encoding a name given to --encoding stands for: utf-8, utf8, UTF8, cp1251, windows-1251,
+// WINDOWS1251 ... in any letter case, with or without the dash; nothing for anything else.
+std::optional<TextEncoding> encodingNamed(const std::string& name);
 
 // The text --help prints.
 std::string cliUsage();

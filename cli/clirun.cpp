@@ -50,6 +50,23 @@ Status writeFile(const std::string& path, TextEncoding encoding, Write write) {
     return file.commit();
 }
 
+// Streams what write() produces to standard output.
+template <class Write>
+bool writeStandardOutput(std::ostream& out, TextEncoding encoding, Write write) {
+    TextLineWriter writer(encoded(
+        [&](std::string_view chunk) {
+            out.write(chunk.data(), std::streamsize(chunk.size()));
+            return bool(out);
+        },
+        encoding));
+    write(writer);
+    return writer.finish() && bool(out.flush());
+}
+
+// A UTF-8 page says so on a line of its own before the page itself, so a browser does not
+// guess; the windows-1251 page stays as the program writes it.
+constexpr std::string_view kUtf8Charset = "<meta charset=\"utf-8\">";
+
 }  // namespace
 
 int runCli(const CliOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
@@ -71,35 +88,38 @@ int runCli(const CliOptions& options, std::istream& in, std::ostream& out, std::
     }
 
     // The tours are worked out as they are written, never held: the listing of 2000 teams is
-    // two million lines.
-    const std::uint32_t seed = options.seed.value_or(0);
-    RandomSource random = options.seed ? RandomSource([seed] { return seed; }) : RandomSource();
+    // two million lines. An unseeded draw takes its seed from the clock here, once, so that it
+    // can be shown and given back to --seed.
+    const std::uint32_t seed =
+        options.seed.value_or(options.keepOrder ? 0 : RandomSource::steadyClockLow32());
+    if (options.showSeed) err << "seed " << seed << '\n' << std::flush;
+    RandomSource random([seed] { return seed; });
     const RoundRobin tours(teams.names, random,
                            options.keepOrder ? DrawMode::KeepOrder : DrawMode::Random);
 
+    auto writePage = [&](TextLineWriter& page) {
+        if (options.encoding == TextEncoding::Utf8) page.append(kUtf8Charset);
+        WriteHtmlPage(tours, options.twoRounds, page);
+    };
+    auto writeListing = [&](TextLineWriter& listing) {
+        WriteListing(tours, options.twoRounds, listing);
+    };
+
     // The page first, as the program writes it before it shows the listing; a failure there
     // leaves the listing unwritten too.
-    if (!options.html.empty()) {
-        const Status status = writeFile(options.html, options.encoding, [&](TextLineWriter& page) {
-            WriteHtmlPage(tours, options.twoRounds, page);
-        });
+    if (options.html == "-") {
+        if (!writeStandardOutput(out, options.encoding, writePage)) {
+            return fail(err, "cannot write the page to standard output");
+        }
+    } else if (!options.html.empty()) {
+        const Status status = writeFile(options.html, options.encoding, writePage);
         if (!status.ok()) return failWrite(err, status);
     }
-    if (!options.output.empty()) {
-        const Status status = writeFile(
-            options.output, options.encoding,
-            [&](TextLineWriter& listing) { WriteListing(tours, options.twoRounds, listing); });
+    if (!options.output.empty() && options.output != "-") {
+        const Status status = writeFile(options.output, options.encoding, writeListing);
         return status.ok() ? 0 : failWrite(err, status);
     }
-
-    TextLineWriter listing(encoded(
-        [&](std::string_view chunk) {
-            out.write(chunk.data(), std::streamsize(chunk.size()));
-            return bool(out);
-        },
-        options.encoding));
-    WriteListing(tours, options.twoRounds, listing);
-    if (!listing.finish() || !out.flush()) {
+    if (!writeStandardOutput(out, options.encoding, writeListing)) {
         return fail(err, "cannot write the listing to standard output");
     }
     return 0;

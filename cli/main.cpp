@@ -1,4 +1,5 @@
 // trz-cli: the schedule composer for scripts and servers, on the same engine as the program.
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -9,7 +10,10 @@
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const trz::CliParse parse = trz::parseCliArguments(arguments);
+    // Text follows the locale, as other command-line tools' text does.
+    const trz::TextEncoding encoding =
+        trz::localeEncoding(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
+    const trz::CliParse parse = trz::parseCliArguments(arguments, encoding);
     if (!parse.options) {
         std::cerr << "trz-cli: " << parse.error << "\nTry 'trz-cli --help'.\n";
         return 2;

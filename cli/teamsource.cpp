@@ -1,5 +1,7 @@
 #include "teamsource.h"
 
+#include <cstdint>
+
 #include "grid/sortgrid.h"
 #include "grid/textmeasure.h"
 #include "support/codepage.h"
@@ -23,6 +25,54 @@ std::size_t lineOf(std::string_view bytes, std::size_t offset) {
     return line;
 }
 
+// UTF-16 with its byte-order mark (which says the byte order) to UTF-8. On failure, utf8 holds
+// the text converted up to the fault and problem says what it is.
+bool utf16ToUtf8(std::string_view bytes, std::string& utf8, std::string& problem) {
+    const bool bigEndian = bytes[0] == '\xFE';
+    auto unit = [&](std::size_t at) {
+        const auto first = static_cast<unsigned char>(bytes[at]);
+        const auto second = static_cast<unsigned char>(bytes[at + 1]);
+        return bigEndian ? std::uint32_t(first << 8 | second) : std::uint32_t(second << 8 | first);
+    };
+    utf8.reserve(bytes.size() / 2 * 3);
+    std::size_t i = 2;
+    for (; i + 1 < bytes.size(); i += 2) {
+        std::uint32_t code = unit(i);
+        if (code >= 0xDC00 && code <= 0xDFFF) {
+            problem = "not UTF-16: a low surrogate without its high one";
+            return false;
+        }
+        if (code >= 0xD800 && code <= 0xDBFF) {
+            const std::uint32_t low = i + 3 < bytes.size() ? unit(i + 2) : 0;
+            if (low < 0xDC00 || low > 0xDFFF) {
+                problem = "not UTF-16: a high surrogate without its low one";
+                return false;
+            }
+            code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+            i += 2;
+        }
+        if (code < 0x80) {
+            utf8 += char(code);
+        } else if (code < 0x800) {
+            utf8 += char(0xC0 | code >> 6);
+            utf8 += char(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            utf8 += char(0xE0 | code >> 12);
+            utf8 += char(0x80 | (code >> 6 & 0x3F));
+            utf8 += char(0x80 | (code & 0x3F));
+        } else {
+            utf8 += char(0xF0 | code >> 18);
+            utf8 += char(0x80 | (code >> 12 & 0x3F));
+            utf8 += char(0x80 | (code >> 6 & 0x3F));
+            utf8 += char(0x80 | (code & 0x3F));
+        }
+    }
+    if (i < bytes.size()) {
+        problem = "UTF-16 text that ends in half a character";
+        return false;
+    }
+    return true;
+}
 }  // namespace
 
 bool looksLikeTeamList(std::string_view fileName) {
@@ -31,7 +81,22 @@ bool looksLikeTeamList(std::string_view fileName) {
 }
 
 TeamSource readTeams(std::string_view bytes, bool teamList, TextEncoding encoding) {
+    // The team list format is windows-1251 by definition, whatever the text encoding is.
+    if (teamList) return readTeamListNames(bytes);
+
     TeamSource source;
+    std::string utf8;
+    const bool utf16 = bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF";
+    if (utf16) {
+        std::string problem;
+        if (!utf16ToUtf8(bytes, utf8, problem)) {
+            source.error = "line " + std::to_string(lineOf(utf8, utf8.size())) + ": " + problem;
+            return source;
+        }
+        bytes = utf8;
+        encoding = TextEncoding::Utf8;
+    }
+
     std::string ansi;
     if (encoding == TextEncoding::Utf8) {
         if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
@@ -39,7 +104,8 @@ TeamSource readTeams(std::string_view bytes, bool teamList, TextEncoding encodin
         std::optional<std::string> converted = utf8ToAnsi(bytes, &error);
         if (!converted) {
             source.error = "line " + std::to_string(lineOf(bytes, error.offset)) +
-                           ": not UTF-8, or a character that windows-1251 cannot hold";
+                           (utf16 ? ": a character that windows-1251 cannot hold"
+                                  : ": not UTF-8, or a character that windows-1251 cannot hold");
             return source;
         }
         ansi = std::move(*converted);
@@ -47,7 +113,12 @@ TeamSource readTeams(std::string_view bytes, bool teamList, TextEncoding encodin
         ansi.assign(bytes);
     }
 
-    if (teamList) return readTeamListNames(ansi);
+    // A NUL would end the name early in every program that reads the listing; the text is most
+    // likely not text at all (UTF-16 without its byte-order mark, a binary file).
+    if (const std::size_t nul = ansi.find('\0'); nul != std::string::npos) {
+        source.error = "line " + std::to_string(lineOf(ansi, nul)) + ": a NUL byte in a name";
+        return source;
+    }
 
     source.names = StringList::fromText(ansi).toVector();
     source.ok = true;

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "cli/clioptions.h"
 #include "testing/filebytes.h"
 #include "testing/filesizelimit.h"
 
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -29,8 +33,27 @@ const std::string kTour3 = "=== \xD2\xF3\xF0 3 ===";
 
 class CliTest : public ::testing::Test {
 protected:
+    // Runs trz-cli in a windows-1251 locale ("C"), where text is windows-1251 by default.
     Outcome run(const QStringList& arguments, const std::string& input = {}) {
+        return runIn(locale("C"), arguments, input);
+    }
+    // The test's environment with only these locale variables set (empty values are set empty).
+    static QProcessEnvironment locale(const QString& lcAll, const QString& lcCtype = {},
+                                      const QString& lang = {}) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const std::pair<QString, QString> variables[] = {
+            {"LC_ALL", lcAll}, {"LC_CTYPE", lcCtype}, {"LANG", lang}};
+        for (const auto& [name, value] : variables) {
+            environment.remove(name);
+            if (!value.isNull()) environment.insert(name, value);
+        }
+        return environment;
+    }
+    Outcome runIn(const QProcessEnvironment& environment, const QStringList& arguments,
+                  const std::string& input = {}) {
         QProcess process;
+        process.setProcessEnvironment(environment);
+        if (!workingDirectory_.isEmpty()) process.setWorkingDirectory(workingDirectory_);
         process.start(TRZ_CLI_PATH, arguments);
         EXPECT_TRUE(process.waitForStarted());
         process.write(input.data(), qint64(input.size()));
@@ -46,6 +69,7 @@ protected:
     QString qpath(const char* name) const { return dir_.path() + "/" + name; }
 
     QTemporaryDir dir_;
+    QString workingDirectory_;
 };
 
 TEST_F(CliTest, keepOrderListsTheInputOrderByteForByte) {
@@ -115,8 +139,16 @@ TEST_F(CliTest, teamListFileIsReadByTheProgramsReader) {
          "FontRowSettings\r\nUserSettings\r\n623,427,293,209,151\r\n\"\"\r\n"
          "\xD1\xEF\xE0\xF0\xF2\xE0\xEA\r\n\xD6\xD1\xCA\xC0\r\n\"\xC4\xE8\xED\xE0\xEC\xEE "
          "\xCC\xEE\xF1\xEA\xE2\xE0\"\r\n");
-    const Outcome result = run({"--keep-order", "--encoding", "utf-8", qpath("teams.TRZ")});
-    EXPECT_EQ(result.exitCode, 1) << "a team list in windows-1251 is not UTF-8";
+    // The team list format is windows-1251 whatever the text encoding; the names come out in
+    // the output encoding.
+    const Outcome utf8 = run({"--keep-order", "--encoding", "utf-8", qpath("teams.TRZ")});
+    EXPECT_EQ(utf8.exitCode, 0) << utf8.err;
+    EXPECT_EQ(utf8.out,
+              "=== Тур 1 ===\r\nСпартак - ЦСКА\r\n=== Тур 2 ===\r\nДинамо Москва - Спартак\r\n"
+              "=== Тур 3 ===\r\nЦСКА - Динамо Москва\r\n");
+    const Outcome byLocale = runIn(locale("C.UTF-8"), {"--keep-order", qpath("teams.TRZ")});
+    EXPECT_EQ(byLocale.exitCode, 0) << byLocale.err;
+    EXPECT_EQ(byLocale.out, utf8.out);
 
     const Outcome ansi = run({"--keep-order", qpath("teams.TRZ")});
     EXPECT_EQ(ansi.exitCode, 0) << ansi.err;
@@ -200,9 +232,326 @@ TEST_F(CliTest, helpAndVersion) {
     const Outcome help = run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("Usage: trz-cli"), std::string::npos);
+    for (const char* mentioned : {"--show-seed", "--encoding", "--option=VALUE", "LC_ALL", "--"}) {
+        EXPECT_NE(help.out.find(mentioned), std::string::npos) << mentioned;
+    }
     const Outcome version = run({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, "1.1\n");
+}
+
+// The bytes of text in UTF-16 with its byte-order mark.
+std::string utf16(std::u16string_view text, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char16_t unit : text) {
+        const char high = char(unit >> 8), low = char(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+// The options in one line, for comparing a parse with what it should give.
+std::string summary(const trz::CliOptions& o) {
+    return "in=" + o.input + " out=" + o.output + " html=" + o.html +
+           " seed=" + (o.seed ? std::to_string(*o.seed) : "none") +
+           (o.encoding == trz::TextEncoding::Utf8 ? " utf8" : " ansi") +
+           (o.format == trz::InputFormat::Auto       ? " auto"
+            : o.format == trz::InputFormat::TeamList ? " trz"
+                                                     : " text") +
+           (o.help ? " help" : "") + (o.showSeed ? " show-seed" : "");
+}
+
+TEST(CliOptionsTest, valuesGivenWithEqualsDashesAndTheEndOfOptions) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string expected;
+    } cases[] = {
+        {{"--output=out.txt", "-"}, "in=- out=out.txt html= seed=none utf8 auto"},
+        {{"--output=a=b", "-"}, "in=- out=a=b html= seed=none utf8 auto"},
+        {{"--output=-", "-"}, "in=- out=- html= seed=none utf8 auto"},
+        {{"-o", "-", "-"}, "in=- out=- html= seed=none utf8 auto"},
+        {{"--html=p.html", "t.txt"}, "in=t.txt out= html=p.html seed=none utf8 auto"},
+        {{"--html", "-", "-o", "l.txt", "-"}, "in=- out=l.txt html=- seed=none utf8 auto"},
+        {{"--seed=42", "-"}, "in=- out= html= seed=42 utf8 auto"},
+        {{"--encoding=cp1251", "-"}, "in=- out= html= seed=none ansi auto"},
+        {{"--format=text", "t.trz"}, "in=t.trz out= html= seed=none utf8 text"},
+        {{"--format=trz", "-"}, "in=- out= html= seed=none utf8 trz"},
+        {{"--show-seed", "-"}, "in=- out= html= seed=none utf8 auto show-seed"},
+        {{"--", "-x"}, "in=-x out= html= seed=none utf8 auto"},
+        {{"--", "--help"}, "in=--help out= html= seed=none utf8 auto"},
+        {{"--seed", "7", "--", "-"}, "in=- out= html= seed=7 utf8 auto"},
+        {{"--", "--"}, "in=-- out= html= seed=none utf8 auto"},
+    };
+    for (const auto& c : cases) {
+        const trz::CliParse parse = trz::parseCliArguments(c.arguments, trz::TextEncoding::Utf8);
+        ASSERT_TRUE(parse.options) << c.expected << ": " << parse.error;
+        EXPECT_EQ(summary(*parse.options), c.expected);
+    }
+}
+
+TEST(CliOptionsTest, encodingNamesInTheirCommonSpellings) {
+    using trz::TextEncoding;
+    const std::pair<const char*, std::optional<TextEncoding>> cases[] = {
+        {"utf-8", TextEncoding::Utf8},
+        {"UTF-8", TextEncoding::Utf8},
+        {"utf8", TextEncoding::Utf8},
+        {"UTF8", TextEncoding::Utf8},
+        {"Utf-8", TextEncoding::Utf8},
+        {"cp1251", TextEncoding::Ansi},
+        {"CP1251", TextEncoding::Ansi},
+        {"windows-1251", TextEncoding::Ansi},
+        {"WINDOWS-1251", TextEncoding::Ansi},
+        {"windows1251", TextEncoding::Ansi},
+        {"Windows_1251", TextEncoding::Ansi},
+        {"koi8-r", std::nullopt},
+        {"utf-16", std::nullopt},
+        {"", std::nullopt},
+        {"utf", std::nullopt},
+        {"1251", std::nullopt},
+        {"utf-8 ", std::nullopt},
+        {"latin1", std::nullopt},
+    };
+    for (const auto& [name, expected] : cases) {
+        EXPECT_EQ(trz::encodingNamed(name), expected) << "'" << name << "'";
+    }
+}
+
+TEST(CliOptionsTest, theFirstSetLocaleVariableDecidesTheEncoding) {
+    using trz::TextEncoding;
+    const struct {
+        const char* lcAll;
+        const char* lcCtype;
+        const char* lang;
+        TextEncoding expected;
+    } cases[] = {
+        {nullptr, nullptr, nullptr, TextEncoding::Ansi},
+        {"C.UTF-8", "C", "C", TextEncoding::Utf8},
+        {"C", "C.UTF-8", "en_US.UTF-8", TextEncoding::Ansi},
+        {"", "ru_RU.utf8", "C", TextEncoding::Utf8},
+        {"", "", "ru_RU.UTF8", TextEncoding::Utf8},
+        {nullptr, nullptr, "en_US.Utf-8", TextEncoding::Utf8},
+        {"ru_RU.CP1251", nullptr, "C.UTF-8", TextEncoding::Ansi},
+        {nullptr, "POSIX", "C.UTF-8", TextEncoding::Ansi},
+        {"sr_RS.UTF-8@latin", nullptr, nullptr, TextEncoding::Utf8},
+        {"", "", "", TextEncoding::Ansi},
+        {"C.UTF-16", nullptr, nullptr, TextEncoding::Ansi},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(trz::localeEncoding(c.lcAll, c.lcCtype, c.lang), c.expected)
+            << (c.lcAll ? c.lcAll : "unset") << " / " << (c.lcCtype ? c.lcCtype : "unset") << " / "
+            << (c.lang ? c.lang : "unset");
+    }
+}
+
+TEST_F(CliTest, usageErrorsPrintTheReasonAndAHint) {
+    const QStringList cases[] = {
+        {"--two-rounds=yes", "-"},
+        {"--show-seed=1", "-"},
+        {"--seed=", "-"},
+        {"--seed=x1", "-"},
+        {"--output=", "-"},
+        {"--html=", "-"},
+        {"--encoding=koi8-r", "-"},
+        {"--encoding", "utf-16", "-"},
+        {"--encoding"},
+        {"--format=csv", "-"},
+        {"-o", "-", "--html", "-", "-"},
+        {"--html", "-", "-"},
+        {"--show-seed", "--keep-order", "-"},
+        {"-x"},
+        {"--", "a.txt", "b.txt"},
+    };
+    for (const QStringList& arguments : cases) {
+        const Outcome result = run(arguments);
+        const std::string what = arguments.join(' ').toStdString();
+        EXPECT_EQ(result.exitCode, 2) << what;
+        EXPECT_EQ(result.out, "") << what;
+        const std::regex twoLines("trz-cli: [^\n]+\nTry 'trz-cli --help'\\.\n");
+        EXPECT_TRUE(std::regex_match(result.err, twoLines)) << what << ": " << result.err;
+    }
+}
+
+TEST_F(CliTest, aDoubleDashLetsAFileNameStartWithADash) {
+    spit(path("-x"), "A\nB\n");
+    workingDirectory_ = dir_.path();
+    const Outcome result = run({"--keep-order", "--", "-x"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, kTour1 + "\r\nA - B\r\n");
+    EXPECT_EQ(run({"--keep-order", "-x"}).exitCode, 2);
+}
+
+TEST_F(CliTest, aDashSendsTheListingOrThePageToStandardOutput) {
+    const Outcome plain = run({"--keep-order", "-"}, "A\nB\n");
+    const Outcome dash = run({"--keep-order", "--output=-", "-"}, "A\nB\n");
+    EXPECT_EQ(dash.exitCode, 0) << dash.err;
+    EXPECT_EQ(dash.out, kTour1 + "\r\nA - B\r\n");
+    EXPECT_EQ(dash.out, plain.out);
+    EXPECT_FALSE(std::filesystem::exists(path("-")));
+
+    const Outcome page =
+        run({"--two-rounds", "--html", "-", "-o", qpath("listing.txt"), "-"}, "A\nB\n");
+    EXPECT_EQ(page.exitCode, 0) << page.err;
+    EXPECT_EQ(page.out.size(), 1349u);
+    EXPECT_EQ(page.out.rfind("<body", 0), 0u);
+    EXPECT_EQ(trz::testing::fileBytes(path("listing.txt")),
+              "=== 1 \xCA\xF0\xF3\xE3 ===\r\n" + kTour1 +
+                  "\r\nA - B\r\n\r\n=== 2 \xCA\xF0\xF3\xE3 ===\r\n" + kTour1 + "\r\nB - A\r\n");
+}
+
+TEST_F(CliTest, theLocaleChoosesUtf8OrWindows1251ByDefault) {
+    const std::string utf8In = "ЦСКА\nСпартак\n";
+    const std::string utf8Out = "=== Тур 1 ===\r\nЦСКА - Спартак\r\n";
+    const std::string ansiIn = "\xD6\xD1\xCA\xC0\n\xD1\xEF\xE0\xF0\xF2\xE0\xEA\n";
+    const std::string ansiOut = kTour1 + "\r\n\xD6\xD1\xCA\xC0 - \xD1\xEF\xE0\xF0\xF2\xE0\xEA\r\n";
+    const struct {
+        QProcessEnvironment environment;
+        bool utf8;
+    } cases[] = {
+        {locale("C.UTF-8"), true},
+        {locale("en_US.utf8"), true},
+        {locale("", "", "ru_RU.UTF-8"), true},
+        {locale({}, "C.UTF-8", "C"), true},
+        {locale("C", "C.UTF-8", "ru_RU.UTF-8"), false},
+        {locale({}, {}, {}), false},
+        {locale("ru_RU.CP1251"), false},
+    };
+    for (const auto& c : cases) {
+        const Outcome result =
+            runIn(c.environment, {"--keep-order", "-"}, c.utf8 ? utf8In : ansiIn);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.out, c.utf8 ? utf8Out : ansiOut)
+            << c.environment.value("LC_ALL").toStdString() << " / "
+            << c.environment.value("LC_CTYPE").toStdString() << " / "
+            << c.environment.value("LANG").toStdString();
+    }
+
+    // An explicit encoding wins over the locale, in any common spelling.
+    for (const char* name : {"utf-8", "UTF-8", "utf8", "UTF8"}) {
+        const Outcome result = run({"--keep-order", "--encoding", name, "-"}, utf8In);
+        EXPECT_EQ(result.out, utf8Out) << name;
+    }
+    for (const char* name : {"cp1251", "windows1251", "WINDOWS-1251", "windows-1251"}) {
+        const Outcome result =
+            runIn(locale("C.UTF-8"), {"--keep-order", QString("--encoding=") + name, "-"}, ansiIn);
+        EXPECT_EQ(result.out, ansiOut) << name;
+    }
+}
+
+TEST_F(CliTest, aUtf8PageDeclaresItsCharset) {
+    const QString python = QStandardPaths::findExecutable("python3");
+    ASSERT_FALSE(python.isEmpty()) << "python3 is needed to parse the page";
+    const Outcome result =
+        runIn(locale("C.UTF-8"),
+              {"--keep-order", "--html", qpath("page.html"), "-o", qpath("listing.txt"), "-"},
+              "ЦСКА\nR&D\n");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+
+    // Decoded strictly as UTF-8 and parsed: the first tag is the charset, the row is the text.
+    const char* script = R"(
+import sys, html.parser
+text = open(sys.argv[1], 'rb').read().decode('utf-8')
+class Page(html.parser.HTMLParser):
+    def __init__(self):
+        super().__init__()
+        self.tags, self.data = [], []
+    def handle_starttag(self, tag, attrs):
+        self.tags.append((tag, dict(attrs)))
+    def handle_data(self, data):
+        if data.strip():
+            self.data.append(data.strip())
+page = Page()
+page.feed(text)
+page.close()
+print(page.tags[0][0], page.tags[0][1].get('charset'))
+print(page.tags[1][0])
+print('|'.join(page.data))
+)";
+    QProcess parser;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PYTHONIOENCODING", "utf-8");
+    parser.setProcessEnvironment(environment);
+    parser.start(python, {"-c", script, qpath("page.html")});
+    ASSERT_TRUE(parser.waitForFinished(30000));
+    const std::string parsed = parser.readAllStandardOutput().toStdString();
+    ASSERT_EQ(parser.exitCode(), 0) << parser.readAllStandardError().toStdString();
+    EXPECT_EQ(parsed, "meta utf-8\nbody\nТур 1|ЦСКА - R&D|GENERATED BY TRZ v. 1.1\n");
+    EXPECT_EQ(trz::testing::fileBytes(path("listing.txt")), "=== Тур 1 ===\r\nЦСКА - R&D\r\n");
+
+    // The windows-1251 page carries no such line.
+    const Outcome ansi =
+        run({"--keep-order", "--html", qpath("ansi.html"), "-o", qpath("l.txt"), "-"}, "A\nB\n");
+    ASSERT_EQ(ansi.exitCode, 0) << ansi.err;
+    EXPECT_EQ(trz::testing::fileBytes(path("ansi.html")).rfind("<body", 0), 0u);
+}
+
+TEST_F(CliTest, nulBytesAndUtf16InTextInput) {
+    const std::string utf8Out = "=== Тур 1 ===\r\nЦСКА - Спартак\r\n";
+    const struct {
+        const char* what;
+        QStringList arguments;
+        std::string input;
+        int exitCode;
+        std::string outOrError;  // the listing on success, a part of the error otherwise
+    } cases[] = {
+        {"NUL", {"-"}, std::string("A\nB\0C\nD\n", 8), 1, "line 2"},
+        {"NUL in UTF-8",
+         {"--encoding=utf-8", "-"},
+         std::string("A\r\nB\r\n\0\r\n", 9),
+         1,
+         "line 3"},
+        {"UTF-16LE",
+         {"--encoding=utf-8", "--keep-order", "-"},
+         utf16(u"ЦСКА\r\nСпартак\r\n", false),
+         0,
+         utf8Out},
+        {"UTF-16BE",
+         {"--encoding=utf-8", "--keep-order", "-"},
+         utf16(u"ЦСКА\nСпартак", true),
+         0,
+         utf8Out},
+        {"UTF-16 to windows-1251",
+         {"--keep-order", "-"},
+         utf16(u"ЦСКА\nСпартак\n", false),
+         0,
+         kTour1 + "\r\n\xD6\xD1\xCA\xC0 - \xD1\xEF\xE0\xF0\xF2\xE0\xEA\r\n"},
+        {"UTF-16 character cp1251 lacks", {"-"}, utf16(u"A\nB\nZ\u2713\n", false), 1, "line 3"},
+        {"UTF-16 outside the BMP", {"-"}, utf16(u"A\n\U0001F600\nB\n", true), 1, "line 2"},
+        {"UTF-16 lone high surrogate", {"-"}, utf16(u"A\n\xD800x\nB\n", false), 1, "line 2"},
+        {"UTF-16 lone low surrogate", {"-"}, utf16(u"A\nB\r\n\xDC00\n", false), 1, "line 3"},
+        {"UTF-16 NUL", {"-"}, utf16(std::u16string(u"A\nB\0\n", 5), false), 1, "line 2"},
+        {"UTF-16 odd length", {"-"}, utf16(u"A\nB\n", false) + "C", 1, "line 3"},
+    };
+    for (const auto& c : cases) {
+        spit(path("listing.txt"), "keep");
+        const Outcome result = run(c.arguments + QStringList{"-o", qpath("listing.txt")}, c.input);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.what << ": " << result.err;
+        if (c.exitCode == 0) {
+            EXPECT_EQ(trz::testing::fileBytes(path("listing.txt")), c.outOrError) << c.what;
+        } else {
+            EXPECT_NE(result.err.find(c.outOrError), std::string::npos)
+                << c.what << ": " << result.err;
+            EXPECT_EQ(trz::testing::fileBytes(path("listing.txt")), "keep") << c.what;
+        }
+    }
+}
+
+TEST_F(CliTest, theShownSeedReproducesAnUnseededDraw) {
+    spit(path("eight.txt"), "A\nB\nC\nD\nE\nF\nG\nH\n");
+    const std::regex seedLine("seed ([0-9]+)\n");
+    for (int i = 0; i < 3; ++i) {
+        const Outcome drawn = run({"--show-seed", qpath("eight.txt")});
+        ASSERT_EQ(drawn.exitCode, 0) << drawn.err;
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(drawn.err, match, seedLine)) << drawn.err;
+        const Outcome again = run({"--seed", QString::fromStdString(match[1]), qpath("eight.txt")});
+        EXPECT_EQ(again.exitCode, 0) << again.err;
+        EXPECT_EQ(again.out, drawn.out) << "seed " << match[1];
+        EXPECT_EQ(again.err, "");
+    }
+    const Outcome given = run({"--seed=1000", "--show-seed", qpath("eight.txt")});
+    EXPECT_EQ(given.err, "seed 1000\n");
+    EXPECT_EQ(given.out, run({"--seed", "1000", qpath("eight.txt")}).out);
 }
 
 }  // namespace
