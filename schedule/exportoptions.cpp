@@ -154,7 +154,16 @@ void AppendIcsUtcTime(std::string& out, sys_seconds time) {
 
 void AppendUtf8(std::string& out, std::string_view ansi) {
     static const AnsiToUtf8 table;
-    table.append(ansi, out);
+    // Windows-1251 is ASCII below 0x80: runs of it go out in one piece.
+    while (!ansi.empty()) {
+        std::size_t ascii = 0;
+        while (ascii < ansi.size() && static_cast<unsigned char>(ansi[ascii]) < 0x80) ++ascii;
+        out.append(ansi.substr(0, ascii));
+        std::size_t wide = ascii;
+        while (wide < ansi.size() && static_cast<unsigned char>(ansi[wide]) >= 0x80) ++wide;
+        table.append(ansi.substr(ascii, wide - ascii), out);
+        ansi.remove_prefix(wide);
+    }
 }
 
 }  // namespace trz
