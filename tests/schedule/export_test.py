@@ -41,10 +41,16 @@ EN_DASH = '\u2013'
 
 
 def run_tool(names, fmt, *options, expect=0):
+    """names: str (written as UTF-8) or bytes (Windows-1251, passed with --ansi)."""
+    raw = all(isinstance(name, bytes) for name in names) and names
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, 'names.txt')
-        with open(path, 'w', encoding='utf-8', newline='\n') as file:
-            file.write(''.join(name + '\n' for name in names))
+        with open(path, 'wb') as file:
+            if raw:
+                file.write(b''.join(name + b'\n' for name in names))
+                options = ('--ansi',) + options
+            else:
+                file.write(''.join(name + '\n' for name in names).encode('utf-8'))
         done = subprocess.run([TOOL, '--format', fmt, '--names', path, *options],
                               capture_output=True, check=False)
     if done.returncode != expect:
@@ -224,6 +230,39 @@ class IcsTest(ExportTestCase):
         events = cal.walk('VEVENT')
         self.assertEqual(len(events), 6)
         self.assertTrue(all('LOCATION' not in event for event in events))
+
+
+class EveryByteTest(unittest.TestCase):
+    """Names as a team list file holds them: any Windows-1251 byte but CR and LF."""
+
+    NAMES = [bytes(range(start, min(start + 16, 256))).replace(b'\r', b'').replace(b'\n', b'')
+             for start in range(0, 256, 16)]
+
+    @staticmethod
+    def expected(name):
+        # Python's codec leaves 0x98 undefined; the program gives every byte a character.
+        return ''.join(name[i:i + 1].decode('cp1251', errors='replace') for i in range(len(name)))
+
+    def test_json_and_csv_read_back_every_byte(self):
+        doc = json.loads(output(self.NAMES, 'json').decode('utf-8'))
+        got = sorted({g[s] for t in doc['tours'] for g in t['games'] for s in ('first', 'second')})
+        want = sorted(self.expected(name) for name in self.NAMES)
+        self.assertEqual(len(got), len(want))
+        for g, w in zip(got, want):
+            self.assertEqual(len(g), len(w))
+            self.assertEqual([c for c, d in zip(g, w) if d != '\ufffd'],
+                             [d for d in w if d != '\ufffd'])
+        raw = output(self.NAMES, 'csv')
+        rows = list(csv.reader(io.StringIO(raw.decode('utf-8'), newline=''), strict=True))
+        self.assertEqual(len(rows), 1 + len(self.NAMES) * (len(self.NAMES) - 1) // 2)
+        self.assertEqual(sorted({r[4] for r in rows[1:]} | {r[5] for r in rows[1:]}), got)
+
+    def test_calendar_reads_back_every_byte(self):
+        raw = output(self.NAMES, 'ics', '--start', '2027-01-01')
+        raw.decode('utf-8')
+        self.assertTrue(all(len(line) <= 75 for line in raw.split(b'\r\n')))
+        events = icalendar.Calendar.from_ical(raw).walk('VEVENT')
+        self.assertEqual(len(events), len(self.NAMES) * (len(self.NAMES) - 1) // 2)
 
 
 class RefusedOptionsTest(unittest.TestCase):

@@ -2,7 +2,9 @@
 // exports back with real parsers (export_test.py):
 //   export_tool --format csv|json|ics --names FILE [--two-rounds] [--start YYYY-MM-DD]
 //               [--every N] [--time HH:MM] [--duration N] [--venue TEXT] [--dtstamp SECONDS]
-// FILE holds the names in UTF-8, one per line (LF or CR LF); --venue is UTF-8 too; --dtstamp is
+//               [--ansi]
+// FILE holds the names in UTF-8 (with --ansi: as Windows-1251 bytes, the program's own form), one
+// per line (LF or CR LF); --venue is UTF-8; --dtstamp is
 // the calendar's DTSTAMP in seconds since 1970 (UTC). Exit 0 on success, 1 when the export
 // refuses the options or output fails, 2 on a bad argument.
 #include <cstdio>
@@ -36,11 +38,13 @@ std::optional<std::string> ansi(const std::string& utf8) {
 
 int main(int argc, char** argv) {
     std::map<std::string, std::string> values;
-    bool twoRounds = false;
+    bool twoRounds = false, ansiNames = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--two-rounds") {
             twoRounds = true;
+        } else if (arg == "--ansi") {
+            ansiNames = true;
         } else if (arg.rfind("--", 0) == 0 && i + 1 < argc) {
             values[arg.substr(2)] = argv[++i];
         } else {
@@ -80,7 +84,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> names;
     for (std::string line; std::getline(file, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        const auto name = ansi(line);
+        const auto name = ansiNames ? std::optional<std::string>(line) : ansi(line);
         if (!name) return usage("a name is not Windows-1251 text");
         names.push_back(*name);
     }
