@@ -1,4 +1,4 @@
-// Generation and listing for 100, 1000 and 2000 teams.
+// Generation and listing for 100, 1000 and 2000 teams; the exports of 2000 teams.
 //   schedule_bench               Google Benchmark timings with matches/s and listing bytes/s
 //   schedule_bench --peak N      one generation of N teams, then the process's peak memory
 #include <benchmark/benchmark.h>
@@ -11,8 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "schedule/exportcsv.h"
+#include "schedule/exportics.h"
+#include "schedule/exportjson.h"
 #include "schedule/listing.h"
 #include "schedule/makeschedule.h"
+#include "schedule/randomsource.h"
+#include "schedule/roundrobin.h"
+#include "support/textlinewriter.h"
 
 namespace {
 
@@ -49,6 +55,48 @@ BENCHMARK(BM_MakeScheduleWithListing)
     ->Arg(1000)
     ->Arg(2000)
     ->Unit(benchmark::kMillisecond);
+
+// Each export of two rounds of n teams, worked out of the drawn order as it is written, into a
+// 1 MB buffer handed to an output that only counts the bytes.
+template <class Write>
+void exportBench(benchmark::State& state, Write write) {
+    const std::vector<std::string> names = teamNames(int(state.range(0)));
+    trz::RandomSource random;
+    const trz::RoundRobin tours(names, random, trz::DrawMode::KeepOrder);
+    trz::ExportOptions options;
+    options.startDate = std::chrono::year(2027) / std::chrono::January / 1;
+    options.everyDays = 1;
+    options.venue = "Stadium";
+    std::size_t bytes = 0, games = 0;
+    for (auto _ : state) {
+        trz::TextLineWriter out(
+            [&](std::string_view chunk) { return bytes += chunk.size(), true; });
+        benchmark::DoNotOptimize(write(tours, options, out));
+        games += 2 * std::size_t(tours.TourCount()) * std::size_t(tours.Count(0));
+    }
+    state.counters["games/s"] = benchmark::Counter(double(games), benchmark::Counter::kIsRate);
+    state.counters["bytes/s"] = benchmark::Counter(double(bytes), benchmark::Counter::kIsRate);
+    state.counters["bytes"] = double(bytes) / double(state.iterations());
+}
+
+void BM_ExportCsv(benchmark::State& state) {
+    exportBench(state, [](auto& tours, auto& options, auto& out) {
+        return trz::WriteCsv(tours, true, options, out);
+    });
+}
+void BM_ExportJson(benchmark::State& state) {
+    exportBench(state, [](auto& tours, auto& options, auto& out) {
+        return trz::WriteJson(tours, true, options, out);
+    });
+}
+void BM_ExportIcs(benchmark::State& state) {
+    exportBench(state, [](auto& tours, auto& options, auto& out) {
+        return trz::WriteIcs(tours, true, options, std::chrono::sys_seconds(), out);
+    });
+}
+BENCHMARK(BM_ExportCsv)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportJson)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportIcs)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 int peak(int n) {
     const std::vector<std::string> names = teamNames(n);

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "exportoptions.h"
+#include "tournumber.h"
+
+namespace trz {
+
+// Appends a Windows-1251 name as a JSON string in UTF-8: quotes, the quote and the backslash
+// escaped, control characters as \uXXXX (\n, \r, \t, \b, \f in their short forms).
+void AppendJsonString(std::string& json, std::string_view ansi);
+
+// Writes the schedule of a tour source (see WriteListing) as one JSON document to a line sink:
+//   {"rounds": R, "tours": [
+//     {"round": 1, "tour": 1, "date": "YYYY-MM-DD", "games": [
+//       {"first": "A", "second": "D"},
+//       ...
+//     ]},
+//     ...
+//   ]}
+// a tour and a game a line, so it streams; date is null without a start date. With two rounds
+// the second round's tours follow with the sides swapped, numbered from 1 again. Writes nothing
+// and returns false when CheckExportOptions refuses the options; otherwise returns whether the
+// sink took everything (FinishExport). docs/export-json.md describes it.
+template <class Tours, class Sink>
+bool WriteJson(const Tours& tours, bool twoRounds, const ExportOptions& options, Sink& sink) {
+    if (CheckExportOptions(options, tours.TourCount(), twoRounds, false)) return false;
+    const std::int32_t rounds = twoRounds ? 2 : 1;
+    sink.appendJoined({"{\"rounds\": ", rounds == 2 ? "2" : "1", ", \"tours\": ["});
+    std::string line;
+    for (std::int32_t round = 0; round < rounds; ++round) {
+        for (std::int32_t t = 0; t < tours.TourCount(); ++t) {
+            line.assign(round == 0 ? "  {\"round\": 1, \"tour\": " : "  {\"round\": 2, \"tour\": ");
+            line.append(TourNumber(t + 1).view());
+            line.append(", \"date\": ");
+            if (options.startDate) {
+                line.push_back('"');
+                AppendIsoDate(line, std::chrono::year_month_day(
+                                        TourDay(options, round * tours.TourCount() + t)));
+                line.push_back('"');
+            } else {
+                line.append("null");
+            }
+            line.append(", \"games\": [");
+            const std::int32_t count = tours.Count(t);
+            if (count == 0) line.append("]}");
+            const bool lastTour = round == rounds - 1 && t == tours.TourCount() - 1;
+            if (count == 0 && !lastTour) line.push_back(',');
+            sink.append(line);
+            for (std::int32_t m = 0; m < count; ++m) {
+                const std::string_view first = tours.First(t, m), second = tours.Second(t, m);
+                line.assign("    {\"first\": ");
+                AppendJsonString(line, round == 0 ? first : second);
+                line.append(", \"second\": ");
+                AppendJsonString(line, round == 0 ? second : first);
+                line.append(m + 1 < count ? "}," : "}");
+                sink.append(line);
+            }
+            if (count > 0) sink.append(lastTour ? "  ]}" : "  ]},");
+        }
+    }
+    sink.append("]}");
+    return FinishExport(sink);
+}
+
+}  // namespace trz

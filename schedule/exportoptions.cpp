@@ -1,0 +1,169 @@
+#include "exportoptions.h"
+
+#include <charconv>
+
+#include "support/codepage.h"
+
+namespace trz {
+namespace {
+
+using namespace std::chrono;
+
+bool allDigits(std::string_view text) {
+    if (text.empty()) return false;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+    }
+    return true;
+}
+
+// Digits only (no sign, no blanks); at most 9 of them, so the value fits.
+std::optional<std::int32_t> number(std::string_view text) {
+    if (!allDigits(text) || text.size() > 9) return std::nullopt;
+    std::int32_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+void appendPadded(std::string& out, long value, int width) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    for (int pad = width - int(end - digits); pad > 0; --pad) out.push_back('0');
+    out.append(digits, end);
+}
+
+void appendCompactDate(std::string& out, year_month_day date) {
+    appendPadded(out, int(date.year()), 4);
+    appendPadded(out, long(unsigned(date.month())), 2);
+    appendPadded(out, long(unsigned(date.day())), 2);
+}
+
+void appendCompactTime(std::string& out, seconds sinceMidnight) {
+    const hh_mm_ss<seconds> time(sinceMidnight);
+    out.push_back('T');
+    appendPadded(out, time.hours().count(), 2);
+    appendPadded(out, time.minutes().count(), 2);
+    appendPadded(out, long(time.seconds().count()), 2);
+}
+
+std::string quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
+
+constexpr year_month_day kLastDay{year(9999), December, day(31)};
+
+}  // namespace
+
+Parsed<year_month_day> ParseDate(std::string_view text) {
+    using Result = Parsed<year_month_day>;
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !allDigits(text.substr(0, 4)) ||
+        !allDigits(text.substr(5, 2)) || !allDigits(text.substr(8, 2))) {
+        return Result::Error(quoted(text) + " is not a date of the form YYYY-MM-DD");
+    }
+    const year_month_day date{year(*number(text.substr(0, 4))),
+                              month(unsigned(*number(text.substr(5, 2)))),
+                              day(unsigned(*number(text.substr(8, 2))))};
+    if (!date.ok() || date.year() < year(1)) {
+        return Result::Error(quoted(text) + " is not a day of the calendar");
+    }
+    return Result::Ok(date);
+}
+
+Parsed<minutes> ParseTime(std::string_view text) {
+    using Result = Parsed<minutes>;
+    const std::size_t colon = text.find(':');
+    const std::string_view hoursText = text.substr(0, colon);
+    const std::string_view minutesText =
+        colon == std::string_view::npos ? std::string_view() : text.substr(colon + 1);
+    if (colon == std::string_view::npos || hoursText.empty() || hoursText.size() > 2 ||
+        minutesText.size() != 2 || !allDigits(hoursText) || !allDigits(minutesText)) {
+        return Result::Error(quoted(text) + " is not a time of the form HH:MM");
+    }
+    const std::int32_t h = *number(hoursText), m = *number(minutesText);
+    if (h > 23 || m > 59)
+        return Result::Error(quoted(text) + " is not a time of day (00:00-23:59)");
+    return Result::Ok(hours(h) + minutes(m));
+}
+
+Parsed<std::int32_t> ParsePositive(std::string_view text, std::int32_t max) {
+    using Result = Parsed<std::int32_t>;
+    const std::string range = "1.." + std::to_string(max);
+    if (!allDigits(text)) return Result::Error(quoted(text) + " is not a whole number " + range);
+    const std::optional<std::int32_t> value = number(text);
+    if (!value || *value < 1 || *value > max) {
+        return Result::Error(quoted(text) + " is out of range " + range);
+    }
+    return Result::Ok(*value);
+}
+
+std::optional<std::string> CheckExportOptions(const ExportOptions& options, std::int32_t tourCount,
+                                              bool twoRounds, bool needsStartDate) {
+    if (options.everyDays < 1 || options.everyDays > kMaxEveryDays) {
+        return "the days between tours are out of range 1.." + std::to_string(kMaxEveryDays);
+    }
+    if (options.durationMinutes < 1 || options.durationMinutes > kMaxDurationMinutes) {
+        return "the duration is out of range 1.." + std::to_string(kMaxDurationMinutes) +
+               " minutes";
+    }
+    if (options.startTime < minutes(0) || options.startTime >= days(1)) {
+        return std::string("the start time is not a time of day");
+    }
+    if (!options.startDate) {
+        if (needsStartDate) return std::string("a start date is needed for a calendar");
+        return std::nullopt;
+    }
+    if (!options.startDate->ok() || options.startDate->year() < year(1)) {
+        return std::string("the start date is not a day of the calendar");
+    }
+    // The last game must end by the last day the date forms can write.
+    const std::int64_t lastTour = std::int64_t(tourCount) * (twoRounds ? 2 : 1) - 1;
+    const std::int64_t daysLeft = (sys_days(kLastDay) - sys_days(*options.startDate)).count();
+    const std::int64_t lastGameEnds =
+        (std::int64_t(lastTour < 0 ? 0 : lastTour) * options.everyDays * 24 * 60 +
+         options.startTime.count() + options.durationMinutes);
+    if (lastGameEnds >= (daysLeft + 1) * 24 * 60) {
+        return std::string("the last tour falls after the year 9999");
+    }
+    return std::nullopt;
+}
+
+local_days TourDay(const ExportOptions& options, std::int32_t k) {
+    return local_days(*options.startDate) + days(std::int64_t(k) * options.everyDays);
+}
+
+void AppendIsoDate(std::string& out, year_month_day date) {
+    appendPadded(out, int(date.year()), 4);
+    out.push_back('-');
+    appendPadded(out, long(unsigned(date.month())), 2);
+    out.push_back('-');
+    appendPadded(out, long(unsigned(date.day())), 2);
+}
+
+void AppendIcsLocalTime(std::string& out, local_seconds time) {
+    const local_days day = floor<days>(time);
+    appendCompactDate(out, year_month_day(day));
+    appendCompactTime(out, time - day);
+}
+
+void AppendIcsUtcTime(std::string& out, sys_seconds time) {
+    const sys_days day = floor<days>(time);
+    appendCompactDate(out, year_month_day(day));
+    appendCompactTime(out, time - day);
+    out.push_back('Z');
+}
+
+void AppendUtf8(std::string& out, std::string_view ansi) {
+    static const AnsiToUtf8 table;
+    // Windows-1251 is ASCII below 0x80: runs of it go out in one piece.
+    while (!ansi.empty()) {
+        std::size_t ascii = 0;
+        while (ascii < ansi.size() && static_cast<unsigned char>(ansi[ascii]) < 0x80) ++ascii;
+        out.append(ansi.substr(0, ascii));
+        std::size_t wide = ascii;
+        while (wide < ansi.size() && static_cast<unsigned char>(ansi[wide]) >= 0x80) ++wide;
+        table.append(ansi.substr(ascii, wide - ascii), out);
+        ansi.remove_prefix(wide);
+    }
+}
+
+}  // namespace trz

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace trz {
+
+// A value read from user text, or the reason it was refused (an English sentence fragment the
+// caller can put after the option's name).
+template <class T>
+class Parsed {
+public:
+    static Parsed Ok(T value) { return Parsed(std::move(value), {}); }
+    static Parsed Error(std::string message) { return Parsed(std::nullopt, std::move(message)); }
+
+    bool ok() const { return value_.has_value(); }
+    const T& value() const { return *value_; }
+    const std::string& error() const { return error_; }
+
+private:
+    Parsed(std::optional<T> value, std::string error)
+        : value_(std::move(value)), error_(std::move(error)) {}
+
+    std::optional<T> value_;
+    std::string error_;
+};
+
+inline constexpr std::int32_t kMaxEveryDays = 3650;
+inline constexpr std::int32_t kMaxDurationMinutes = 7 * 24 * 60;
+
+// When the tours of an export take place. Tour k (0-based, counting on across the second round)
+// is on startDate + k * everyDays; each game starts at startTime on its tour's day and lasts
+// durationMinutes.
+struct ExportOptions {
+    std::optional<std::chrono::year_month_day> startDate;  // optional for CSV and JSON
+    std::int32_t everyDays = 7;                            // 1..kMaxEveryDays
+    std::chrono::minutes startTime{18 * 60};               // since midnight, 0..23:59
+    std::int32_t durationMinutes = 90;                     // 1..kMaxDurationMinutes
+    std::string venue;  // Windows-1251, like the names; empty for none
+};
+
+// "YYYY-MM-DD", a real day of the Gregorian calendar, years 0001..9999.
+Parsed<std::chrono::year_month_day> ParseDate(std::string_view text);
+// "HH:MM" (or "H:MM"), 00:00..23:59.
+Parsed<std::chrono::minutes> ParseTime(std::string_view text);
+// A decimal integer 1..max, digits only.
+Parsed<std::int32_t> ParsePositive(std::string_view text, std::int32_t max);
+
+// Why these options cannot date a schedule of tourCount tours a round (a missing start date
+// when one is needed, a value out of range, a last game past the year 9999), or nothing.
+std::optional<std::string> CheckExportOptions(const ExportOptions& options, std::int32_t tourCount,
+                                              bool twoRounds, bool needsStartDate);
+
+// The day of tour k; options.startDate must be set.
+std::chrono::local_days TourDay(const ExportOptions& options, std::int32_t k);
+
+// Appends "YYYY-MM-DD".
+void AppendIsoDate(std::string& out, std::chrono::year_month_day date);
+// Appends the iCalendar form of a floating local time, "YYYYMMDDTHHMMSS".
+void AppendIcsLocalTime(std::string& out, std::chrono::local_seconds time);
+// Appends the iCalendar form of a UTC time, "YYYYMMDDTHHMMSSZ".
+void AppendIcsUtcTime(std::string& out, std::chrono::sys_seconds time);
+
+// Appends Windows-1251 bytes as UTF-8.
+void AppendUtf8(std::string& out, std::string_view ansi);
+
+// Ends an export: hands out what a streaming sink still buffers. False when output failed.
+template <class Sink>
+bool FinishExport(Sink& sink) {
+    if constexpr (requires { sink.finish(); }) {
+        return sink.finish();
+    } else {
+        return true;
+    }
+}
+
+}  // namespace trz
