@@ -27,6 +27,7 @@ QString AboutText() {
 TAbout::TAbout(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
     setWindowTitle(QStringLiteral("О программе"));
     setFont(trz::palette::windowFont());
+    setPalette(trz::palette::windowPalette(palette()));
     setFixedSize(265, 201);
     move(192, 106);
 
@@ -36,13 +37,16 @@ TAbout::TAbout(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindowsFixe
     Memo1 = new QPlainTextEdit(this);
     Memo1->setGeometry(8, 8, 249, 153);
     Memo1->setReadOnly(true);
-    Memo1->setFrameShape(QFrame::NoFrame);
+    // Flat and one pixel wide, black: the frame of the main window's text box.
+    Memo1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Memo1->setLineWidth(1);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     QPalette colours = Memo1->palette();
     colours.setColor(QPalette::Base, trz::palette::SkyBlue);
     colours.setColor(QPalette::Text, trz::palette::Black);
+    colours.setColor(QPalette::WindowText, trz::palette::Black);  // the frame
     Memo1->setPalette(colours);
 
     ColorBtn1 = new TColorBtn(QStringLiteral(":. ОК .:"), this);

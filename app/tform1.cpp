@@ -40,7 +40,8 @@ TForm1::TForm1(DialogSeam& seam, QWidget* parent)
       SaveDialog1(seam, QStringLiteral("All files|*.*|txt|*.txt")),
       seam_(seam) {
     setFont(trz::palette::windowFont());
-    setFixedSize(kClientWidth, kClientHeight);
+    setPalette(trz::palette::windowPalette(palette()));
+    restoreFixedSize();
     move(209, 151);
     createControls();
     wireButtons();
@@ -206,50 +207,75 @@ int TForm1::Top() const {
     return frameGeometry().y();
 }
 
-// The window has a fixed size the user cannot drag; a team list still sets it, as stored. A size
-// or place from a file may be any int: the arithmetic is done wide and clamped to what a window
-// can be.
+// The window sizes itself to its controls: a team list's stored width and height only decide
+// whether it is read back maximised (the reader's choice), never the size of the fixed window.
+// A stored place may be any int: one that would leave the window out of reach is moved into the
+// work area, the arithmetic done wide.
 namespace {
 
-int clientExtent(int outer, int frame) {
-    return int(std::clamp<long long>(static_cast<long long>(outer) - frame, 1, QWIDGETSIZE_MAX));
+// How much of the frame must stay in the work area for the user to grab it: horizontally, and
+// from the top edge (the title bar) down.
+constexpr long long kReachable = 48;
+
+long long reachablePlace(long long place, long long extent, long long areaStart,
+                         long long areaExtent, bool titleEdge) {
+    const long long areaEnd = areaStart + areaExtent;
+    const bool reachable =
+        titleEdge ? place >= areaStart && place + std::min(kReachable, extent) <= areaEnd
+                  : std::min(place + extent, areaEnd) - std::max(place, areaStart) >=
+                        std::min(kReachable, extent);
+    if (reachable) return place;
+    return std::clamp(place, areaStart, std::max(areaStart, areaEnd - extent));
 }
 
 }  // namespace
 
+void TForm1::restoreFixedSize() {
+    setFixedSize(kClientWidth, kClientHeight);
+}
+
 void TForm1::leaveMaximized() {
-    if (!(windowState() & Qt::WindowMaximized)) return;
-    setWindowState(windowState() & ~Qt::WindowMaximized);
-    setFixedSize(sizeBeforeMaximized_);
+    if (windowState() & Qt::WindowMaximized) setWindowState(windowState() & ~Qt::WindowMaximized);
+    restoreFixedSize();
 }
 
-void TForm1::setWidth(int width) {
+void TForm1::setWidth(int) {
     leaveMaximized();
-    setFixedWidth(clientExtent(width, frameGeometry().width() - geometry().width()));
 }
 
-void TForm1::setHeight(int height) {
+void TForm1::setHeight(int) {
     leaveMaximized();
-    setFixedHeight(clientExtent(height, frameGeometry().height() - geometry().height()));
 }
 
 void TForm1::setLeft(int left) {
     leaveMaximized();
-    move(left, frameGeometry().y());
+    const trz::ScreenRect area = workArea();
+    const QRect frame = frameGeometry();
+    move(int(reachablePlace(left, frame.width(), area.Left, area.Width, false)), frame.y());
 }
 
 void TForm1::setTop(int top) {
     leaveMaximized();
-    move(frameGeometry().x(), top);
+    const trz::ScreenRect area = workArea();
+    const QRect frame = frameGeometry();
+    move(frame.x(), int(reachablePlace(top, frame.height(), area.Top, area.Height, true)));
 }
 
 // A fixed-size window cannot be maximised: the size limits go while it is.
 void TForm1::setMaximized() {
     if (windowState() & Qt::WindowMaximized) return;
-    sizeBeforeMaximized_ = size();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+// Restored from maximised, by a team list or by the window system (title bar, keyboard), the
+// window is the fixed-size window again.
+void TForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMaximized)) {
+        restoreFixedSize();
+    }
 }
 
 trz::ScreenRect TForm1::workArea() const {

@@ -61,7 +61,9 @@ public:
     TCheckBoxXXL* DvaKruga;
     TCheckBoxXXL* HTMLExp;
 
-    // trz::WindowGeometry: the outer frame, as the team list file keeps it.
+    // trz::WindowGeometry: the outer frame, as the team list file keeps it. The window keeps
+    // its own size (the client area 617 x 401) whatever width and height are set; a place that
+    // would leave the window out of reach is moved into the work area.
     int Width() const override;
     int Height() const override;
     int Left() const override;
@@ -83,6 +85,9 @@ public slots:
     void ColorBtn8Click();     // "Выход"
     void ColorBtn7Click();     // "О программе"
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void createControls();
     void wireButtons();
@@ -92,11 +97,11 @@ private:
     void showFileError(const trz::Status& status);
     // Back from maximised to the fixed size, before a team list sets a size or place.
     void leaveMaximized();
+    void restoreFixedSize();
 
     DialogSeam& seam_;
     trz::TSchedule Tours_;
     trz::RandomSource random_;
     trz::StringList Listing;
     TAbout* About = nullptr;
-    QSize sizeBeforeMaximized_;
 };

@@ -2,6 +2,7 @@
 
 #include <qdrawutil.h>
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
@@ -94,4 +95,17 @@ void TColorBtn::enterEvent(QEnterEvent* event) {
 void TColorBtn::leaveEvent(QEvent* event) {
     QPushButton::leaveEvent(event);
     update();
+}
+
+// A platform push button clicks on Enter when it has the focus; QPushButton does so only in a
+// dialog (as the default button). With Ctrl, Alt or Meta held the key is left to the window.
+void TColorBtn::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers shortcut = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (enter && !(event->modifiers() & shortcut)) {
+        click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }

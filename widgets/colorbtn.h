@@ -5,9 +5,9 @@
 
 // A push button that paints itself in three fills: at rest, while the mouse pointer is over it
 // and while it is pressed, inside a one-pixel frame. It clicks like any QPushButton (a double
-// click gives two clicks); the state it paints from is Qt's own (isDown(), underMouse()).
-// The colour properties start black, as the window designs have them; the program gives every
-// button its colours at start-up.
+// click gives two clicks, and a focused button clicks on Enter, keypad Enter and Space); the state
+// it paints from is Qt's own (isDown(), underMouse()). The colour properties start black, as the
+// window designs have them; the program gives every button its colours at start-up.
 class TColorBtn : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(QColor ButtonColorUp READ ButtonColorUp WRITE setButtonColorUp)
@@ -47,6 +47,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void paintModern();

@@ -18,6 +18,14 @@ QFont sansFont(int pixelSize) {
 
 }  // namespace
 
+QPalette windowPalette(QPalette base) {
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        base.setColor(role, Black);
+    }
+    base.setColor(QPalette::Base, SkyBlue);
+    return base;
+}
+
 QFont windowFont() {
     return sansFont(11);
 }

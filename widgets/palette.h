@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <cstdint>
 
 // The program's colours and fonts, in one place. Every widget and window takes its look from
@@ -28,6 +29,11 @@ inline constexpr QColor DarkBlue = fromPlatformColor(DarkBlueValue);      // 48,
 inline constexpr QColor MiddleBlue = fromPlatformColor(MiddleBlueValue);  // 112, 171, 240
 inline constexpr QColor Black = fromPlatformColor(BlackValue);
 inline constexpr QColor White = fromPlatformColor(WhiteValue);
+
+// base with the roles the windows draw from set to their design colours: black text, captions
+// and frames on sky-blue boxes. A window given it keeps its look under any desktop palette (a
+// dark one included); its controls inherit these roles.
+QPalette windowPalette(QPalette base);
 
 // "MS Sans Serif", 11 pixels: the windows' font, used by every control that has no own font.
 QFont windowFont();

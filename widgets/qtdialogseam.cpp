@@ -1,10 +1,81 @@
 #include "widgets/qtdialogseam.h"
 
+#include <QDateTime>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QLocale>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTreeView>
+#include <algorithm>
 
 #include "widgets/vclfilter.h"
+
+namespace {
+
+// Qt sizes the file list's columns for short English texts. Russian headers and the locale's
+// sizes and dates are wider, and at the dialog's first size the last columns were cut off: each
+// column gets room for its header and its widest text, and the dialog, when it is first shown,
+// is widened until every column fits beside the places list.
+class ColumnRoom : public QObject {
+public:
+    explicit ColumnRoom(QFileDialog& dialog) : QObject(&dialog), dialog_(dialog) {
+        tree_ = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (tree_ == nullptr) return;
+        sizeColumns();
+        dialog.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &dialog_ && event->type() == QEvent::Show) widen();
+        return false;
+    }
+
+private:
+    // Size, type and date; the name column keeps Qt's width.
+    void sizeColumns() {
+        QHeaderView* header = tree_->header();
+        const QFontMetrics metrics(tree_->font());
+        const QLocale locale = QLocale::system();
+        const QString widest[] = {QString(), locale.formattedDataSize(1023LL << 30), QString(),
+                                  locale.toString(QDateTime(QDate(2026, 12, 28), QTime(22, 22, 22)),
+                                                  QLocale::ShortFormat)};
+        const int padding = 2 * metrics.horizontalAdvance(u'w');
+        for (int section = 1; section < header->count() && section < 4; ++section) {
+            const int text = widest[section].isEmpty()
+                                 ? 0
+                                 : metrics.horizontalAdvance(widest[section]) + padding;
+            const int size =
+                std::max({header->sectionSize(section), header->sectionSizeHint(section), text});
+            header->resizeSection(section, size);
+            wanted_ += size;
+        }
+        if (header->count() > 0) wanted_ += header->sectionSize(0);
+    }
+
+    void widen() {
+        dialog_.removeEventFilter(this);
+        const int scrollBar =
+            tree_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree_);
+        const int missing = wanted_ + scrollBar - tree_->viewport()->width();
+        if (missing <= 0) return;
+        int width = dialog_.width() + missing;
+        if (const QScreen* screen = dialog_.screen()) {
+            width = std::min(width, screen->availableGeometry().width());
+        }
+        dialog_.resize(std::max(width, dialog_.width()), dialog_.height());
+    }
+
+    QFileDialog& dialog_;
+    QTreeView* tree_ = nullptr;
+    int wanted_ = 0;
+};
+
+}  // namespace
 
 std::optional<FileChoice> QtDialogSeam::executeSave(const QString& filter, int filterIndex,
                                                     const QString& fileName) {
@@ -28,6 +99,7 @@ std::optional<FileChoice> QtDialogSeam::execute(QFileDialog& dialog, const QStri
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     // AnyFile also lets an open dialog confirm a name that does not exist.
     dialog.setFileMode(QFileDialog::AnyFile);
+    new ColumnRoom(dialog);
     const QStringList nameFilters = trz::vclfilter::toNameFilters(filter);
     if (!nameFilters.isEmpty()) {
         dialog.setNameFilters(nameFilters);

@@ -46,7 +46,8 @@ QWidget* TeamGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
 }
 
 void TeamGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-    static_cast<QLineEdit*>(editor)->setText(index.data(Qt::EditRole).toString());
+    AnsiValidator::setEditorText(static_cast<QLineEdit*>(editor),
+                                 index.data(Qt::EditRole).toString());
 }
 
 void TeamGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,

@@ -6,8 +6,9 @@
 
 // Paints the team cells and provides their in-place editor. A cell is filled with the grid's
 // colour, or with the selection colours when it is the grid's current cell (focused or not),
-// and closed by a grid line on its right and bottom. The editor is a frameless line edit that
-// refuses characters Windows-1251 cannot hold (AnsiValidator, with its tool-tip hint).
+// and closed by a grid line on its right and bottom. The editor is a frameless one-line edit that
+// refuses control characters and characters Windows-1251 cannot hold (AnsiValidator, with its
+// tool-tip hint); a pasted text with line breaks keeps its first line.
 // Enter commits and closes at once; Tab commits and lets the focus move on; Escape closes
 // without writing; losing the focus commits (the base delegate's rule).
 class TeamGridDelegate : public QStyledItemDelegate {

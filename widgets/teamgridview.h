@@ -24,8 +24,9 @@ class TeamGridModel;
 // with that key applied to an empty text, so typing replaces the name; Enter opens the editor
 // on the name and, when open, writes it back and closes it. Moving the current cell and losing
 // the focus write the edit back too; commitEdit() does it on demand. A character that
-// Windows-1251 cannot hold is refused as it is typed, with a tool-tip hint and
-// characterRefused(). Escape closes the editor without writing.
+// Windows-1251 cannot hold, or a control character, is refused as it is typed or pasted, with a
+// tool-tip hint and characterRefused(); a pasted text keeps its first line. Escape closes the
+// editor without writing.
 //
 // A sorting click on the header (see TeamGridHeader) finishes an edit and calls
 // SortGrid::HeaderClickSort. Every change of the grid's counts closes an open editor without
@@ -60,7 +61,8 @@ public:
 signals:
     // The grid's row count fell below 2; the window shows trz::kRowsizeTooSmall.
     void rowsizeTooSmall();
-    // A typed character was refused because Windows-1251 cannot hold it.
+    // A typed or pasted character was refused: Windows-1251 cannot hold it, or it is a control
+    // character.
     void characterRefused(const QString& character);
 
 protected:

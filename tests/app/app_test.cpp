@@ -1,15 +1,20 @@
+#include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 #include <memory>
 #include <stdexcept>
 
+#include "../widgets/pixels.h"
 #include "app/advfunctions.h"
 #include "app/programwindows.h"
 #include "app/tabout.h"
 #include "app/tform1.h"
+#include "app/tshape.h"
 #include "grid/sortgrid.h"
 #include "testing/filesizelimit.h"
 #include "widgets/ansi.h"
@@ -48,6 +53,42 @@ const QByteArray kWorkedExample =
     "\xD1\xEF\xE0\xF0\xF2\xE0\xEA\r\n"
     "\xD6\xD1\xCA\xC0\r\n"
     "\"\xC4\xE8\xED\xE0\xEC\xEE \xCC\xEE\xF1\xEA\xE2\xE0\"\r\n";
+
+// A team list of one team with the given geometry line.
+QByteArray teamListWithGeometry(const QByteArray& geometry) {
+    return "GenerelSettings,0\r\nFontColSettings\r\nFontRowSettings\r\nUserSettings\r\n" +
+           geometry + "\r\n\"\"\r\nA\r\n";
+}
+
+// Where pixels of area differ from fill (text, arrows, lines), none may be lighter than fill in
+// any channel: dark ink on the designed surface, never light ink. Returns what went wrong.
+QString lightInk(const QImage& image, const QRect& area, const QColor& fill) {
+    int ink = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel == fill) continue;
+            ++ink;
+            if (pixel.red() > fill.red() || pixel.green() > fill.green() ||
+                pixel.blue() > fill.blue()) {
+                return QStringLiteral("light ink %1 at %2,%3").arg(pixel.name()).arg(x).arg(y);
+            }
+        }
+    }
+    return ink == 0 ? QStringLiteral("no ink at all") : QString();
+}
+
+// Puts the application palette back when a test that changed it ends, passed or failed.
+class PaletteGuard {
+public:
+    explicit PaletteGuard(const QPalette& palette) : saved_(QApplication::palette()) {
+        QApplication::setPalette(palette);
+    }
+    ~PaletteGuard() { QApplication::setPalette(saved_); }
+
+private:
+    QPalette saved_;
+};
 
 }  // namespace
 
@@ -96,11 +137,16 @@ private slots:
     void saveTeamList_failureShowsTheWriterBox();
     void loadTeamList_sortsRowsAndMovesTheWindow();
     void loadTeamList_maximisesAndComesBack();
+    void loadTeamList_storedSizeAndPlace_data();
+    void loadTeamList_storedSizeAndPlace();
+    void restoredFromMaximised_isFixedSizeAgain();
     void loadTeamList_badFileChangesNothingAndSaysWhy();
     void loadTeamList_remembersTheLastName();
 
     void commandThatThrows_isShownAndTheWindowGoesOn();
     void about_isOneWindowShownAndHidden();
+    void about_textBoxHasAFlatBlackBorder();
+    void darkDesktopPalette_keepsTheDesignedColours();
     void exit_closesTheMainWindow();
 };
 
@@ -438,8 +484,9 @@ void TestMainWindow::loadTeamList_maximisesAndComesBack() {
     QVERIFY(!form().isMaximized());
     QCOMPARE(form().Left(), 209);
     QCOMPARE(form().Top(), 151);
-    QCOMPARE(form().Width(), 623);
-    QCOMPARE(form().Height(), 427);
+    QCOMPARE(form().size(), QSize(617, 401));
+    QCOMPARE(form().minimumSize(), QSize(617, 401));
+    QCOMPARE(form().maximumSize(), QSize(617, 401));
 
     // Extreme sizes and column widths are clamped, never overflowed.
     writeAll(path("huge.trz"),
@@ -451,6 +498,82 @@ void TestMainWindow::loadTeamList_maximisesAndComesBack() {
     QCOMPARE(grid().teamNames(), std::vector<std::string>{"B"});
     QVERIFY(form().width() >= 1);
     QVERIFY(seam_->errors().isEmpty());
+}
+
+// The window keeps its own size whatever a file stores (short of the maximised case), and a
+// stored place that would leave it out of reach is moved into the work area.
+void TestMainWindow::loadTeamList_storedSizeAndPlace_data() {
+    QTest::addColumn<QByteArray>("geometry");
+    QTest::addColumn<bool>("moveIntoWorkArea");
+    QTest::addColumn<QPoint>("place");  // where the window is left when it is not moved
+    // The data runs before init(): the work area is the primary screen's, as the window's.
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const trz::ScreenRect area{available.x(), available.y(), available.width(), available.height()};
+    const QByteArray nearlyArea =
+        QByteArray::number(area.Width - 1) + "," + QByteArray::number(area.Height - 1);
+    QTest::newRow("tiny size") << QByteArray("100,50,293,209,151") << false << QPoint(209, 151);
+    QTest::newRow("no size") << QByteArray("0,-5,293,20,30") << false << QPoint(20, 30);
+    QTest::newRow("nearly the work area") << nearlyArea + ",293,20,30" << false << QPoint(20, 30);
+    QTest::newRow("partly outside, reachable")
+        << QByteArray("617,401,293,") + QByteArray::number(area.Left + area.Width - 100) + "," +
+               QByteArray::number(area.Top + area.Height - 100)
+        << false << QPoint(area.Left + area.Width - 100, area.Top + area.Height - 100);
+    QTest::newRow("-1 keeps the place")
+        << QByteArray("617,401,293,-1,-1") << false << QPoint(40, 30);
+    QTest::newRow("largest int") << QByteArray("617,401,293,2147483647,2147483647") << true
+                                 << QPoint();
+    QTest::newRow("smallest int") << QByteArray("617,401,293,-2147483648,-2147483648") << true
+                                  << QPoint();
+    QTest::newRow("far right") << QByteArray("617,401,293,100000,151") << true << QPoint();
+    QTest::newRow("title bar above") << QByteArray("617,401,293,20,-300") << true << QPoint();
+    QTest::newRow("far left, tiny size") << QByteArray("1,1,293,-5000,151") << true << QPoint();
+}
+
+void TestMainWindow::loadTeamList_storedSizeAndPlace() {
+    QFETCH(QByteArray, geometry);
+    QFETCH(bool, moveIntoWorkArea);
+    QFETCH(QPoint, place);
+    form().move(40, 30);
+    writeAll(path("geometry.trz"), teamListWithGeometry(geometry));
+    seam_->answer(path("geometry.trz"));
+    QTest::mouseClick(form().ColorBtn4, Qt::LeftButton);
+    QCOMPARE(grid().teamNames(), std::vector<std::string>{"A"});
+    QVERIFY(!form().isMaximized());
+    QCOMPARE(form().size(), QSize(617, 401));
+    QCOMPARE(form().minimumSize(), QSize(617, 401));
+    QCOMPARE(form().maximumSize(), QSize(617, 401));
+    const trz::ScreenRect area = form().workArea();
+    const QRect workArea(area.Left, area.Top, area.Width, area.Height);
+    if (moveIntoWorkArea) {
+        QVERIFY2(workArea.contains(form().frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2").arg(form().Left()).arg(form().Top())));
+    } else {
+        QCOMPARE(QPoint(form().Left(), form().Top()), place);
+    }
+    QVERIFY(seam_->errors().isEmpty());
+}
+
+// Restored by the window system after a team list maximised it, the window is the fixed-size
+// window again.
+void TestMainWindow::restoredFromMaximised_isFixedSizeAgain() {
+    writeAll(path("maximised.trz"), teamListWithGeometry("100000,100000,293,0,0"));
+    seam_->answer(path("maximised.trz"));
+    QTest::mouseClick(form().ColorBtn4, Qt::LeftButton);
+    QVERIFY(form().isMaximized());
+
+    form().windowHandle()->setWindowStates(Qt::WindowNoState);
+    QTRY_VERIFY(!form().isMaximized());
+    QCOMPARE(form().size(), QSize(617, 401));
+    QCOMPARE(form().minimumSize(), QSize(617, 401));
+    QCOMPARE(form().maximumSize(), QSize(617, 401));
+
+    // And again through the widget, as a second maximise and restore would come.
+    seam_->answer(path("maximised.trz"));
+    QTest::mouseClick(form().ColorBtn4, Qt::LeftButton);
+    QVERIFY(form().isMaximized());
+    form().showNormal();
+    QCOMPARE(form().minimumSize(), QSize(617, 401));
+    QCOMPARE(form().maximumSize(), QSize(617, 401));
 }
 
 void TestMainWindow::loadTeamList_badFileChangesNothingAndSaysWhy() {
@@ -518,6 +641,98 @@ void TestMainWindow::about_isOneWindowShownAndHidden() {
     QTest::mouseClick(form().ColorBtn7, Qt::LeftButton);
     QVERIFY(about.isVisible());
     QCOMPARE(about.Memo1->toPlainText(), text);
+}
+
+void TestMainWindow::about_textBoxHasAFlatBlackBorder() {
+    QPlainTextEdit* box = windows_->About().Memo1;
+    const QImage image = pixels::render(*box);
+    const int right = box->width() - 1;
+    const int bottom = box->height() - 1;
+    for (const QPoint frame :
+         {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom),
+          QPoint(right / 2, 0), QPoint(0, bottom / 2)}) {
+        QCOMPARE(pixels::at(image, frame.x(), frame.y()), trz::palette::Black);
+    }
+    // One pixel wide and flat: the sky-blue text area starts right inside it.
+    QCOMPARE(pixels::at(image, 1, 1), trz::palette::SkyBlue);
+    QCOMPARE(pixels::at(image, right - 1, bottom - 1), trz::palette::SkyBlue);
+    QCOMPARE(box->viewport()->geometry(), box->rect().adjusted(1, 1, -1, -1));
+}
+
+// A dark desktop palette (light text on dark surfaces) reaches neither window: surfaces stay sky
+// blue and every text, arrow and frame stays dark.
+void TestMainWindow::darkDesktopPalette_keepsTheDesignedColours() {
+    QPalette dark(QColor(53, 53, 53), QColor(30, 30, 30));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                            QPalette::BrightText, QPalette::PlaceholderText}) {
+        dark.setColor(role, QColor(240, 240, 240));
+    }
+    dark.setColor(QPalette::Highlight, QColor(200, 120, 0));
+    const PaletteGuard guard(dark);
+
+    ScriptedDialogSeam seam;
+    ProgramWindows windows(seam);
+    windows.show();
+    TForm1& form = windows.Form1();
+    TAbout& about = windows.About();
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    form.teamGrid().setRowCount(3);
+    form.teamGrid().setCell(0, 1, "Alpha");
+    form.teamGrid().setCell(0, 2, "Beta");
+    QTest::mouseClick(form.ColorBtn5, Qt::LeftButton);
+    QCOMPARE(form.Memo1->lines().size(), std::size_t(2));
+
+    const QColor sky = trz::palette::SkyBlue;
+    const QList<TColorBtn*> buttons =
+        form.findChildren<TColorBtn*>() + about.findChildren<TColorBtn*>();
+    QCOMPARE(buttons.size(), 9);
+    for (TColorBtn* button : buttons) {
+        const QImage image = pixels::render(*button);
+        QCOMPARE(pixels::at(image, 2, 2), sky);
+        const QString problem = lightInk(image, button->rect().adjusted(2, 2, -2, -2), sky);
+        QVERIFY2(problem.isEmpty(), qPrintable(button->text() + ": " + problem));
+    }
+    for (TCheckBoxXXL* box : {form.DvaKruga, form.HTMLExp}) {
+        const QImage image = pixels::render(*box);
+        const QString problem = lightInk(image, box->rect().adjusted(17, 0, 0, 0), sky);
+        QVERIFY2(problem.isEmpty(), qPrintable(box->text() + ": " + problem));
+    }
+    struct Area {
+        const char* what;
+        QWidget* widget;
+        QRect rect;
+    };
+    QWidget* cells = form.Teams->viewport();
+    const QRect secondTeam = form.Teams->visualRect(form.Teams->model()->index(1, 0));
+    QWidget* header = form.Teams->horizontalHeader()->viewport();
+    const Area areas[] = {
+        {"grid cells", cells, secondTeam},
+        {"grid header", header, header->rect()},
+        {"grid below the rows", cells, QRect(0, secondTeam.bottom() + 1, cells->width(), 20)},
+        // The frame and the text; the scroll bar is the desktop's.
+        {"listing box", form.Memo1,
+         QRect(0, 0, form.Memo1->viewport()->geometry().right() + 1, form.Memo1->height())},
+        {"About text", about.Memo1, about.Memo1->rect()},
+        {"main window's surface", form.Shape1, form.Shape1->rect()},
+    };
+    for (const Area& area : areas) {
+        const QImage image = pixels::render(*area.widget);
+        if (area.widget == static_cast<QWidget*>(form.Shape1)) {
+            QCOMPARE(pixels::at(image, 0, 0), trz::palette::Black);
+            QCOMPARE(pixels::at(image, 2, 398), sky);
+            continue;
+        }
+        const QString problem = lightInk(image, area.rect, sky);
+        // The empty area below the rows has no ink; any other area shows dark ink only.
+        if (QByteArray(area.what) == "grid below the rows") {
+            QCOMPARE(problem, QStringLiteral("no ink at all"));
+        } else {
+            QVERIFY2(problem.isEmpty(),
+                     qPrintable(QString::fromLatin1(area.what) + ": " + problem));
+        }
+    }
+    QCOMPARE(pixels::at(pixels::render(*about.Memo1), 0, 0), trz::palette::Black);
 }
 
 void TestMainWindow::exit_closesTheMainWindow() {

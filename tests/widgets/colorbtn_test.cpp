@@ -88,6 +88,35 @@ private slots:
         QCOMPARE(fillPixel(), SkyBlue);
     }
 
+    // A focused button clicks on Enter, keypad Enter and Space, as a platform push button does;
+    // other keys and Enter with Ctrl or Alt do not click it.
+    void keyboard_clicksAFocusedButton_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << 1;
+        QTest::newRow("keypad Enter")
+            << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1;
+        QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << 1;
+        QTest::newRow("Ctrl+Enter")
+            << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
+        QTest::newRow("Alt+Enter")
+            << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::AltModifier) << 0;
+        QTest::newRow("letter") << int(Qt::Key_A) << Qt::KeyboardModifiers() << 0;
+    }
+    void keyboard_clicksAFocusedButton() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, clicks);
+        window_->activateWindow();
+        button_->setFocus();
+        QTRY_VERIFY(button_->hasFocus());
+        QSignalSpy spy(button_, &QAbstractButton::clicked);
+        QTest::keyClick(button_, Qt::Key(key), modifiers);
+        QCOMPARE(spy.count(), clicks);
+        QVERIFY(!button_->isDown());
+    }
+
     void caption_movesOnePixelRightAndDownWhilePressed() {
         const QRect inside = button_->rect().adjusted(2, 2, -2, -2);
         const QRect atRest = pixels::inkBounds(pixels::render(*button_), inside, SkyBlue);

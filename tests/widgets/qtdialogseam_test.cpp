@@ -1,14 +1,20 @@
 #include "widgets/qtdialogseam.h"
 
+#include "widgets/qttranslations.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
+#include <QTreeView>
 #include <QtTest>
 #include <functional>
 #include <vector>
@@ -70,6 +76,15 @@ void confirm(QFileDialog* dialog, const QString& name, int filterRow) {
             button->click();
         }
     }
+}
+
+bool isRussian(const QString& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+}
+
+bool translationsInstalled() {
+    return QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_ru.qm"_qs);
 }
 
 }  // namespace
@@ -141,6 +156,87 @@ private slots:
         QCOMPARE(shown.filters, QStringList{u"TRZ файлы(*.trz)"_qs});
         QCOMPARE(shown.filterRow, 0);
         QCOMPARE(shown.name, QString());
+    }
+
+    // Qt's own texts are Russian whatever the locale (the tests run in C.UTF-8).
+    void qtTexts_areRussianOnceInstalled() {
+        if (!translationsInstalled())
+            QSKIP("Qt's translations (qt6-translations-l10n) are missing");
+        QVERIFY(trz::installQtTranslations());
+        QVERIFY(trz::installQtTranslations());
+        QCOMPARE(qApp->findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+        const std::pair<const char*, const char*> texts[] = {{"QFileDialog", "Open"},
+                                                             {"QFileDialog", "Save As"},
+                                                             {"QFileSystemModel", "Size"},
+                                                             {"QFileSystemModel", "Date Modified"}};
+        for (const auto& [context, source] : texts) {
+            QVERIFY2(isRussian(QCoreApplication::translate(context, source)), source);
+        }
+
+        QString title, acceptText, sizeHeader;
+        ModalResponder responder([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            title = dialog->windowTitle();
+            const auto* buttons = dialog->findChild<QDialogButtonBox*>(u"buttonBox"_qs);
+            for (QAbstractButton* button : buttons->buttons()) {
+                if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) {
+                    acceptText = button->text();
+                }
+            }
+            const auto* tree = dialog->findChild<QTreeView*>(u"treeView"_qs);
+            sizeHeader = tree->model()->headerData(1, Qt::Horizontal).toString();
+            dialog->reject();
+        });
+        QtDialogSeam seam;
+        QVERIFY(!seam.executeSave(kListingFilter, 1, QString()).has_value());
+        QVERIFY2(isRussian(title), qPrintable(title));
+        QVERIFY2(isRussian(acceptText), qPrintable(acceptText));
+        QVERIFY2(isRussian(sizeHeader), qPrintable(sizeHeader));
+    }
+
+    // At its first size the file dialog shows every column of its detail view whole: no header
+    // text and no size or date is cut off, and nothing lies beyond the view's right edge.
+    void fileDialog_columnsHaveRoom() {
+        trz::installQtTranslations();  // Russian headers where they are installed: the wider case
+        struct Column {
+            int size = 0;
+            int headerNeeds = 0;
+        };
+        QList<Column> columns;
+        int length = 0;
+        int viewWidth = 0;
+        int sizeNeeds = 0;
+        int dateNeeds = 0;
+        bool detailShown = false;
+        ModalResponder responder([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            const auto* tree = dialog->findChild<QTreeView*>(u"treeView"_qs);
+            const QHeaderView* header = tree->header();
+            detailShown = tree->isVisible();
+            for (int section = 0; section < header->count(); ++section) {
+                columns.append({header->sectionSize(section), header->sectionSizeHint(section)});
+            }
+            length = header->length();
+            viewWidth = tree->viewport()->width();
+            // The widest texts the file list writes in its size and date columns.
+            const QFontMetrics metrics(tree->font());
+            const QLocale locale = QLocale::system();
+            sizeNeeds = metrics.horizontalAdvance(locale.formattedDataSize(1023LL << 30));
+            dateNeeds = metrics.horizontalAdvance(locale.toString(
+                QDateTime(QDate(2026, 12, 28), QTime(22, 22, 22)), QLocale::ShortFormat));
+            dialog->reject();
+        });
+        QtDialogSeam seam;
+        QVERIFY(!seam.executeOpen(u"TRZ файлы(*.trz)|*.trz"_qs, 1, dir_.filePath(u"x.trz"_qs)));
+        QVERIFY(detailShown);
+        QCOMPARE(columns.size(), 4);
+        for (int section = 1; section < columns.size(); ++section) {
+            QVERIFY2(columns[section].size >= columns[section].headerNeeds,
+                     qPrintable(QString::number(section)));
+        }
+        QVERIFY(columns[1].size > sizeNeeds);
+        QVERIFY(columns[3].size > dateNeeds);
+        QVERIFY2(length <= viewWidth, qPrintable(u"%1 > %2"_qs.arg(length).arg(viewWidth)));
     }
 
     void messageBoxes_haveTheirTitleIconAndOk_data() {

@@ -446,6 +446,62 @@ private slots:
         QCOMPARE(grid().Cell(0, 1), name);
     }
 
+    // The editor holds one line: a pasted or inserted text keeps its first line, and any other
+    // control character is refused like a character Windows-1251 cannot hold.
+    void controlCharacters_keepFirstLineOrAreRefused_data() {
+        QTest::addColumn<QString>("inserted");
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<QString>("refused");  // the character the hint names, or none
+        QTest::addColumn<std::string>("name");
+        const QString none;
+        QTest::newRow("LF") << "Alpha\nBeta" << true << none << std::string("abAlphacd");
+        QTest::newRow("CR LF") << "Alpha\r\nBeta\r\n" << true << none << std::string("abAlphacd");
+        QTest::newRow("CR") << "Alpha\rBeta" << true << none << std::string("abAlphacd");
+        QTest::newRow("break first") << "\nBeta" << true << none << std::string("abcd");
+        QTest::newRow("inserted") << "Alpha\nBeta" << false << none << std::string("abAlphacd");
+        QTest::newRow("TAB") << "Al\tpha" << true << "\t" << std::string("abcd");
+        QTest::newRow("TAB before a break") << "A\tB\nC" << true << "\t" << std::string("abcd");
+        QTest::newRow("NUL") << QStringLiteral("x") + QChar(0) + u'y' << false << QString(QChar(0))
+                             << std::string("abcd");
+        QTest::newRow("U+0001") << "x\x01y" << true << "\x01" << std::string("abcd");
+        QTest::newRow("U+001F") << "\x1F" << false << "\x1F" << std::string("abcd");
+        QTest::newRow("DEL") << "x\x7Fy" << true << "\x7F" << std::string("abcd");
+        QTest::newRow("C1 is a letter of the code page")
+            << "x\u0098y" << true << none << std::string("abx\x98ycd");
+    }
+    void controlCharacters_keepFirstLineOrAreRefused() {
+        QFETCH(QString, inserted);
+        QFETCH(bool, paste);
+        QFETCH(QString, refused);
+        QFETCH(std::string, name);
+        setTeams({"Old"});
+        QSignalSpy spy(view_, &TeamGridView::characterRefused);
+        type("abcd");
+        press(Qt::Key_Left);
+        press(Qt::Key_Left);
+        QVERIFY(editor());
+        if (paste) {
+            QApplication::clipboard()->setText(inserted);
+            QCOMPARE(QApplication::clipboard()->text(), inserted);
+            press(Qt::Key_V, Qt::ControlModifier);
+        } else {
+            editor()->insert(inserted);
+        }
+        if (refused.isEmpty()) {
+            QCOMPARE(spy.count(), 0);
+        } else {
+            QCOMPARE(spy.count(), 1);
+            QCOMPARE(spy.last().at(0).toString(), refused);
+            QVERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), AnsiValidator::hintText(refused));
+        }
+        // Typing goes on where the insertion ended.
+        type("!");
+        press(Qt::Key_Return);
+        const std::string typed = name.substr(0, name.size() - 2) + "!" + "cd";
+        QCOMPARE(grid().Cell(0, 1), typed);
+    }
+
     void namesSurviveAnEditAroundThem_data() {
         QTest::addColumn<std::string>("name");
         std::string bytes;
