@@ -2,6 +2,10 @@
 
 #include <cctype>
 #include <charconv>
+#include <filesystem>
+#include <set>
+
+#include "support/codepage.h"
 
 namespace trz {
 namespace {
@@ -22,6 +26,102 @@ std::string lowerCase(std::string text) {
 bool endsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() &&
            text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// Reads the value of a date option into dates; the reason it is refused, or nothing.
+std::optional<std::string> readDateOption(const std::string& name, const std::string& text,
+                                          ExportOptions& dates) {
+    auto refused = [&](const std::string& reason) { return name + ": " + reason; };
+    if (name == "--start") {
+        const auto date = ParseDate(text);
+        if (!date.ok()) return refused(date.error());
+        dates.startDate = date.value();
+    } else if (name == "--every") {
+        const auto every = ParsePositive(text, kMaxEveryDays);
+        if (!every.ok()) return refused(every.error() + " (days)");
+        dates.everyDays = every.value();
+    } else if (name == "--time") {
+        const auto time = ParseTime(text);
+        if (!time.ok()) return refused(time.error());
+        dates.startTime = time.value();
+    } else if (name == "--duration") {
+        const auto duration = ParsePositive(text, kMaxDurationMinutes);
+        if (!duration.ok()) return refused(duration.error() + " (minutes)");
+        dates.durationMinutes = duration.value();
+    }
+    return std::nullopt;
+}
+
+bool isDateOption(const std::string& name) {
+    return name == "--start" || name == "--every" || name == "--time" || name == "--duration" ||
+           name == "--venue";
+}
+
+// The date options each need an export that uses them: a date nothing uses is more likely a
+// mistake than a wish. The reason the combination is refused, or nothing.
+std::optional<std::string> checkDateOptions(const CliOptions& options,
+                                            const std::set<std::string>& given) {
+    const bool anyExport = !options.csv.empty() || !options.json.empty() || !options.ics.empty();
+    for (const char* name : {"--start", "--every"}) {
+        if (given.count(name) && !anyExport) {
+            return std::string(name) + " dates the exports: give --csv, --json or --ics too";
+        }
+    }
+    for (const char* name : {"--time", "--duration", "--venue"}) {
+        if (given.count(name) && options.ics.empty()) {
+            return std::string(name) + " is for the calendar: give --ics too";
+        }
+    }
+    if (given.count("--every") && !options.dates.startDate) {
+        return std::string("--every needs --start: without a first day there are no dates");
+    }
+    if (!options.ics.empty() && !options.dates.startDate) {
+        return std::string("--ics needs --start, the first tour's day (YYYY-MM-DD)");
+    }
+    return std::nullopt;
+}
+
+// At most one output goes to standard output; the listing does when it has no file.
+std::optional<std::string> checkStandardOutput(const CliOptions& options) {
+    const struct {
+        const std::string& target;
+        const char* option;
+        const char* what;
+    } outputs[] = {{options.html, "--html", "the page"},
+                   {options.csv, "--csv", "the CSV"},
+                   {options.json, "--json", "the JSON"},
+                   {options.ics, "--ics", "the calendar"}};
+    const char* taken = nullptr;
+    for (const auto& output : outputs) {
+        if (output.target != "-") continue;
+        if (taken) {
+            return std::string(taken) + " - and " + output.option +
+                   " - cannot both go to standard output: give one of them a file";
+        }
+        taken = output.option;
+        if (options.output.empty() || options.output == "-") {
+            return std::string(output.what) +
+                   " and the listing cannot both go to standard output: with " + output.option +
+                   " - give the listing a file with -o FILE";
+        }
+    }
+    return std::nullopt;
+}
+
+// Two outputs to one file would leave only the last one written.
+std::optional<std::string> checkDistinctFiles(const CliOptions& options) {
+    std::set<std::filesystem::path> seen;
+    for (const std::string* target :
+         {&options.html, &options.csv, &options.json, &options.ics, &options.output}) {
+        if (target->empty() || *target == "-") continue;
+        std::error_code error;
+        std::filesystem::path path = std::filesystem::absolute(*target, error);
+        if (error) path = *target;
+        if (!seen.insert(path.lexically_normal()).second) {
+            return "'" + *target + "' is given for two outputs";
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -62,6 +162,13 @@ std::string cliUsage() {
            "      --html FILE      also write the schedule as an HTML page to FILE; with\n"
            "                       --html - the page goes to standard output and the\n"
            "                       listing needs -o FILE\n"
+           "      --csv FILE       also write the games as CSV to FILE\n"
+           "      --json FILE      also write the schedule as JSON to FILE\n"
+           "      --ics FILE       also write the games as a calendar (iCalendar) to FILE;\n"
+           "                       needs --start\n"
+           "                       Any of --html, --csv, --json and --ics may be -, standard\n"
+           "                       output, but only one of them, and the listing then\n"
+           "                       needs -o FILE. The exports are always UTF-8.\n"
            "      --two-rounds     list the schedule twice, the second round with sides swapped\n"
            "      --seed N         start the draw from the 32-bit state N (reproducible)\n"
            "      --show-seed      print the draw's seed to standard error as 'seed N'\n"
@@ -71,6 +178,15 @@ std::string cliUsage() {
            "                       text and for writing; a .trz team list is always read\n"
            "                       as windows-1251\n"
            "      --format FMT     trz or text; by default .trz files are team lists\n"
+           "\n"
+           "Dates of the exports (each refused when no export uses it):\n"
+           "      --start DATE     the first tour's day, YYYY-MM-DD: a date column in CSV\n"
+           "                       and JSON, the events' days in the calendar\n"
+           "      --every DAYS     days from one tour to the next (default 7); needs --start\n"
+           "      --time HH:MM     when the calendar's games start (default 18:00)\n"
+           "      --duration MIN   how long a game lasts in the calendar (default 90)\n"
+           "      --venue TEXT     the calendar's location, in the text encoding\n"
+           "\n"
            "  -h, --help           show this help and exit\n"
            "      --version        show the version and exit\n"
            "\n"
@@ -78,6 +194,10 @@ std::string cliUsage() {
            "LC_CTYPE and LANG that is set and not empty names a UTF-8 locale,\n"
            "windows-1251 otherwise.\n"
            "A text that starts with a UTF-16 byte-order mark is read as UTF-16.\n"
+           "\n"
+           "Outputs are written in this order, each file replaced only once it is\n"
+           "complete: the page, the CSV, the JSON, the calendar, the listing. The first\n"
+           "that fails stops the run, and the later ones are not written.\n"
            "\n"
            "Exit status: 0 on success, 1 on an input or output error, 2 on a usage error.\n";
 }
@@ -88,6 +208,8 @@ CliParse parseCliArguments(const std::vector<std::string>& arguments,
     options.encoding = defaultEncoding;
     bool haveInput = false;
     bool optionsEnded = false;
+    std::set<std::string> datesGiven;
+    std::string venue;  // in the command line's encoding, converted once it is known
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& arg = arguments[i];
         if (!optionsEnded && arg == "--") {
@@ -145,6 +267,20 @@ CliParse parseCliArguments(const std::vector<std::string>& arguments,
             if (!value(options.html) || options.html.empty()) {
                 return {std::nullopt, "--html needs a file name (- for standard output)"};
             }
+        } else if (name == "--csv" || name == "--json" || name == "--ics") {
+            std::string& target = name == "--csv"    ? options.csv
+                                  : name == "--json" ? options.json
+                                                     : options.ics;
+            if (!value(target) || target.empty()) {
+                return {std::nullopt, name + " needs a file name (- for standard output)"};
+            }
+        } else if (isDateOption(name)) {
+            std::string& into = name == "--venue" ? venue : text;
+            if (!value(into)) return {std::nullopt, name + " needs a value"};
+            if (const auto problem = readDateOption(name, into, options.dates)) {
+                return {std::nullopt, *problem};
+            }
+            datesGiven.insert(name);
         } else if (name == "--seed") {
             if (!value(text)) return {std::nullopt, "--seed needs a number"};
             options.seed = parseSeed(text);
@@ -183,10 +319,16 @@ CliParse parseCliArguments(const std::vector<std::string>& arguments,
         return {std::nullopt,
                 "--show-seed and --keep-order exclude each other: --keep-order makes no draw"};
     }
-    if (options.html == "-" && (options.output.empty() || options.output == "-")) {
-        return {std::nullopt,
-                "the page and the listing cannot both go to standard output: with --html - "
-                "give the listing a file with -o FILE"};
+    for (const auto& check : {checkStandardOutput, checkDistinctFiles}) {
+        if (auto problem = check(options)) return {std::nullopt, *problem};
+    }
+    if (auto problem = checkDateOptions(options, datesGiven)) return {std::nullopt, *problem};
+    if (options.encoding == TextEncoding::Ansi) {
+        options.dates.venue = venue;
+    } else if (auto ansi = utf8ToAnsi(venue)) {
+        options.dates.venue = std::move(*ansi);
+    } else {
+        return {std::nullopt, "--venue: not UTF-8, or a character that windows-1251 cannot hold"};
     }
     return {options, {}};
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "schedule/exportoptions.h"
+
 namespace trz {
 
 enum class TextEncoding { Ansi, Utf8 };
@@ -14,6 +16,10 @@ struct CliOptions {
     std::string input;   // a file name, or "-" for standard input
     std::string output;  // empty or "-": standard output
     std::string html;    // empty: no page; "-": the page goes to standard output
+    std::string csv;     // the exports, like html: empty for none, "-" for standard output
+    std::string json;
+    std::string ics;
+    ExportOptions dates;  // the exports' dates; the venue already in Windows-1251
     bool twoRounds = false;
     bool keepOrder = false;
     bool showSeed = false;  // print the draw's seed to standard error

@@ -1,10 +1,14 @@
 #include "clirun.h"
 
+#include <chrono>
 #include <iostream>
 #include <iterator>
 #include <memory>
 #include <sstream>
 
+#include "schedule/exportcsv.h"
+#include "schedule/exportics.h"
+#include "schedule/exportjson.h"
 #include "schedule/htmlpage.h"
 #include "schedule/listing.h"
 #include "schedule/randomsource.h"
@@ -63,9 +67,59 @@ bool writeStandardOutput(std::ostream& out, TextEncoding encoding, Write write) 
     return writer.finish() && bool(out.flush());
 }
 
+// Writes one output to its file, or to out for "-"; the exit status it leaves.
+template <class Write>
+int writeOutput(const std::string& target, TextEncoding encoding, const std::string& what,
+                std::ostream& out, std::ostream& err, Write write) {
+    if (target == "-") {
+        if (writeStandardOutput(out, encoding, write)) return 0;
+        return fail(err, "cannot write " + what + " to standard output");
+    }
+    const Status status = writeFile(target, encoding, write);
+    return status.ok() ? 0 : failWrite(err, status);
+}
+
+// The exports' writers make UTF-8 themselves: their lines go out as they are.
+constexpr TextEncoding kExportBytes = TextEncoding::Ansi;
+
 // A UTF-8 page says so on a line of its own before the page itself, so a browser does not
 // guess; the windows-1251 page stays as the program writes it.
 constexpr std::string_view kUtf8Charset = "<meta charset=\"utf-8\">";
+
+// Writes the outputs asked for: the page first, as the program writes it before it shows the
+// listing, then the exports, the listing last. The first failure leaves the later ones unwritten.
+int writeOutputs(const CliOptions& options, const RoundRobin& tours, std::ostream& out,
+                 std::ostream& err) {
+    const auto dtstamp = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+
+    auto writePage = [&](TextLineWriter& page) {
+        if (options.encoding == TextEncoding::Utf8) page.append(kUtf8Charset);
+        WriteHtmlPage(tours, options.twoRounds, page);
+    };
+    auto writeCsv = [&](TextLineWriter& csv) {
+        WriteCsv(tours, options.twoRounds, options.dates, csv);
+    };
+    auto writeJson = [&](TextLineWriter& json) {
+        WriteJson(tours, options.twoRounds, options.dates, json);
+    };
+    auto writeIcs = [&](TextLineWriter& ics) {
+        WriteIcs(tours, options.twoRounds, options.dates, dtstamp, ics);
+    };
+    auto writeListing = [&](TextLineWriter& listing) {
+        WriteListing(tours, options.twoRounds, listing);
+    };
+
+    auto write = [&](const std::string& target, TextEncoding encoding, const char* what,
+                     auto writer) {
+        return target.empty() ? 0 : writeOutput(target, encoding, what, out, err, writer);
+    };
+    if (int status = write(options.html, options.encoding, "the page", writePage)) return status;
+    if (int status = write(options.csv, kExportBytes, "the CSV", writeCsv)) return status;
+    if (int status = write(options.json, kExportBytes, "the JSON", writeJson)) return status;
+    if (int status = write(options.ics, kExportBytes, "the calendar", writeIcs)) return status;
+    return write(options.output.empty() ? std::string("-") : options.output, options.encoding,
+                 "the listing", writeListing);
+}
 
 }  // namespace
 
@@ -97,32 +151,16 @@ int runCli(const CliOptions& options, std::istream& in, std::ostream& out, std::
     const RoundRobin tours(teams.names, random,
                            options.keepOrder ? DrawMode::KeepOrder : DrawMode::Random);
 
-    auto writePage = [&](TextLineWriter& page) {
-        if (options.encoding == TextEncoding::Utf8) page.append(kUtf8Charset);
-        WriteHtmlPage(tours, options.twoRounds, page);
-    };
-    auto writeListing = [&](TextLineWriter& listing) {
-        WriteListing(tours, options.twoRounds, listing);
-    };
-
-    // The page first, as the program writes it before it shows the listing; a failure there
-    // leaves the listing unwritten too.
-    if (options.html == "-") {
-        if (!writeStandardOutput(out, options.encoding, writePage)) {
-            return fail(err, "cannot write the page to standard output");
+    // Dates that run past what the formats can write depend on the number of teams, so they are
+    // refused only now, still before anything is written.
+    if (!options.csv.empty() || !options.json.empty() || !options.ics.empty()) {
+        if (const auto problem = CheckExportOptions(options.dates, tours.TourCount(),
+                                                    options.twoRounds, !options.ics.empty())) {
+            err << "trz-cli: --start: " << *problem << "\nTry 'trz-cli --help'.\n";
+            return 2;
         }
-    } else if (!options.html.empty()) {
-        const Status status = writeFile(options.html, options.encoding, writePage);
-        if (!status.ok()) return failWrite(err, status);
     }
-    if (!options.output.empty() && options.output != "-") {
-        const Status status = writeFile(options.output, options.encoding, writeListing);
-        return status.ok() ? 0 : failWrite(err, status);
-    }
-    if (!writeStandardOutput(out, options.encoding, writeListing)) {
-        return fail(err, "cannot write the listing to standard output");
-    }
-    return 0;
+    return writeOutputs(options, tours, out, err);
 }
 
 }  // namespace trz

@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -287,6 +288,85 @@ TEST(CliOptionsTest, valuesGivenWithEqualsDashesAndTheEndOfOptions) {
         const trz::CliParse parse = trz::parseCliArguments(c.arguments, trz::TextEncoding::Utf8);
         ASSERT_TRUE(parse.options) << c.expected << ": " << parse.error;
         EXPECT_EQ(summary(*parse.options), c.expected);
+    }
+}
+
+TEST(CliOptionsTest, exportTargetsAndTheirDates) {
+    using namespace std::chrono;
+    const struct {
+        std::vector<std::string> arguments;
+        trz::TextEncoding encoding;
+        std::string csv, json, ics;
+        std::optional<year_month_day> start;
+        int every, minutes, duration;
+        std::string venue;  // Windows-1251
+    } cases[] = {
+        {{"--csv", "s.csv", "-"},
+         trz::TextEncoding::Utf8,
+         "s.csv",
+         "",
+         "",
+         std::nullopt,
+         7,
+         18 * 60,
+         90,
+         ""},
+        {{"--json=-", "-o", "l.txt", "--start=2027-03-01", "--every=14", "-"},
+         trz::TextEncoding::Utf8,
+         "",
+         "-",
+         "",
+         2027y / March / 1,
+         14,
+         18 * 60,
+         90,
+         ""},
+        {{"--ics", "c.ics", "--start", "2028-02-29", "--time", "9:05", "--duration", "120",
+          "--venue", "Стадион", "t.txt"},
+         trz::TextEncoding::Utf8,
+         "",
+         "",
+         "c.ics",
+         2028y / February / 29,
+         7,
+         9 * 60 + 5,
+         120,
+         "\xD1\xF2\xE0\xE4\xE8\xEE\xED"},
+        // In windows-1251 the venue's bytes are already the program's own.
+        {{"--ics=c.ics", "--start=2027-01-01", "--venue=\xD1\xF2", "--time=00:00", "t.txt"},
+         trz::TextEncoding::Ansi,
+         "",
+         "",
+         "c.ics",
+         2027y / January / 1,
+         7,
+         0,
+         90,
+         "\xD1\xF2"},
+        // --encoding decides, wherever it stands.
+        {{"--ics=c.ics", "--start=2027-01-01", "--venue=Ж", "--encoding=utf-8", "t.txt"},
+         trz::TextEncoding::Ansi,
+         "",
+         "",
+         "c.ics",
+         2027y / January / 1,
+         7,
+         18 * 60,
+         90,
+         "\xC6"},
+    };
+    for (const auto& c : cases) {
+        const trz::CliParse parse = trz::parseCliArguments(c.arguments, c.encoding);
+        ASSERT_TRUE(parse.options) << c.arguments.front() << ": " << parse.error;
+        const trz::CliOptions& o = *parse.options;
+        EXPECT_EQ(o.csv, c.csv);
+        EXPECT_EQ(o.json, c.json);
+        EXPECT_EQ(o.ics, c.ics);
+        EXPECT_EQ(o.dates.startDate, c.start);
+        EXPECT_EQ(o.dates.everyDays, c.every);
+        EXPECT_EQ(o.dates.startTime, minutes(c.minutes));
+        EXPECT_EQ(o.dates.durationMinutes, c.duration);
+        EXPECT_EQ(o.dates.venue, c.venue);
     }
 }
 

@@ -1,0 +1,383 @@
+#!/usr/bin/env python3
+"""Drives trz-cli's exports (--csv, --json, --ics) and reads every output back with real parsers:
+Python's csv, json and html.parser, and python3-icalendar.
+Usage: cli_exports_test.py PATH/TO/trz-cli"""
+
+import csv
+import datetime
+import html.parser
+import io
+import itertools
+import json
+import os
+import resource
+import signal
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import icalendar
+
+CLI = None
+
+# Names that break naive writers: the separators and quotes of each format, markup, Cyrillic.
+HOSTILE = [
+    'Comma, Team',
+    'Quote "Q" Team',
+    'Semi;colon',
+    'Back\\slash\\',
+    '<b>Bold</b> & co',
+    'Динамо Москва',
+    '«Ёлки» №1',
+]
+EN_DASH = '\u2013'
+UTF8 = {'LC_ALL': 'C.UTF-8'}
+ANSI = {'LC_ALL': 'C'}
+
+
+def environment(locale):
+    env = {k: v for k, v in os.environ.items() if k not in ('LC_ALL', 'LC_CTYPE', 'LANG')}
+    env.update(locale)
+    return env
+
+
+def run(args, names=(), locale=UTF8, expect=0, cwd=None, preexec_fn=None):
+    """Runs trz-cli with the names on standard input (one a line, UTF-8 unless bytes)."""
+    data = b''.join((n if isinstance(n, bytes) else n.encode('utf-8')) + b'\n' for n in names)
+    done = subprocess.run([CLI, *args], input=data, capture_output=True, check=False,
+                          env=environment(locale), cwd=cwd, preexec_fn=preexec_fn)
+    if done.returncode != expect:
+        raise AssertionError(f'{args}: exit {done.returncode}, expected {expect}: '
+                             f'{done.stderr!r}')
+    return done
+
+
+def pairings(n):
+    return {frozenset(p) for p in itertools.combinations(range(n), 2)}
+
+
+def read(path):
+    with open(path, 'rb') as file:
+        return file.read()
+
+
+def csv_rows(raw):
+    return list(csv.reader(io.StringIO(raw.decode('utf-8'), newline=''), strict=True))
+
+
+def csv_games(raw):
+    return [(int(r[0]), r[4], r[5]) for r in csv_rows(raw)[1:]]
+
+
+def json_games(raw):
+    doc = json.loads(raw.decode('utf-8'))
+    return [(t['round'], g['first'], g['second']) for t in doc['tours'] for g in t['games']]
+
+
+def ics_games(raw):
+    games = []
+    for event in icalendar.Calendar.from_ical(raw).walk('VEVENT'):
+        first, second = str(event['SUMMARY']).split(f' {EN_DASH} ')
+        round_number = int(str(event['DESCRIPTION']).split(', ')[0].removeprefix('Круг '))
+        games.append((round_number, first, second))
+    return games
+
+
+def listing_games(raw):
+    """(round, first, second) from a UTF-8 listing: "=== 2 Круг ===" starts the second round."""
+    games, round_number = [], 1
+    for line in raw.decode('utf-8').split('\r\n'):
+        if line == '=== 2 Круг ===':
+            round_number = 2
+        elif line and not line.startswith('==='):
+            first, second = line.split(' - ')
+            games.append((round_number, first, second))
+    return games
+
+
+class PageText(html.parser.HTMLParser):
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.text = []
+
+    def handle_data(self, data):
+        self.text.append(data)
+
+
+class CliTestCase(unittest.TestCase):
+    def setUp(self):
+        self._folder = tempfile.TemporaryDirectory()
+        self.dir = self._folder.name
+
+    def tearDown(self):
+        self._folder.cleanup()
+
+    def path(self, name):
+        return os.path.join(self.dir, name)
+
+    def assertRoundRobin(self, names, games, rounds):
+        n = len(names)
+        self.assertEqual(len(games), rounds * n * (n - 1) // 2)
+        index = {name: i for i, name in enumerate(names)}
+        for round_number in range(1, rounds + 1):
+            pairs = [frozenset((index[a], index[b])) for r, a, b in games if r == round_number]
+            self.assertEqual(len(pairs), len(set(pairs)))
+            self.assertEqual(set(pairs), pairings(n))
+
+    def assertCrLfUtf8(self, raw):
+        self.assertTrue(raw.endswith(b'\r\n'))
+        self.assertNotIn(b'\n', raw.replace(b'\r\n', b''))
+        self.assertFalse(raw.startswith(b'\xef\xbb\xbf'))
+        raw.decode('utf-8')
+
+
+class CsvAndJsonTest(CliTestCase):
+    def test_hostile_names_two_rounds_dated(self):
+        run(['--keep-order', '--two-rounds', '--start', '2027-01-25', '--every', '10',
+             '--csv', self.path('s.csv'), '--json', self.path('s.json'),
+             '-o', self.path('l.txt'), '-'], HOSTILE)
+        raw_csv, raw_json = read(self.path('s.csv')), read(self.path('s.json'))
+        for raw in (raw_csv, raw_json):
+            self.assertCrLfUtf8(raw)
+        rows = csv_rows(raw_csv)
+        self.assertEqual(rows[0], ['round', 'tour', 'game', 'date', 'first', 'second'])
+        self.assertRoundRobin(HOSTILE, csv_games(raw_csv), 2)
+        tours = len(HOSTILE)  # odd: a tour for each team, one sitting out
+        start = datetime.date(2027, 1, 25)
+        for row in rows[1:]:
+            k = (int(row[0]) - 1) * tours + int(row[1]) - 1
+            self.assertEqual(row[3], (start + datetime.timedelta(days=10 * k)).isoformat())
+
+        doc = json.loads(raw_json.decode('utf-8'))
+        self.assertEqual(doc['rounds'], 2)
+        self.assertEqual(len(doc['tours']), 2 * tours)
+        for k, tour in enumerate(doc['tours']):
+            self.assertEqual(tour['date'], (start + datetime.timedelta(days=10 * k)).isoformat())
+            self.assertEqual(len(tour['games']), (tours - 1) // 2)
+        self.assertEqual(json_games(raw_json), csv_games(raw_csv))
+
+    def test_no_dates_without_start(self):
+        run(['--keep-order', '--csv', self.path('s.csv'), '--json', self.path('s.json'),
+             '-o', self.path('l.txt'), '-'], ['A', 'B', 'C', 'D'])
+        rows = csv_rows(read(self.path('s.csv')))
+        self.assertEqual(len(rows), 1 + 6)
+        self.assertEqual({row[3] for row in rows[1:]}, {''})
+        doc = json.loads(read(self.path('s.json')))
+        self.assertEqual(len(doc['tours']), 3)
+        self.assertTrue(all(tour['date'] is None for tour in doc['tours']))
+
+    def test_exports_are_utf8_in_a_windows1251_locale(self):
+        names = [name.encode('cp1251') for name in ['Динамо', 'Спартак', 'ЦСКА']]
+        run(['--keep-order', '--csv', self.path('s.csv'), '-o', self.path('l.txt'), '-'],
+            names, locale=ANSI)
+        self.assertEqual({n for _, a, b in csv_games(read(self.path('s.csv'))) for n in (a, b)},
+                         {'Динамо', 'Спартак', 'ЦСКА'})
+        self.assertIn('Динамо'.encode('cp1251'), read(self.path('l.txt')))
+
+
+class IcsTest(CliTestCase):
+    def calendar(self, args, names, locale=UTF8):
+        before = datetime.datetime.now(datetime.timezone.utc).replace(microsecond=0)
+        done = run(['--ics', '-', '-o', self.path('l.txt'), *args, '-'], names, locale=locale)
+        after = datetime.datetime.now(datetime.timezone.utc)
+        raw = done.stdout
+        self.assertCrLfUtf8(raw)
+        self.assertTrue(all(len(line) <= 75 for line in raw.split(b'\r\n')))
+        cal = icalendar.Calendar.from_ical(raw)
+        for event in cal.walk('VEVENT'):
+            self.assertLessEqual(before, event['DTSTAMP'].dt)
+            self.assertLessEqual(event['DTSTAMP'].dt, after)
+        return cal
+
+    def test_hostile_names_and_venue_two_rounds(self):
+        venue = 'Стадион «Труд», поле 2; вход\\север <b>'
+        cal = self.calendar(['--keep-order', '--two-rounds', '--start', '2027-03-27',
+                             '--every', '3', '--time', '23:15', '--duration', '100',
+                             '--venue', venue], HOSTILE)
+        events = cal.walk('VEVENT')
+        self.assertRoundRobin(HOSTILE, ics_games(cal.to_ical()), 2)
+        self.assertEqual(len({str(e['UID']) for e in events}), len(events))
+        tours = len(HOSTILE)
+        for event in events:
+            description = str(event['DESCRIPTION'])
+            round_number, tour = (int(part.split(' ')[1]) for part in description.split(', '))
+            k = (round_number - 1) * tours + tour - 1
+            start = datetime.datetime(2027, 3, 27, 23, 15) + datetime.timedelta(days=3 * k)
+            self.assertEqual(event['DTSTART'].dt, start)
+            self.assertIsNone(event['DTSTART'].dt.tzinfo)
+            self.assertEqual(event['DTEND'].dt - start, datetime.timedelta(minutes=100))
+            self.assertEqual(str(event['LOCATION']), venue)
+
+    def test_defaults_and_no_location_without_venue(self):
+        events = self.calendar(['--start', '2027-01-01'], ['A', 'B', 'C', 'D']).walk('VEVENT')
+        self.assertEqual(len(events), 6)
+        for event in events:
+            self.assertEqual(event['DTSTART'].dt.time(), datetime.time(18, 0))
+            self.assertEqual(event['DTEND'].dt - event['DTSTART'].dt,
+                             datetime.timedelta(minutes=90))
+            self.assertIn((event['DTSTART'].dt.date() - datetime.date(2027, 1, 1)).days,
+                          (0, 7, 14))
+            self.assertNotIn('LOCATION', event)
+
+    def test_venue_follows_the_text_encoding(self):
+        venue = 'Стадион «Труд»'
+        cases = [(ANSI, [], venue.encode('cp1251')),
+                 (UTF8, [], venue),
+                 (UTF8, ['--encoding', 'windows-1251'], venue.encode('cp1251')),
+                 (ANSI, ['--encoding=utf-8'], venue)]
+        for locale, options, given in cases:
+            with self.subTest(locale=locale, options=options):
+                cal = self.calendar([*options, '--start', '2027-01-01', '--venue', given],
+                                    [b'A', b'B'], locale=locale)
+                self.assertEqual(str(cal.walk('VEVENT')[0]['LOCATION']), venue)
+
+    def test_same_seed_same_uids(self):
+        names = ['A', 'B', 'C', 'D', 'E', 'F']
+
+        def events(seed, start):
+            cal = self.calendar(['--seed', seed, '--start', start], names)
+            return {str(e['UID']): str(e['SUMMARY']) for e in cal.walk('VEVENT')}
+
+        first = events('2026', '2027-01-01')
+        self.assertEqual(len(first), 15)
+        self.assertEqual(first, events('2026', '2027-01-01'))
+        self.assertEqual(first, events('2026', '2028-05-05'))  # new dates, the same events
+        other_listing = run(['--seed', '7', '-'], names).stdout
+        self.assertNotEqual(other_listing, run(['--seed', '2026', '-'], names).stdout)
+        self.assertTrue(set(first).isdisjoint(events('7', '2027-01-01')))
+
+
+class OutputsTest(CliTestCase):
+    def test_every_output_at_once(self):
+        run(['--keep-order', '--two-rounds', '--start', '2027-09-01', '--html',
+             self.path('p.html'), '--csv', self.path('s.csv'), '--json', self.path('s.json'),
+             '--ics', self.path('s.ics'), '-o', self.path('l.txt'), '-'], HOSTILE)
+        games = listing_games(read(self.path('l.txt')))
+        self.assertRoundRobin(HOSTILE, games, 2)
+        self.assertEqual(csv_games(read(self.path('s.csv'))), games)
+        self.assertEqual(json_games(read(self.path('s.json'))), games)
+        self.assertEqual(ics_games(read(self.path('s.ics'))), games)
+        page = PageText()
+        page.feed(read(self.path('p.html')).decode('utf-8'))
+        text = ''.join(page.text)
+        for name in HOSTILE:
+            self.assertIn(name, text)
+
+    def test_each_export_to_standard_output(self):
+        names = ['A', 'B', 'C']
+        for option, parse in [('--csv', csv_games), ('--json', json_games),
+                              ('--ics', ics_games)]:
+            with self.subTest(option=option):
+                listing = self.path(option[2:] + '.txt')
+                done = run(['--keep-order', '--start', '2027-01-01', option, '-', '-o', listing,
+                            '-'], names)
+                self.assertEqual(parse(done.stdout), listing_games(read(listing)))
+                self.assertFalse(os.path.exists(self.path('-')))
+
+    def test_only_one_output_on_standard_output(self):
+        cases = [['--csv', '-'], ['--json=-'], ['--ics', '-', '--start', '2027-01-01'],
+                 ['--csv', '-', '-o', '-'],
+                 ['--csv', '-', '--json', '-', '-o', 'l.txt'],
+                 ['--html', '-', '--ics', '-', '--start', '2027-01-01', '-o', 'l.txt'],
+                 ['--csv', 'same.txt', '-o', 'same.txt'],
+                 ['--json', 'same.txt', '--ics', './same.txt', '--start', '2027-01-01']]
+        for args in cases:
+            with self.subTest(args=args):
+                done = run([*args, '-'], ['A', 'B'], expect=2, cwd=self.dir)
+                self.assertEqual(done.stdout, b'')
+                self.assertRegex(done.stderr, rb"^trz-cli: [^\n]+\nTry 'trz-cli --help'\.\n$")
+                self.assertEqual(os.listdir(self.dir), [])
+
+    def test_usage_errors_write_nothing(self):
+        exports = ['--csv', 'c.csv', '--json', 'j.json', '--html', 'p.html', '-o', 'l.txt']
+        cases = [
+            (['--start', '2027-02-30', *exports], b'2027-02-30'),
+            (['--start', '2027-2-3', *exports], b'2027-2-3'),
+            (['--ics', 'i.ics', '--start', '2027-01-01', '--time', '24:00', *exports], b'24:00'),
+            (['--ics', 'i.ics', '--start', '2027-01-01', '--time', '7:5', *exports], b'7:5'),
+            (['--start', '2027-01-01', '--every', '0', *exports], b'--every'),
+            (['--start', '2027-01-01', '--every', '3651', *exports], b'3651'),
+            (['--ics', 'i.ics', '--start', '2027-01-01', '--duration', '-5', *exports], b'-5'),
+            (['--ics', 'i.ics', *exports], b'--start'),
+            (['--start', '2027-01-01', '-o', 'l.txt'], b'--start'),
+            (['--every', '7', *exports], b'--every'),
+            (['--time', '19:00', *exports], b'--ics'),
+            (['--venue', 'Arena', '-o', 'l.txt'], b'--ics'),
+            (['--ics', 'i.ics', '--start', '2027-01-01', '--venue', 'Arena \u2713', *exports],
+             b'--venue'),
+            (['--ics', 'i.ics', '--start', '2027-01-01', '--venue', b'\xff\xfe', *exports],
+             b'--venue'),
+            (['--csv=', '-o', 'l.txt'], b'--csv'),
+            (['--json=', '-o', 'l.txt'], b'--json'),
+            # Past the last day the formats can write: known only once the teams are read.
+            (['--start', '9999-12-20', *exports], b'9999'),
+        ]
+        for args, mention in cases:
+            with self.subTest(args=args):
+                done = run([*args, '-'], ['A', 'B', 'C', 'D'], expect=2, cwd=self.dir)
+                self.assertEqual(done.stdout, b'')
+                self.assertIn(mention, done.stderr)
+                self.assertRegex(done.stderr, rb"^trz-cli: [^\n]+\nTry 'trz-cli --help'\.\n$")
+                self.assertEqual(os.listdir(self.dir), [])
+
+    def test_a_failed_export_stops_the_later_outputs(self):
+        with open(self.path('l.txt'), 'wb') as file:
+            file.write(b'old listing')
+        targets = {'--html': 'p.html', '--csv': 'c.csv', '--json': 'j.json', '--ics': 'i.ics'}
+        for failing in ['--csv', '--json', '--ics']:
+            with self.subTest(failing=failing):
+                args = ['--start', '2027-01-01', '-o', 'l.txt']
+                for option, name in targets.items():
+                    args += [option, os.path.join('missing', name) if option == failing
+                             else name]
+                done = run([*args, '-'], ['A', 'B', 'C'], expect=1, cwd=self.dir)
+                self.assertIn(targets[failing].encode(), done.stderr)
+                self.assertEqual(done.stderr.count(b'\n'), 1)
+                order = list(targets)
+                written = order[:order.index(failing)]
+                self.assertEqual(sorted(os.listdir(self.dir)),
+                                 sorted(['l.txt'] + [targets[o] for o in written]))
+                self.assertEqual(read(self.path('l.txt')), b'old listing')
+                for option in written:
+                    os.remove(self.path(targets[option]))
+
+    @unittest.skipIf(os.geteuid() == 0, 'root writes into a read-only folder')
+    def test_a_read_only_folder_fails_the_export(self):
+        locked = self.path('locked')
+        os.mkdir(locked, 0o500)
+        try:
+            done = run(['--json', os.path.join(locked, 'j.json'), '-o', self.path('l.txt'),
+                        '-'], ['A', 'B'], expect=1)
+        finally:
+            os.chmod(locked, 0o700)
+        self.assertIn(b'j.json', done.stderr)
+        self.assertEqual(os.listdir(locked), [])
+        self.assertFalse(os.path.exists(self.path('l.txt')))
+
+    def test_a_write_cut_short_keeps_the_old_export(self):
+        def small_files():
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (1024, 1024))
+
+        for name in ('c.csv', 'l.txt'):
+            with open(self.path(name), 'wb') as file:
+                file.write(b'old ' + name.encode())
+        teams = [f'Team {i}' for i in range(40)]
+        done = run(['--csv', self.path('c.csv'), '-o', self.path('l.txt'), '-'], teams,
+                   expect=1, preexec_fn=small_files)
+        self.assertIn(b'c.csv', done.stderr)
+        self.assertEqual(read(self.path('c.csv')), b'old c.csv')
+        self.assertEqual(read(self.path('l.txt')), b'old l.txt')
+        self.assertEqual(sorted(os.listdir(self.dir)), ['c.csv', 'l.txt'])
+
+    def test_help_names_the_exports(self):
+        text = run(['--help']).stdout.decode()
+        for word in ['--csv', '--json', '--ics', '--start', '--every', '--time', '--duration',
+                     '--venue', 'UTF-8', 'order']:
+            self.assertIn(word, text)
+
+
+if __name__ == '__main__':
+    CLI = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=1)
