@@ -130,7 +130,7 @@ TEST_F(TextFileTest, fifoTarget_isWrittenInPlaceForItsReader) {
     const std::string path = pathOf("pipe");
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
     // The reading end, open before the write so the writer need not wait for it.
-    const int reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    const int reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(reader, 0);
     const Status status = writeStringList(path, StringList{"A - B", "C - D"});
     char buffer[64] = {};
