@@ -1,4 +1,5 @@
 // trz-cli: the schedule composer for scripts and servers, on the same engine as the program.
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -8,6 +9,9 @@
 #include "clirun.h"
 
 int main(int argc, char** argv) {
+    // Past the file-size limit a write then fails with "File too large" and is reported like any
+    // other write error, instead of the signal ending the program without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     // Text follows the locale, as other command-line tools' text does.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "schedule.h"
+#include "support/linesink.h"
 #include "support/stringlist.h"
 #include "tournumber.h"
 
@@ -44,14 +45,15 @@ std::string EscapeHtml(std::string_view text);
 
 // Writes the page of a tour source (see WriteListing) to a line sink: opening line, a dark-blue
 // header per round (two rounds only) and per tour, a row per match (second round with both
-// sides swapped), a spacer between the rounds, the closing line and the footer.
+// sides swapped), a spacer between the rounds, the closing line and the footer. Once the sink
+// has failed (lineSinkFailed) no further tour is formatted.
 template <class Tours, class Sink>
 void WriteHtmlPage(const Tours& tours, bool twoRounds, Sink& sink) {
     auto header = [&](std::string_view text, std::string_view number = {}) {
         sink.appendJoined({html::kHeaderBefore, text, number, html::kHeaderAfter});
     };
     auto round = [&](bool swapped) {
-        for (std::int32_t t = 0; t < tours.TourCount(); ++t) {
+        for (std::int32_t t = 0; t < tours.TourCount() && !lineSinkFailed(sink); ++t) {
             header(html::kTour, TourNumber(t + 1).view());
             const std::int32_t count = tours.Count(t);
             for (std::int32_t m = 0; m < count; ++m) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "schedule.h"
+#include "support/linesink.h"
 #include "support/stringlist.h"
 #include "tournumber.h"
 
@@ -22,11 +23,11 @@ inline constexpr std::string_view kMatchJoin = " - ";
 // First(t, m), Second(t, m)) to a line sink (StringList, TextLineWriter: append(line) and
 // appendJoined(pieces)): a heading per tour and a line "First - Second" per match; with two
 // rounds the round headings, one empty separator line and the second round with both sides
-// swapped.
+// swapped. Once the sink has failed (lineSinkFailed) no further tour is formatted.
 template <class Tours, class Sink>
 void WriteListing(const Tours& tours, bool twoRounds, Sink& sink) {
     auto round = [&](bool swapped) {
-        for (std::int32_t t = 0; t < tours.TourCount(); ++t) {
+        for (std::int32_t t = 0; t < tours.TourCount() && !lineSinkFailed(sink); ++t) {
             sink.appendJoined({kTourHeadingStart, TourNumber(t + 1).view(), kTourHeadingEnd});
             const std::int32_t count = tours.Count(t);
             for (std::int32_t m = 0; m < count; ++m) {

@@ -23,6 +23,8 @@ public:
     // Hands out what is still buffered. False when any output failed; once one has failed,
     // nothing more is handed out.
     bool finish();
+    // True once an output has failed: the rest need not be formatted (see lineSinkFailed).
+    bool failed() const { return failed_; }
 
 private:
     void flush();

@@ -1,3 +1,5 @@
+#include <sys/mount.h>
+
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -6,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -133,6 +137,7 @@ private slots:
     void saveListing_beforeAnyGenerationWritesZeroBytes();
     void saveListing_failureIsShownAndTheProgramGoesOn();
     void saveListing_writeCutShortKeepsTheOldFileAndSaysSo();
+    void saveListing_onAFullDiskNamesTheFileAndTheReason();
     void saveTeamList_appendsTrzAndWritesTheFile();
     void saveTeamList_failureShowsTheWriterBox();
     void loadTeamList_sortsRowsAndMovesTheWindow();
@@ -421,6 +426,29 @@ void TestMainWindow::saveListing_writeCutShortKeepsTheOldFileAndSaysSo() {
     QVERIFY2(seam_->errors()[0].startsWith(
                  QStringLiteral("Stream write error.\n\"%1\": ").arg(path("listing.txt"))),
              qPrintable(seam_->errors()[0]));
+}
+
+// A real full disk: a small file system of the test's own, where permitted.
+void TestMainWindow::saveListing_onAFullDiskNamesTheFileAndTheReason() {
+    const QString disk = path("disk");
+    QVERIFY(QDir().mkpath(disk));
+    if (::mount("none", disk.toLocal8Bit().constData(), "tmpfs", 0, "size=64k") != 0) {
+        QSKIP("cannot mount a small file system here");
+    }
+    QStringList many;
+    for (int i = 0; i < 60; ++i) many << QStringLiteral("Команда с длинным названием %1").arg(i);
+    setTeams(many);
+    QTest::mouseClick(form().ColorBtn5, Qt::LeftButton);
+    writeAll(disk + "/listing.txt", "the previous listing");
+    seam_->answer(disk + "/listing.txt", 1);
+    QTest::mouseClick(form().ColorBtn6, Qt::LeftButton);
+    const QByteArray kept = readAll(disk + "/listing.txt");
+    ::umount(disk.toLocal8Bit().constData());
+    QCOMPARE(kept, QByteArray("the previous listing"));
+    QCOMPARE(seam_->errors().size(), 1);
+    QCOMPARE(seam_->errors()[0],
+             QStringLiteral("Stream write error.\n\"%1\": %2.")
+                 .arg(disk + "/listing.txt", QString::fromLocal8Bit(std::strerror(ENOSPC))));
 }
 
 void TestMainWindow::saveTeamList_appendsTrzAndWritesTheFile() {

@@ -4,15 +4,22 @@
 #include "testing/filebytes.h"
 #include "testing/filesizelimit.h"
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 
@@ -34,9 +41,11 @@ const std::string kTour3 = "=== \xD2\xF3\xF0 3 ===";
 
 class CliTest : public ::testing::Test {
 protected:
-    // Runs trz-cli in a windows-1251 locale ("C"), where text is windows-1251 by default.
-    Outcome run(const QStringList& arguments, const std::string& input = {}) {
-        return runIn(locale("C"), arguments, input);
+    // Runs trz-cli in a windows-1251 locale ("C"), where text is windows-1251 by default;
+    // inChild runs in the child before trz-cli starts (limits, signal dispositions).
+    Outcome run(const QStringList& arguments, const std::string& input = {},
+                const std::function<void()>& inChild = {}) {
+        return runIn(locale("C"), arguments, input, inChild);
     }
     // The test's environment with only these locale variables set (empty values are set empty).
     static QProcessEnvironment locale(const QString& lcAll, const QString& lcCtype = {},
@@ -51,10 +60,11 @@ protected:
         return environment;
     }
     Outcome runIn(const QProcessEnvironment& environment, const QStringList& arguments,
-                  const std::string& input = {}) {
+                  const std::string& input = {}, const std::function<void()>& inChild = {}) {
         QProcess process;
         process.setProcessEnvironment(environment);
         if (!workingDirectory_.isEmpty()) process.setWorkingDirectory(workingDirectory_);
+        if (inChild) process.setChildProcessModifier(inChild);
         process.start(TRZ_CLI_PATH, arguments);
         EXPECT_TRUE(process.waitForStarted());
         process.write(input.data(), qint64(input.size()));
@@ -206,6 +216,79 @@ TEST_F(CliTest, aWriteCutShortFailsAndKeepsTheOldFile) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.err.find(std::strerror(EFBIG)), std::string::npos) << result.err;
     EXPECT_EQ(trz::testing::fileBytes(path("listing.txt")), "keep");
+}
+
+// A FIFO named with -o or --html is written for its reader, and stays a FIFO.
+TEST_F(CliTest, fifoTargetsAreWrittenForTheirReader) {
+    for (const char* option : {"-o", "--html"}) {
+        const std::string fifo = path("pipe");
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(reader, 0);
+        const Outcome result = run({"--keep-order", option, qpath("pipe"), "-"}, "A\nB\n");
+        char buffer[4096] = {};
+        const ssize_t received = ::read(reader, buffer, sizeof buffer);
+        ::close(reader);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        const std::string text(buffer, std::size_t(received > 0 ? received : 0));
+        if (std::string(option) == "-o") {
+            EXPECT_EQ(text, kTour1 + "\r\nA - B\r\n");
+        } else {
+            EXPECT_NE(text.find("A - B</div>"), std::string::npos) << text;
+        }
+        struct stat info {};
+        ASSERT_EQ(::lstat(fifo.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISFIFO(info.st_mode)) << option;
+        ::unlink(fifo.c_str());
+    }
+}
+
+// The file-size limit ends a write with "File too large", reported like any write error: the
+// child starts with the signal at its default action, which would otherwise end it silently.
+TEST_F(CliTest, fileSizeLimitIsAWriteErrorNotASilentDeath) {
+    spit(path("listing.txt"), "keep");
+    std::string teams;
+    for (int i = 0; i < 40; ++i) teams += "Team " + std::to_string(i) + "\n";
+    const Outcome result = run({"-o", qpath("listing.txt"), "-"}, teams, [] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 1024;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("listing.txt': " + std::string(std::strerror(EFBIG))),
+              std::string::npos)
+        << result.err;
+    EXPECT_EQ(trz::testing::fileBytes(path("listing.txt")), "keep");
+}
+
+// A reader that goes away at once: with the broken-pipe signal ignored, the write fails and the
+// program says so and exits 1 instead of formatting the 4 million lines of 2000 teams.
+TEST_F(CliTest, aClosedPipeEndsTheRunWithAnError) {
+    const std::string fifo = path("pipe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::string teams;
+    for (int i = 0; i < 2000; ++i) teams += "Team " + std::to_string(i) + "\n";
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    QProcess process;
+    process.setChildProcessModifier([] { std::signal(SIGPIPE, SIG_IGN); });
+    process.start(TRZ_CLI_PATH, {"--two-rounds", "-o", qpath("pipe"), "-"});
+    ASSERT_TRUE(process.waitForStarted());
+    process.write(teams.data(), qint64(teams.size()));
+    process.closeWriteChannel();
+    // Take a little of the listing, then close the reading end.
+    char buffer[256];
+    while (::read(reader, buffer, sizeof buffer) <= 0 && process.state() == QProcess::Running) {
+        process.waitForFinished(10);
+    }
+    ::close(reader);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_NE(process.readAllStandardError().toStdString().find(std::strerror(EPIPE)),
+              std::string::npos);
 }
 
 TEST_F(CliTest, usageErrorsExitWithTwo) {

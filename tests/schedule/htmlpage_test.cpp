@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "schedule/randomsource.h"
+#include "schedule/roundrobin.h"
+#include "testing/failingsink.h"
 
 namespace trz {
 namespace {
@@ -78,6 +80,31 @@ TEST(HtmlPageTest, teamNamesCannotInjectMarkup) {
 
 TEST(HtmlPageTest, percentInANameIsNotAPattern) {
     EXPECT_EQ(pageOf({"100%", "%s"}, false)[2], row("100% - %s"));
+}
+
+}  // namespace
+}  // namespace trz
+
+namespace trz {
+namespace {
+
+// 200 teams: 199 tours of a header and 100 rows each. After a failed output the page stops at
+// the end of the tour in hand, plus the few fixed lines of the page.
+TEST(HtmlPageTest, stopsFormattingOnceTheSinkHasFailed) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 200; ++i) names.push_back("team " + std::to_string(i));
+    RandomSource random;
+    const RoundRobin tours(names, random, DrawMode::KeepOrder);
+    for (bool twoRounds : {false, true}) {
+        for (int failAfter : {0, 150}) {
+            trz::testing::FailingSink sink(failAfter);
+            WriteHtmlPage(tours, twoRounds, sink);
+            EXPECT_LE(sink.lines(), failAfter + 101 + 6) << failAfter << " " << twoRounds;
+        }
+        trz::testing::FailingSink healthy(1 << 30);
+        WriteHtmlPage(tours, twoRounds, healthy);
+        EXPECT_EQ(healthy.lines(), twoRounds ? 2 * 199 * 101 + 6 : 199 * 101 + 3);
+    }
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include "testing/filebytes.h"
 #include "testing/filesizelimit.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -120,6 +123,104 @@ TEST_F(TextFileTest, keepsPermissionsOfTheReplacedFile) {
     struct stat info {};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+// A FIFO (or a device) is written where it is: its reader gets the text and it stays a FIFO.
+TEST_F(TextFileTest, fifoTarget_isWrittenInPlaceForItsReader) {
+    const std::string path = pathOf("pipe");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    // The reading end, open before the write so the writer need not wait for it.
+    const int reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    const Status status = writeStringList(path, StringList{"A - B", "C - D"});
+    char buffer[64] = {};
+    const ssize_t received = ::read(reader, buffer, sizeof buffer);
+    ::close(reader);
+    EXPECT_TRUE(status.ok()) << status.reason();
+    EXPECT_EQ(std::string(buffer, std::size_t(std::max<ssize_t>(received, 0))),
+              "A - B\r\nC - D\r\n");
+    struct stat info {};
+    ASSERT_EQ(::lstat(path.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+// A path naming one of the process's own descriptors goes where the descriptor goes, at its
+// position: into a pipe, or appended to a file opened for appending, which is not replaced.
+TEST_F(TextFileTest, ownDescriptorPath_writesThroughTheDescriptor) {
+    for (const char* prefix : {"/dev/fd/", "/proc/self/fd/"}) {
+        int ends[2];
+        ASSERT_EQ(::pipe(ends), 0);
+        ASSERT_TRUE(writeFileAtomically(prefix + std::to_string(ends[1]), "through").ok());
+        ::close(ends[1]);
+        char buffer[16] = {};
+        EXPECT_EQ(::read(ends[0], buffer, sizeof buffer), 7) << prefix;
+        EXPECT_STREQ(buffer, "through");
+        ::close(ends[0]);
+
+        const std::string log = pathOf("log.txt");
+        ASSERT_TRUE(writeFileAtomically(log, "first\n").ok());
+        struct stat before {
+        }, after{};
+        ASSERT_EQ(::stat(log.c_str(), &before), 0);
+        const int fd = ::open(log.c_str(), O_WRONLY | O_APPEND);
+        ASSERT_GE(fd, 0);
+        EXPECT_TRUE(writeFileAtomically(prefix + std::to_string(fd), "second\n").ok());
+        ::close(fd);
+        ASSERT_EQ(::stat(log.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << prefix;
+        EXPECT_EQ(trz::testing::fileBytes(log), "first\nsecond\n") << prefix;
+    }
+    const Status closed = writeFileAtomically("/dev/fd/999", "x");
+    EXPECT_FALSE(closed.ok());
+    EXPECT_EQ(closed.reason(), std::strerror(EBADF));
+}
+
+TEST_F(TextFileTest, symbolicLink_staysAndItsFileIsReplaced) {
+    const std::string file = pathOf("real.txt"), link = pathOf("link.txt");
+    ASSERT_TRUE(writeStringList(file, StringList{"old"}).ok());
+    std::filesystem::create_symlink("real.txt", link);
+    ASSERT_TRUE(writeStringList(link, StringList{"new"}).ok());
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(trz::testing::fileBytes(file), "new\r\n");
+}
+
+TEST_F(TextFileTest, replacedFileKeepsItsOwnerWherePermitted) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another owner";
+    const std::string path = pathOf("owned.txt");
+    ASSERT_TRUE(writeStringList(path, StringList{"a"}).ok());
+    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+    ::chmod(path.c_str(), 0604);
+    ASSERT_TRUE(writeStringList(path, StringList{"b"}).ok());
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
+    EXPECT_EQ(info.st_mode & 0777, 0604u);
+    EXPECT_EQ(trz::testing::fileBytes(path), "b\r\n");
+}
+
+// A real full disk: a small file system of the test's own, where permitted.
+TEST_F(TextFileTest, fullDisk_keepsOldFileAndNamesFileAndReason) {
+    const std::string disk = pathOf("disk");
+    std::filesystem::create_directory(disk);
+    if (::mount("none", disk.c_str(), "tmpfs", 0, "size=64k") != 0) {
+        GTEST_SKIP() << "cannot mount a small file system here";
+    }
+    const std::string path = disk + "/listing.txt";
+    const Status first = writeFileAtomically(path, "old");
+    const Status full = writeFileAtomically(path, std::string(200000, 'n'));
+    const bool onlyOld = std::filesystem::directory_iterator(disk)->path() == path &&
+                         std::distance(std::filesystem::directory_iterator(disk),
+                                       std::filesystem::directory_iterator()) == 1;
+    const std::string kept = trz::testing::fileBytes(path);
+    ::umount(disk.c_str());
+    ASSERT_TRUE(first.ok());
+    EXPECT_FALSE(full.ok());
+    EXPECT_EQ(full.stage(), Status::Stage::Write);
+    EXPECT_EQ(full.path(), path);
+    EXPECT_EQ(full.reason(), std::strerror(ENOSPC));
+    EXPECT_EQ(kept, "old");
+    EXPECT_TRUE(onlyOld);
 }
 
 }  // namespace

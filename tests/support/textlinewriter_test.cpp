@@ -42,7 +42,9 @@ TEST(TextLineWriterTest, aFailedOutputStopsEverythingAfterIt) {
             return false;
         },
         4);
+    EXPECT_FALSE(writer.failed());
     writer.append("first line");
+    EXPECT_TRUE(writer.failed());
     writer.append("second line");
     EXPECT_FALSE(writer.finish());
     EXPECT_EQ(calls, 1);
