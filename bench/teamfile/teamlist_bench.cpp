@@ -87,9 +87,8 @@ void BM_LoadTeamList(benchmark::State& state) {
     }
     SortGrid grid;
     test::FakeWindow window{0, 0, 800, 600};
-    const test::FixedWidthMeasure measure;
     for (auto _ : state) {
-        if (!LoadTeamList(path, grid, window, measure).ok()) state.SkipWithError("load failed");
+        if (!LoadTeamList(path, grid, window).ok()) state.SkipWithError("load failed");
     }
     ReportFileSize(state, path);
     std::filesystem::remove(path);

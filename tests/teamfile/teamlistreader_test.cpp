@@ -22,7 +22,7 @@ TEST_F(TeamListFileTest, workedExample_readsBackSortedAndPlacesTheWindow) {
     const std::string path = pathOf("example.trz");
     ASSERT_TRUE(writeFileAtomically(path, FileText(kWorkedExample)).ok());
 
-    const LoadResult result = LoadTeamList(path, grid, elsewhere, measure);
+    const LoadResult result = LoadTeamList(path, grid, elsewhere);
     ASSERT_TRUE(result.ok()) << result.message();
     EXPECT_EQ(Column0(grid), (Rows{"", kDinamo, kSpartak, kCska}));
     EXPECT_EQ(grid.ColCount(), 1);
@@ -46,7 +46,7 @@ TEST_F(TeamListFileTest, lineBreaksAndByteZero_followTheFileRules) {
     const std::string zeroThenMore = crlf + std::string("\0GenerelSettings,1\r\nmore", 25);
     for (const std::string& text : {cr, lf, zeroThenMore}) {
         SortGrid fresh;
-        ASSERT_TRUE(ApplyTeamListText(text, fresh, window, measure).ok());
+        ASSERT_TRUE(ApplyTeamListText(text, fresh, window).ok());
         EXPECT_EQ(Column0(fresh), (Rows{"", kDinamo, kSpartak, kCska}));
     }
 
@@ -207,7 +207,7 @@ TEST_F(TeamListFileTest, notATeamList_failsWithTheLineAndChangesNothing) {
 TEST_F(TeamListFileTest, missingFile_cannotOpenAndChangesNothing) {
     giveGridTeams();
     const GridSnapshot before = Snapshot(grid);
-    const LoadResult result = LoadTeamList(pathOf("absent.trz"), grid, window, measure);
+    const LoadResult result = LoadTeamList(pathOf("absent.trz"), grid, window);
     EXPECT_EQ(result.failure(), LoadResult::Failure::CannotOpen);
     EXPECT_FALSE(result.message().empty());
     EXPECT_EQ(Snapshot(grid), before);
