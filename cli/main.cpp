@@ -1,13 +1,16 @@
 // trz-cli: the schedule composer for scripts and servers, on the same engine as the program.
 #include <iostream>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "clioptions.h"
 #include "clirun.h"
 
-int main(int argc, char** argv) {
-    std::ios::sync_with_stdio(false);
+namespace {
+
+int run(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const trz::CliParse parse = trz::parseCliArguments(arguments);
     if (!parse.options) {
@@ -23,4 +26,20 @@ int main(int argc, char** argv) {
         return 0;
     }
     return trz::runCli(*parse.options, std::cin, std::cout, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    // An input too big for memory (a huge file, /dev/zero) is an error like any other, not a
+    // crash: whatever was being built is freed on the way out here.
+    try {
+        return run(argc, argv);
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
+    std::cout.flush();
+    std::cerr << "trz-cli: out of memory\n";
+    return 1;
 }

@@ -1,4 +1,6 @@
+#include <array>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -21,12 +23,12 @@ class SizeNews : public GridObserver {
 public:
     enum class News { SizeChanged, RowsizeTooSmall };
 
-    SizeNews() { news_.reserve(16); }  // a load makes at most four size changes
-    void gridSizeChanged() override { news_.push_back(News::SizeChanged); }
-    void gridRowsizeTooSmall() override { news_.push_back(News::RowsizeTooSmall); }
+    void gridSizeChanged() override { add(News::SizeChanged); }
+    void gridRowsizeTooSmall() override { add(News::RowsizeTooSmall); }
 
     void tellAgain(GridObserver& observer) const {
-        for (const News news : news_) {
+        for (std::size_t i = 0; i < count_; ++i) {
+            const News news = news_[i];
             if (news == News::SizeChanged) {
                 observer.gridSizeChanged();
             } else {
@@ -36,7 +38,14 @@ public:
     }
 
 private:
-    std::vector<News> news_;
+    // A load makes at most four size changes, each with its message: a fixed list, so that
+    // keeping the news allocates nothing.
+    void add(News news) {
+        if (count_ < news_.size()) news_[count_++] = news;
+    }
+
+    std::array<News, 16> news_{};
+    std::size_t count_ = 0;
 };
 
 // Builds the grid the content describes on a copy of the old grid's header and settings, in the
@@ -95,14 +104,14 @@ LoadResult ApplyTeamListContent(TeamListContent& content, SortGrid& grid, Window
 
     // Everything the grid will hold is built first, while the old grid stays as it is ...
     SizeNews news;
-    SortGrid built;
+    std::optional<SortGrid> built;
     const LoadResult result = outOfMemoryAsResult([&] {
-        built = buildGrid(content, grid, news);
+        built.emplace(buildGrid(content, grid, news));
         return LoadResult::Ok();
     });
     if (!result.ok()) return result;
     // ... then swapped in, which cannot fail, and announced; the old contents go with built.
-    grid.swapContents(built);
+    grid.swapContents(*built);
     if (GridObserver* observer = grid.observer()) {
         observer->gridSortChanged();
         observer->gridCellsChanged(0, grid.RowCount() - 1);

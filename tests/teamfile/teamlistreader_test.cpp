@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "teamfile/teamlistfile.h"
+#include "teamfile/teamlistparser.h"
 #include "tests/teamfile/teamlistfixture.h"
 
 namespace trz::test {
@@ -120,6 +121,59 @@ TEST_F(TeamListFileTest, sizeOfTheWholeWorkArea_maximisesTheWindow) {
         EXPECT_EQ(window.calls, calls) << geometry;
         EXPECT_EQ(grid.ColWidths(0), 250);
     }
+}
+
+TEST_F(TeamListFileTest, maximiseOrPlace_isDecidedByTheScreenTheListIsAppliedTo) {
+    // Parsing needs no screen: a maximised list without Left and Top is a list.
+    TeamListContent content;
+    ASSERT_TRUE(
+        ParseTeamListText(FileText(WithRows({"\"\"", "A"}, "1920,1040,250")), content).ok());
+    EXPECT_FALSE(content.geometry.placeProblem.ok());
+    EXPECT_TRUE(LoadsOnSomeScreen(content.geometry));
+
+    // On the screen it fills it maximises; on a bigger one it needs the place it does not have.
+    window.area = {0, 0, 1920, 1040};
+    ASSERT_TRUE(read(WithRows({"\"\"", "A"}, "1920,1040,250")).ok());
+    EXPECT_EQ(window.calls, Rows{"Maximized"});
+
+    giveGridTeams();
+    window.calls.clear();
+    window.area = {0, 0, 2560, 1400};
+    const GridSnapshot before = Snapshot(grid);
+    const LoadResult bigger = read(WithRows({"\"\"", "A"}, "1920,1040,250"));
+    EXPECT_EQ(bigger.line(), 5);
+    EXPECT_EQ(bigger.message(),
+              "line 5: the geometry line has 3 items; item 4 (window left) is missing");
+    EXPECT_EQ(Snapshot(grid), before);
+    EXPECT_TRUE(window.calls.empty());
+    EXPECT_EQ(observer.sizeChanges, 0);
+
+    // A size of 0 never fills a screen: without a place such a list loads nowhere.
+    TeamListContent nowhere;
+    ASSERT_TRUE(ParseTeamListText(FileText(WithRows({"\"\"", "A"}, "0,1040,250")), nowhere).ok());
+    EXPECT_FALSE(LoadsOnSomeScreen(nowhere.geometry));
+}
+
+TEST_F(TeamListFileTest, manyColumns_loadWithOneWidthPerColumnAndFewSizeChanges) {
+    // A view takes every width again on each size change, and one width on each width change:
+    // a load must not report widths one by one, or a wide list costs columns x columns.
+    constexpr int kColumns = 500;
+    std::string header, row, geometry = "623,427";
+    for (int col = 0; col < kColumns; ++col) {
+        header += (col ? "," : "") + std::string("H") + std::to_string(col);
+        row += (col ? "," : "") + std::string("c") + std::to_string(col);
+        geometry += "," + std::to_string(10 + col);
+    }
+    giveGridTeams();
+    ASSERT_TRUE(read(WithRows({header, row}, geometry + ",1,1")).ok());
+    EXPECT_EQ(grid.ColCount(), kColumns);
+    EXPECT_EQ(grid.ColWidths(0), 10);
+    EXPECT_EQ(grid.ColWidths(kColumns - 1), 10 + kColumns - 1);
+    EXPECT_EQ(grid.Cell(kColumns - 1, 1), "c" + std::to_string(kColumns - 1));
+    EXPECT_EQ(observer.widthChanges, 0) << "the size changes carry the widths";
+    EXPECT_GE(observer.sizeChanges, 1);
+    EXPECT_LE(observer.sizeChanges, 4);
+    EXPECT_LE(observer.cellChanges.size(), 2u);
 }
 
 TEST_F(TeamListFileTest, blankRowLine_givesAnEmptyRowWithinAndBeyondTheOldRows) {
