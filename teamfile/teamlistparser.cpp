@@ -82,8 +82,11 @@ public:
         geometryLine_ = lines_.line();
         geometryLineNumber_ = lineNumber();
         lines_.next();
+        // The window's size first: a text that is no list fails before its rows are read.
+        readWindowSize();
+        if (!result_.ok()) return result_;
         readRows();
-        readGeometry();
+        readColumnGeometry();
         return result_;
     }
 
@@ -162,14 +165,17 @@ private:
         content_.colCount = std::max(clampedCount(lastItemCount_), 1);
     }
 
-    void readGeometry() {
+    void readWindowSize() {
         items_ = ReadCommaText(geometryLine_);
-        TeamListGeometry& geometry = content_.geometry;
         const auto width = integer(kGeometryWidthItem, Field::WindowWidth, result_);
         const auto height = integer(kGeometryHeightItem, Field::WindowHeight, result_);
         if (!width || !height) return;
-        geometry.width = *width;
-        geometry.height = *height;
+        content_.geometry.width = *width;
+        content_.geometry.height = *height;
+    }
+
+    void readColumnGeometry() {
+        TeamListGeometry& geometry = content_.geometry;
         const std::size_t cols = std::size_t(content_.colCount);
         // Left and Top are checked now but only needed when the window is placed.
         geometry.left = coordinate(kGeometryFirstColWidthItem + cols, Field::WindowLeft);

@@ -118,7 +118,13 @@ void TeamGridView::applyColumnWidth(int column) {
 }
 
 void TeamGridView::applyColumnWidths() {
+    // With updates on, the header works out each resized section's place on screen, which costs
+    // every column before it: all widths at once would cost columns x columns. Off, it only
+    // records the sizes; turning updates on again repaints once.
+    const bool updates = header_->updatesEnabled();
+    header_->setUpdatesEnabled(false);
     for (int column = 0; column < model_->columnCount(); ++column) applyColumnWidth(column);
+    header_->setUpdatesEnabled(updates);
 }
 
 void TeamGridView::onSizeChanged() {
