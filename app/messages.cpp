@@ -42,14 +42,13 @@ QString notATeamListText(const trz::LoadResult& result) {
         case Reason::GeneralSettingsWithoutValue:
             return QStringLiteral("в строке GenerelSettings нет значения");
         case Reason::FontValueCount:
-            return QStringLiteral("в элементе шрифта %1 значений: %2, а нужно %3")
+            return QStringLiteral("элемент %1 (шрифт): значений %2, а нужно %3")
                 .arg(item)
                 .arg(count)
                 .arg(qulonglong(trz::LoadResult::kFontValuesNeeded));
         case Reason::FontColour:
             return QStringLiteral(
-                       "в элементе шрифта %1 цвет не является ни именем цвета, "
-                       "ни целым числом")
+                       "элемент %1 (шрифт): цвет не является ни именем цвета, ни целым числом")
                 .arg(item);
         case Reason::NoGeometryLine:
             return QStringLiteral("файл кончается до строки с размерами окна");
