@@ -30,13 +30,13 @@ public:
     trz::ScreenRect workArea() const override { return {0, 0, 1920, 1040}; }
 };
 
-// A list of one empty header row and one team row, columns wide: about 3 bytes per column, as
-// the geometry line stores a width of two digits for each.
+// A list of one empty header row and one team row, columns wide: about 6 bytes per column.
+// The widths are two-digit numbers other than the width a new column gets, so each one changes.
 std::string WideList(int columns) {
     std::string geometry = "623,427";
     std::string header, row;
     for (int col = 0; col < columns; ++col) {
-        geometry += ",64";
+        geometry += "," + std::to_string(20 + col % 40);
         if (col > 0) header += ',';
         row += col > 0 ? ",t" : "Team";
     }
