@@ -12,16 +12,79 @@ QString FileErrorText(const trz::Status& status) {
     return QStringLiteral("Cannot create file \"%1\". %2").arg(fromPath(status.path()), reason);
 }
 
+namespace {
+
+QString fieldText(trz::LoadResult::Field field) {
+    using Field = trz::LoadResult::Field;
+    switch (field) {
+        case Field::WindowWidth:
+            return QStringLiteral("ширина окна");
+        case Field::WindowHeight:
+            return QStringLiteral("высота окна");
+        case Field::ColumnWidth:
+            return QStringLiteral("ширина столбца");
+        case Field::WindowLeft:
+            return QStringLiteral("левый край окна");
+        case Field::WindowTop:
+            return QStringLiteral("верхний край окна");
+        case Field::None:
+            break;
+    }
+    return QStringLiteral("значение");
+}
+
+// Why a text is not a team list, in Russian, without the line number.
+QString notATeamListText(const trz::LoadResult& result) {
+    using Reason = trz::LoadResult::Reason;
+    const qulonglong item = result.item();
+    const qulonglong count = result.count();
+    switch (result.reasonCode()) {
+        case Reason::GeneralSettingsWithoutValue:
+            return QStringLiteral("в строке GenerelSettings нет значения");
+        case Reason::FontValueCount:
+            return QStringLiteral("элемент %1 (шрифт): значений %2, а нужно %3")
+                .arg(item)
+                .arg(count)
+                .arg(qulonglong(trz::LoadResult::kFontValuesNeeded));
+        case Reason::FontColour:
+            return QStringLiteral(
+                       "элемент %1 (шрифт): цвет не является ни именем цвета, ни целым числом")
+                .arg(item);
+        case Reason::NoGeometryLine:
+            return QStringLiteral("файл кончается до строки с размерами окна");
+        case Reason::GeometryItemMissing:
+            return QStringLiteral("в строке размеров элементов: %1, нет элемента %2 (%3)")
+                .arg(count)
+                .arg(item)
+                .arg(fieldText(result.field()));
+        case Reason::GeometryItemNotInteger:
+            return QStringLiteral("элемент %1 (%2) не целое число")
+                .arg(item)
+                .arg(fieldText(result.field()));
+        case Reason::None:
+            break;
+    }
+    return QStringLiteral("неизвестная ошибка");
+}
+
+}  // namespace
+
 QString LoadFailedText(const QString& fileName, const trz::LoadResult& result) {
-    const QString why = QString::fromLocal8Bit(result.reason().c_str());
     QString text =
         QStringLiteral("Не удалось загрузить список команд из файла \"%1\".\n").arg(fileName);
-    if (result.failure() == trz::LoadResult::Failure::CannotOpen) {
-        text += QStringLiteral("Файл не открывается: %1.").arg(why);
-    } else {
-        text += QStringLiteral("Это не файл списка команд (строка %1: %2).")
-                    .arg(result.line())
-                    .arg(why);
+    switch (result.failure()) {
+        case trz::LoadResult::Failure::CannotOpen:
+            text += QStringLiteral("Файл не открывается: %1.")
+                        .arg(QString::fromLocal8Bit(result.systemReason().c_str()));
+            break;
+        case trz::LoadResult::Failure::OutOfMemory:
+            text += QStringLiteral("Для этого списка не хватает памяти.");
+            break;
+        default:
+            text += QStringLiteral("Это не файл списка команд (строка %1: %2).")
+                        .arg(result.line())
+                        .arg(notATeamListText(result));
+            break;
     }
     return text + QStringLiteral("\nСписок команд не изменён.");
 }

@@ -175,7 +175,7 @@ void TForm1::SpeedButton4Click() {
     OpenDialog1.Filter = kTeamListFilter;
     if (!OpenDialog1.Execute()) return;
     const trz::LoadResult result =
-        trz::LoadTeamList(toPath(OpenDialog1.FileName), teamGrid(), *this, Teams->textMeasure());
+        trz::LoadTeamList(toPath(OpenDialog1.FileName), teamGrid(), *this);
     if (!result.ok()) seam_.showError(LoadFailedText(OpenDialog1.FileName, result));
 }
 

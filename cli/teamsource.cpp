@@ -3,12 +3,10 @@
 #include <cstdint>
 
 #include "grid/sortgrid.h"
-#include "grid/textmeasure.h"
 #include "support/codepage.h"
 #include "support/defaultextension.h"
 #include "support/stringlist.h"
-#include "teamfile/teamlistfile.h"
-#include "teamfile/windowgeometry.h"
+#include "teamfile/teamlistparser.h"
 
 namespace trz {
 namespace {
@@ -128,42 +126,23 @@ TeamSource readTeams(std::string_view bytes, bool teamList, TextEncoding encodin
 }  // namespace trz
 
 namespace trz {
-namespace {
-
-// A team list read without a window: the geometry is taken and set aside.
-class NoWindow : public WindowGeometry {
-public:
-    int Width() const override { return width_; }
-    int Height() const override { return height_; }
-    int Left() const override { return left_; }
-    int Top() const override { return top_; }
-    void setWidth(int width) override { width_ = width; }
-    void setHeight(int height) override { height_ = height; }
-    void setLeft(int left) override { left_ = left; }
-    void setTop(int top) override { top_ = top; }
-    void setMaximized() override {}
-    ScreenRect workArea() const override { return {0, 0, 1 << 30, 1 << 30}; }
-
-private:
-    int width_ = 0, height_ = 0, left_ = 0, top_ = 0;
-};
-
-class NoFont : public TextMeasure {
-public:
-    int textWidth(std::string_view) const override { return 0; }
-};
-
-}  // namespace
 
 TeamSource readTeamListNames(std::string_view bytes) {
+    // The content alone: no window to place, no screen to fit. A list loads when the program
+    // would load it on some screen; its team rows are the grid's, sorted as the program sorts them.
     TeamSource source;
-    SortGrid grid;
-    NoWindow window;
-    const LoadResult result = ApplyTeamListText(bytes, grid, window, NoFont());
+    TeamListContent content;
+    LoadResult result = ParseTeamListText(bytes, content);
+    if (result.ok() && !LoadsOnSomeScreen(content.geometry)) result = content.geometry.placeProblem;
     if (!result.ok()) {
         source.error = "not a team list: " + result.message();
         return source;
     }
+    SortGrid grid;
+    grid.setAllRowCells(std::move(content.rows));
+    grid.setRowCount(content.rowCount);
+    grid.setSortDirection(TSortDirection::sdAscending);
+    grid.SortByColumn(0);
     source.names = grid.teamNames();
     source.ok = true;
     return source;

@@ -48,6 +48,67 @@ void SortGrid::setRowCells(int row, std::vector<std::string> items) {
     if (row < rowCount_) notify([row](GridObserver& o) { o.gridCellsChanged(row, row); });
 }
 
+void SortGrid::setAllRowCells(std::vector<std::vector<std::string>> rows) {
+    // Cells the new lists do not reach keep their text: append them to the new lists, then take
+    // the lists whole.
+    const std::size_t common = std::min(rows.size(), rows_.size());
+    for (std::size_t row = 0; row < common; ++row) {
+        std::vector<std::string>& cells = rows[row];
+        std::vector<std::string>& old = rows_[row];
+        if (cells.size() < old.size()) {
+            cells.insert(cells.end(),
+                         std::make_move_iterator(old.begin() + std::ptrdiff_t(cells.size())),
+                         std::make_move_iterator(old.end()));
+        }
+    }
+    if (rows.size() < rows_.size()) {
+        rows.insert(rows.end(),
+                    std::make_move_iterator(rows_.begin() + std::ptrdiff_t(rows.size())),
+                    std::make_move_iterator(rows_.end()));
+    }
+    rows_.swap(rows);
+    notify([this](GridObserver& o) { o.gridCellsChanged(0, rowCount_ - 1); });
+}
+
+SortGrid SortGrid::headerOnlyCopy() const {
+    SortGrid copy;
+    if (!rows_.empty()) copy.rows_.assign(1, rows_.front());
+    copy.rowCount_ = rowCount_;
+    copy.colCount_ = colCount_;
+    copy.fixedRows_ = fixedRows_;
+    copy.colWidths_ = colWidths_;
+    copy.columnFontsFirst_ = columnFontsFirst_;
+    copy.columnFonts_.clear();
+    copy.rowFonts_.clear();
+    copy.padFontTables();
+    copy.canSort_ = canSort_;
+    copy.sortCol_ = sortCol_;
+    copy.sortDirection_ = sortDirection_;
+    copy.sortCaseSensitive_ = sortCaseSensitive_;
+    copy.currentCol_ = currentCol_;
+    copy.currentRow_ = currentRow_;
+    return copy;
+}
+
+void SortGrid::swapContents(SortGrid& other) noexcept {
+    using std::swap;
+    swap(rows_, other.rows_);
+    swap(rowCount_, other.rowCount_);
+    swap(colCount_, other.colCount_);
+    swap(fixedRows_, other.fixedRows_);
+    swap(colWidths_, other.colWidths_);
+    swap(columnFontsFirst_, other.columnFontsFirst_);
+    swap(columnFonts_, other.columnFonts_);
+    swap(rowFonts_, other.rowFonts_);
+    swap(userSettings_, other.userSettings_);
+    swap(canSort_, other.canSort_);
+    swap(sortCol_, other.sortCol_);
+    swap(sortDirection_, other.sortDirection_);
+    swap(sortCaseSensitive_, other.sortCaseSensitive_);
+    swap(currentCol_, other.currentCol_);
+    swap(currentRow_, other.currentRow_);
+}
+
 void SortGrid::emptyRows(int first, int last) {
     first = std::max(first, 0);
     const int stored = int(rows_.size());
@@ -130,12 +191,9 @@ void SortGrid::setSortDirection(TSortDirection direction) {
 std::vector<int> SortGrid::sortedTeamRows(int col) const {
     std::vector<int> order(static_cast<std::size_t>(rowCount_ - 1));
     std::iota(order.begin(), order.end(), 1);
-    std::vector<const std::string*> keys(static_cast<std::size_t>(rowCount_));
-    for (int row = 1; row < rowCount_; ++row) keys[std::size_t(row)] = &Cell(col, row);
     const bool descending = sortDirection_ == TSortDirection::sdDescending;
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const int c =
-            CompareSortTexts(*keys[std::size_t(a)], *keys[std::size_t(b)], sortCaseSensitive_);
+        const int c = CompareSortTexts(Cell(col, a), Cell(col, b), sortCaseSensitive_);
         return descending ? c > 0 : c < 0;
     });
     return order;
@@ -147,16 +205,26 @@ void SortGrid::SortByColumn(int col) {
     notify([](GridObserver& o) { o.gridSortChanged(); });
     if (rowCount_ < 3) return;  // one team row or none: nothing can move
 
-    const std::vector<int> order = sortedTeamRows(col);
     if (rows_.size() < std::size_t(rowCount_)) rows_.resize(std::size_t(rowCount_));
-    std::vector<std::vector<std::string>> sorted(order.size());
-    int selectedNow = currentRow_;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        sorted[i] = std::move(rows_[std::size_t(order[i])]);
-        if (order[i] == currentRow_) selectedNow = int(i) + 1;
+    const std::vector<int> order = sortedTeamRows(col);
+    // Row order[i] goes to row i + 1. The rows move in place along the permutation's cycles, so
+    // the sort needs no second list of rows (a big list would double its memory).
+    std::vector<bool> placed(order.size());
+    for (std::size_t start = 0; start < order.size(); ++start) {
+        if (placed[start]) continue;
+        std::vector<std::string> held = std::move(rows_[start + 1]);
+        std::size_t to = start;
+        while (std::size_t(order[to] - 1) != start) {
+            const std::size_t from = std::size_t(order[to] - 1);
+            rows_[to + 1] = std::move(rows_[from + 1]);
+            placed[to] = true;
+            to = from;
+        }
+        rows_[to + 1] = std::move(held);
+        placed[to] = true;
     }
-    std::move(sorted.begin(), sorted.end(), rows_.begin() + 1);
-    currentRow_ = selectedNow;
+    const auto selected = std::find(order.begin(), order.end(), currentRow_);
+    if (selected != order.end()) currentRow_ = int(selected - order.begin()) + 1;
     notify([this](GridObserver& o) { o.gridCellsChanged(1, rowCount_ - 1); });
     notify([](GridObserver& o) { o.gridCurrentCellChanged(); });
 }

@@ -44,6 +44,17 @@ public:
     // The observer gets every notification until replaced; it must outlive the grid or be
     // replaced by nullptr first.
     void setObserver(GridObserver* observer) { observer_ = observer; }
+    GridObserver* observer() const { return observer_; }
+
+    // --- Whole-grid replacement -------------------------------------------------------------
+    // A grid without observer holding this one's header row (row 0), counts, FixedRows, column
+    // widths, current cell and settings (sorting, ColumnFontsFirst), with empty team rows,
+    // default font tables and no user settings: what a loaded list is built on before it
+    // replaces this grid's contents.
+    SortGrid headerOnlyCopy() const;
+    // Exchanges everything the grids hold except their observers. Allocates nothing, cannot fail
+    // and tells no observer: the caller announces the change.
+    void swapContents(SortGrid& other) noexcept;
 
     // --- Cells ------------------------------------------------------------------------------
     // The text of a cell; empty for a cell never written or out of range.
@@ -53,6 +64,9 @@ public:
     // Writes items[c] into column c of the row, also beyond the counts; cells of the row beyond
     // items.size() keep their text. An empty list writes nothing.
     void setRowCells(int row, std::vector<std::string> items);
+    // The same as setRowCells(r, rows[r]) for every r, taking the lists whole: a row's cells
+    // beyond its list keep their text. Observers hear one gridCellsChanged for all rows.
+    void setAllRowCells(std::vector<std::vector<std::string>> rows);
     // Empties every cell of rows first..last (inclusive), as far as they exist.
     void emptyRows(int first, int last);
     // Column 0 of the team rows, in row order: the names the schedule is made from.

@@ -11,7 +11,6 @@
 namespace trz {
 
 class SortGrid;
-class TextMeasure;
 
 // The team list file (".trz"): the grid's cells, counts, column widths and carried settings,
 // and the main window's place and size. Format: teamlistformat.h, docs/team-list-format.md.
@@ -29,23 +28,32 @@ Status SaveTeamList(const std::string& path, const SortGrid& grid, const WindowG
 // The error box text for a failed SaveTeamList: "Can't write to file:", a CR (no LF), the name.
 std::string SaveTeamListErrorText(const std::string& fileName);
 
-// Reads the lines of a team list into the grid and the window. The whole text is checked first;
-// only when every step would succeed is it applied: the grid is cleared (its header row keeps
-// its text where the file does not write it), the sections, rows and counts are set, the window
-// is placed (or maximised) and the column widths set, the team rows are sorted ascending by
-// column 0, and the size-change behaviour runs (cursor on (0, 1), view at the top, "Rowsize too
-// small" while fewer than 2 rows). On failure nothing changes and the result says which line
-// and why. measure fits column widths while clearing.
-LoadResult ApplyTeamListLines(const StringList& lines, SortGrid& grid, WindowGeometry& window,
-                              const TextMeasure& measure);
+struct TeamListContent;
 
-// The same from the file's bytes: a byte 0 ends the text; lines split at CR LF, CR or LF.
-LoadResult ApplyTeamListText(std::string_view bytes, SortGrid& grid, WindowGeometry& window,
-                             const TextMeasure& measure);
+// Reading is parse, then apply: ParseTeamListText (teamlistparser.h) checks the whole text and
+// gives its content, a value that needs no grid, window or screen; the functions below apply it.
+
+// Applies checked content to the grid and the window, all or nothing. The work area decides
+// whether the window is maximised (the stored size fills it) or placed; a placed window needs
+// Left and Top, and without them the load fails here. Then the new grid is built in full beside
+// the old one (the old header row keeps its text where the file does not write it, the team rows,
+// sections, counts and column widths come from the content, the team rows are sorted ascending
+// by column 0, the size-change behaviour runs: cursor on (0, 1), "Rowsize too small" while fewer
+// than 2 rows), swapped in without any step that can fail, announced to the grid's observer, and
+// the window placed (or maximised) last. On failure, out of memory included, nothing changes and
+// the result says why. The content's rows and tables are moved into the grid.
+LoadResult ApplyTeamListContent(TeamListContent& content, SortGrid& grid, WindowGeometry& window);
+
+// Parses and applies the file's bytes: a byte 0 ends the text; lines split at CR LF, CR or LF.
+// The work is linear in the size of the text; at its peak a load holds the text, the content
+// being moved into the new grid, and the old grid.
+LoadResult ApplyTeamListText(std::string_view bytes, SortGrid& grid, WindowGeometry& window);
+
+// The same from lines, as BuildTeamListLines gives them.
+LoadResult ApplyTeamListLines(const StringList& lines, SortGrid& grid, WindowGeometry& window);
 
 // Reads the file at path and applies it (ApplyTeamListText). A file that cannot be opened or
 // read changes nothing and gives CannotOpen with the system's message.
-LoadResult LoadTeamList(const std::string& path, SortGrid& grid, WindowGeometry& window,
-                        const TextMeasure& measure);
+LoadResult LoadTeamList(const std::string& path, SortGrid& grid, WindowGeometry& window);
 
 }  // namespace trz

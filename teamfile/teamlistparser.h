@@ -2,24 +2,35 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "grid/fontsetting.h"
 #include "loadresult.h"
-#include "support/stringlist.h"
 #include "windowgeometry.h"
 
 namespace trz {
 
-// Where the reader puts the main window: maximised, or at the stored place and size.
+// The window's place and size as the file stores them. Whether the window is maximised or
+// placed depends on the screen, so it is decided when the list is applied (MaximizesOn).
 struct TeamListGeometry {
-    bool maximize = false;
     int width = 0;
     int height = 0;
     std::optional<int> left;  // nothing: the stored value was "-1", leave the window's as is
     std::optional<int> top;
+    // Why the window cannot be placed (Left or Top missing or not an integer), or Ok. A maximised
+    // window needs neither, so such a file still loads on a screen it fills.
+    LoadResult placeProblem = LoadResult::Ok();
     std::vector<int> colWidths;  // one per column of the read grid
 };
+
+// Whether a window of the stored size is maximised on a screen with this work area: when it is
+// at least as wide and as high as the work area.
+bool MaximizesOn(const TeamListGeometry& geometry, const ScreenRect& workArea);
+
+// Whether the list loads on some screen: its window can be placed, or it is maximised on a
+// screen small enough.
+bool LoadsOnSomeScreen(const TeamListGeometry& geometry);
 
 // Everything a team list text holds, checked, ready to be applied to a grid and a window.
 struct TeamListContent {
@@ -35,12 +46,12 @@ struct TeamListContent {
     TeamListGeometry geometry;
 };
 
-// Reads and checks the lines of a team list, taking nothing from the grid. The four section
-// lines are each recognised once, at the top of the remaining lines, in their fixed order; the
-// first line left is the geometry line and every line after it a row line. workArea decides
-// between placing and maximising the window. On failure content is unspecified and the result
-// names the line and the reason.
-LoadResult ParseTeamListLines(const StringList& lines, const ScreenRect& workArea,
-                              TeamListContent& content);
+// Reads and checks the text of a team list, taking nothing from the grid or the screen. A byte 0
+// ends the text; lines split at CR LF, CR or LF, a final line break giving no extra line. The
+// four section lines are each recognised once, at the top of the remaining lines, in their fixed
+// order; the first line left is the geometry line and every line after it a row line. On failure
+// content is unspecified and the result names the line and the reason. Memory: the content and
+// nothing more; the text is read in place. Throws std::bad_alloc when the content does not fit.
+LoadResult ParseTeamListText(std::string_view bytes, TeamListContent& content);
 
 }  // namespace trz

@@ -1,7 +1,12 @@
+#include <array>
+#include <new>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
-#include "grid/columnfit.h"
+#include "grid/gridobserver.h"
 #include "grid/sortgrid.h"
 #include "support/textfile.h"
 #include "teamlistfile.h"
@@ -10,16 +15,66 @@
 namespace trz {
 namespace {
 
-// The grid as the reader leaves it before the file's sections: team rows emptied, two rows,
-// columns fitted to what is left. The header row keeps its text.
-void clearGrid(SortGrid& grid, const TextMeasure& measure) {
-    grid.emptyRows(1, grid.RowCount() - 1);
-    grid.setRowCount(2);
-    FitColumnWidths(grid, measure);
+// What the grid being built told its observer about its size, in order, to be told again to the
+// real grid's observer once the built grid is in place. Cells, widths, sort and cursor news are
+// not kept: the grid announces them wholesale after the swap, and a size change makes a view
+// take every width again.
+class SizeNews : public GridObserver {
+public:
+    enum class News { SizeChanged, RowsizeTooSmall };
+
+    void gridSizeChanged() override { add(News::SizeChanged); }
+    void gridRowsizeTooSmall() override { add(News::RowsizeTooSmall); }
+
+    void tellAgain(GridObserver& observer) const {
+        for (std::size_t i = 0; i < count_; ++i) {
+            const News news = news_[i];
+            if (news == News::SizeChanged) {
+                observer.gridSizeChanged();
+            } else {
+                observer.gridRowsizeTooSmall();
+            }
+        }
+    }
+
+private:
+    // A load makes at most four size changes, each with its message: a fixed list, so that
+    // keeping the news allocates nothing.
+    void add(News news) {
+        if (count_ < news_.size()) news_[count_++] = news;
+    }
+
+    std::array<News, 16> news_{};
+    std::size_t count_ = 0;
+};
+
+// Builds the grid the content describes on a copy of the old grid's header and settings, in the
+// reader's order: team rows emptied and two rows, the sections, the rows, the counts, the
+// widths, the sort ascending on column 0, the size-change behaviour. May throw std::bad_alloc;
+// the old grid is untouched until the caller swaps the result in.
+SortGrid buildGrid(TeamListContent& content, const SortGrid& old, SizeNews& news) {
+    SortGrid built = old.headerOnlyCopy();
+    built.setObserver(&news);
+    built.setRowCount(2);
+    if (content.columnFontsFirst) built.setColumnFontsFirst(*content.columnFontsFirst);
+    built.setColumnFonts(std::move(content.columnFonts));
+    built.setRowFonts(std::move(content.rowFonts));
+    built.setUserSettings(std::move(content.userSettings));
+    built.setAllRowCells(std::move(content.rows));
+    built.setRowCount(content.rowCount);
+    built.setColCount(content.colCount);
+    for (int col = 0; col < built.ColCount(); ++col) {
+        built.setColWidth(col, content.geometry.colWidths[std::size_t(col)]);
+    }
+    built.setSortDirection(TSortDirection::sdAscending);
+    built.SortByColumn(0);
+    built.sizeChanged();
+    built.setObserver(nullptr);
+    return built;
 }
 
-void placeWindow(const TeamListGeometry& geometry, WindowGeometry& window) {
-    if (geometry.maximize) {
+void placeWindow(const TeamListGeometry& geometry, bool maximize, WindowGeometry& window) {
+    if (maximize) {
         window.setMaximized();
         return;
     }
@@ -29,54 +84,67 @@ void placeWindow(const TeamListGeometry& geometry, WindowGeometry& window) {
     window.setHeight(geometry.height);
 }
 
-// Applies checked content in the reader's order, so that the grid's notifications (size
-// changes, "Rowsize too small") come as they would while reading line by line.
-void applyContent(TeamListContent& content, SortGrid& grid, WindowGeometry& window,
-                  const TextMeasure& measure) {
-    clearGrid(grid, measure);
-    if (content.columnFontsFirst) grid.setColumnFontsFirst(*content.columnFontsFirst);
-    grid.setColumnFonts(std::move(content.columnFonts));
-    grid.setRowFonts(std::move(content.rowFonts));
-    grid.setUserSettings(std::move(content.userSettings));
-    // The rows are written before the counts are set, mostly beyond the current row count.
-    for (std::size_t row = 0; row < content.rows.size(); ++row) {
-        grid.setRowCells(int(row), std::move(content.rows[row]));
+// Runs a step that only allocates and builds; out of memory becomes a result.
+template <class Step>
+LoadResult outOfMemoryAsResult(Step step) {
+    try {
+        return step();
+    } catch (const std::bad_alloc&) {
+        return LoadResult::OutOfMemory();
+    } catch (const std::length_error&) {  // a list longer than a container can hold
+        return LoadResult::OutOfMemory();
     }
-    grid.setRowCount(content.rowCount);
-    grid.setColCount(content.colCount);
-    placeWindow(content.geometry, window);
-    for (int col = 0; col < grid.ColCount(); ++col) {
-        grid.setColWidth(col, content.geometry.colWidths[std::size_t(col)]);
-    }
-    grid.setSortDirection(TSortDirection::sdAscending);
-    grid.SortByColumn(0);
-    grid.sizeChanged();
 }
 
 }  // namespace
 
-LoadResult ApplyTeamListLines(const StringList& lines, SortGrid& grid, WindowGeometry& window,
-                              const TextMeasure& measure) {
-    // Checked in full first: a file that is not a team list leaves the user's grid alone.
-    TeamListContent content;
-    LoadResult result = ParseTeamListLines(lines, window.workArea(), content);
-    if (result.ok()) applyContent(content, grid, window, measure);
+LoadResult ApplyTeamListContent(TeamListContent& content, SortGrid& grid, WindowGeometry& window) {
+    const bool maximize = MaximizesOn(content.geometry, window.workArea());
+    if (!maximize && !content.geometry.placeProblem.ok()) return content.geometry.placeProblem;
+
+    // Everything the grid will hold is built first, while the old grid stays as it is ...
+    SizeNews news;
+    std::optional<SortGrid> built;
+    const LoadResult result = outOfMemoryAsResult([&] {
+        built.emplace(buildGrid(content, grid, news));
+        return LoadResult::Ok();
+    });
+    if (!result.ok()) return result;
+    // ... then swapped in, which cannot fail, and announced; the old contents go with built.
+    grid.swapContents(*built);
+    if (GridObserver* observer = grid.observer()) {
+        observer->gridSortChanged();
+        observer->gridCellsChanged(0, grid.RowCount() - 1);
+        observer->gridCurrentCellChanged();
+        news.tellAgain(*observer);
+    }
+    placeWindow(content.geometry, maximize, window);
     return result;
 }
 
-LoadResult ApplyTeamListText(std::string_view bytes, SortGrid& grid, WindowGeometry& window,
-                             const TextMeasure& measure) {
-    const std::size_t end = bytes.find('\0');
-    if (end != std::string_view::npos) bytes = bytes.substr(0, end);
-    return ApplyTeamListLines(StringList::fromText(bytes), grid, window, measure);
+LoadResult ApplyTeamListText(std::string_view bytes, SortGrid& grid, WindowGeometry& window) {
+    // Checked in full first: a file that is not a team list leaves the user's grid alone.
+    TeamListContent content;
+    const LoadResult result =
+        outOfMemoryAsResult([&] { return ParseTeamListText(bytes, content); });
+    if (!result.ok()) return result;
+    return ApplyTeamListContent(content, grid, window);
 }
 
-LoadResult LoadTeamList(const std::string& path, SortGrid& grid, WindowGeometry& window,
-                        const TextMeasure& measure) {
+LoadResult ApplyTeamListLines(const StringList& lines, SortGrid& grid, WindowGeometry& window) {
+    return ApplyTeamListText(lines.toText(), grid, window);
+}
+
+LoadResult LoadTeamList(const std::string& path, SortGrid& grid, WindowGeometry& window) {
     std::string bytes;
-    const Status status = readFile(path, bytes);
+    Status status = Status::Ok();
+    const LoadResult read = outOfMemoryAsResult([&] {
+        status = readFile(path, bytes);
+        return LoadResult::Ok();
+    });
+    if (!read.ok()) return read;
     if (!status.ok()) return LoadResult::CannotOpen(status.reason());
-    return ApplyTeamListText(bytes, grid, window, measure);
+    return ApplyTeamListText(bytes, grid, window);
 }
 
 }  // namespace trz

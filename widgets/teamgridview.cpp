@@ -60,7 +60,7 @@ TeamGridView::TeamGridView(QWidget* parent)
     connect(model_, &TeamGridModel::modelAboutToBeReset, this, &TeamGridView::discardEdit);
     connect(model_, &TeamGridModel::sizeChanged, this, &TeamGridView::onSizeChanged);
     connect(model_, &TeamGridModel::currentCellChanged, this, &TeamGridView::syncCurrentCell);
-    connect(model_, &TeamGridModel::columnWidthChanged, this, &TeamGridView::applyColumnWidths);
+    connect(model_, &TeamGridModel::columnWidthChanged, this, &TeamGridView::applyColumnWidth);
     connect(model_, &TeamGridModel::rowsizeTooSmall, this, &TeamGridView::rowsizeTooSmall);
     connect(header_, &TeamGridHeader::sortClicked, this, &TeamGridView::sortClicked);
     connect(delegate_, &TeamGridDelegate::characterRefused, this, &TeamGridView::characterRefused);
@@ -111,12 +111,20 @@ void TeamGridView::setSelectionFontColor(const QColor& color) {
     applyLook();
 }
 
+void TeamGridView::applyColumnWidth(int column) {
+    // A width read from a file may be anything an int holds: add the line without overflow.
+    const int width = std::clamp(grid().ColWidths(column), 0, QWIDGETSIZE_MAX);
+    setColumnWidth(column, width + kGridLineWidth);
+}
+
 void TeamGridView::applyColumnWidths() {
-    for (int column = 0; column < model_->columnCount(); ++column) {
-        // A width read from a file may be anything an int holds: add the line without overflow.
-        const int width = std::clamp(grid().ColWidths(column), 0, QWIDGETSIZE_MAX);
-        setColumnWidth(column, width + kGridLineWidth);
-    }
+    // With updates on, the header works out each resized section's place on screen, which costs
+    // every column before it: all widths at once would cost columns x columns. Off, it only
+    // records the sizes; turning updates on again repaints once.
+    const bool updates = header_->updatesEnabled();
+    header_->setUpdatesEnabled(false);
+    for (int column = 0; column < model_->columnCount(); ++column) applyColumnWidth(column);
+    header_->setUpdatesEnabled(updates);
 }
 
 void TeamGridView::onSizeChanged() {

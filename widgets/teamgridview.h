@@ -77,6 +77,8 @@ protected:
 private:
     void setUpLook();
     void applyLook();
+    void applyColumnWidth(int column);
+    // Every column's width; linear in the columns (a width change takes only its own column).
     void applyColumnWidths();
     void onSizeChanged();
     void syncCurrentCell();

@@ -1,9 +1,21 @@
 // Saving and loading a team list of many rows: the writer, the atomic file write, the checked
 // reader with its sort, and the sort alone.
+//
+// teamfile_bench --peak rows N | breaks MB | onlybreaks MB: one load in this process, with the
+// heap it holds afterwards and at its peak (this binary counts every operator new).
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <new>
 
 #include <filesystem>
 #include <random>
@@ -15,6 +27,47 @@
 #include "teamfile/teamlistfile.h"
 #include "tests/grid/gridtesthelpers.h"
 #include "tests/teamfile/fakewindow.h"
+
+namespace {
+
+// Bytes the program holds through operator new, now and at most since the last reset.
+std::size_t liveBytes = 0;
+std::size_t peakBytes = 0;
+
+void* Allocate(std::size_t size) {
+    void* p = std::malloc(size == 0 ? 1 : size);
+    if (p == nullptr) throw std::bad_alloc();
+    liveBytes += malloc_usable_size(p);
+    peakBytes = std::max(peakBytes, liveBytes);
+    return p;
+}
+
+void Free(void* p) {
+    if (p == nullptr) return;
+    liveBytes -= malloc_usable_size(p);
+    std::free(p);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    return Allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return Allocate(size);
+}
+void operator delete(void* p) noexcept {
+    Free(p);
+}
+void operator delete[](void* p) noexcept {
+    Free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    Free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    Free(p);
+}
 
 namespace {
 
@@ -87,9 +140,8 @@ void BM_LoadTeamList(benchmark::State& state) {
     }
     SortGrid grid;
     test::FakeWindow window{0, 0, 800, 600};
-    const test::FixedWidthMeasure measure;
     for (auto _ : state) {
-        if (!LoadTeamList(path, grid, window, measure).ok()) state.SkipWithError("load failed");
+        if (!LoadTeamList(path, grid, window).ok()) state.SkipWithError("load failed");
     }
     ReportFileSize(state, path);
     std::filesystem::remove(path);
@@ -114,6 +166,52 @@ BENCHMARK(BM_SaveTeamList)->Arg(kRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadTeamList)->Arg(kRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortByColumn)->Arg(kRows)->Unit(benchmark::kMillisecond);
 
+double MB(std::size_t bytes) {
+    return double(bytes) / 1e6;
+}
+
+// One load of a generated file into a fresh grid, with the heap figures.
+int Peak(const std::string& kind, long n) {
+    const std::string path = TempPath();
+    if (kind == "rows") {
+        const test::FakeWindow saver{209, 151, 623, 427};
+        if (!SaveTeamList(path, GridOf(int(n)), saver).ok()) return 1;
+    } else if (kind == "breaks" || kind == "onlybreaks") {
+        std::ofstream file(path, std::ios::binary);
+        if (kind == "breaks") file << "GenerelSettings,0\r\n623,427,293,209,151\r\n";
+        const std::string megabyte(1000000, '\n');
+        for (long i = 0; i < n; ++i) file << megabyte;
+    } else {
+        return 2;
+    }
+    const auto fileBytes = std::filesystem::file_size(path);
+    SortGrid grid;
+    test::FakeWindow window{0, 0, 800, 600};
+    const std::size_t before = liveBytes;
+    peakBytes = liveBytes;
+    const auto start = std::chrono::steady_clock::now();
+    const LoadResult result = LoadTeamList(path, grid, window);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::filesystem::remove(path);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf(
+        "%s %ld: file %.1f MB, %s, rows %d, %.2f s; grid holds %.1f MB, peak %.1f MB "
+        "(%.2f x the grid, %.1f x the file); max RSS %.1f MB\n",
+        kind.c_str(), n, MB(fileBytes), result.ok() ? "loaded" : result.message().c_str(),
+        grid.RowCount(), seconds, MB(liveBytes - before), MB(peakBytes - before),
+        double(peakBytes - before) / double(std::max<std::size_t>(liveBytes - before, 1)),
+        double(peakBytes - before) / double(fileBytes), double(usage.ru_maxrss) / 1e3);
+    return 0;
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], "--peak") == 0) return Peak(argv[2], std::atol(argv[3]));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

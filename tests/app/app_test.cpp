@@ -147,6 +147,8 @@ private slots:
     void restoredFromMaximised_isFixedSizeAgain();
     void loadTeamList_badFileChangesNothingAndSaysWhy();
     void loadTeamList_remembersTheLastName();
+    void loadTeamList_reasonIsShownInRussian_data();
+    void loadTeamList_reasonIsShownInRussian();
 
     void commandThatThrows_isShownAndTheWindowGoesOn();
     void about_isOneWindowShownAndHidden();
@@ -622,6 +624,47 @@ void TestMainWindow::loadTeamList_badFileChangesNothingAndSaysWhy() {
             QStringLiteral("Не удалось загрузить список команд")));
     }
     QCOMPARE(seam_->errors().size(), 3);
+}
+
+void TestMainWindow::loadTeamList_reasonIsShownInRussian_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("reason");
+    const QByteArray sections = "GenerelSettings,0\r\nFontColSettings\r\n";
+    QTest::newRow("font values") << QByteArray("GenerelSettings,0\r\nFontColSettings,\"0,0,0\"\r\n")
+                                 << QStringLiteral(
+                                        "(строка 2: элемент 2 (шрифт): значений 3, а нужно 5).");
+    QTest::newRow("font colour")
+        << QByteArray("GenerelSettings,0\r\nFontColSettings,\"0,0,0,0,0\",\"clPink,0,0,0,0\"\r\n")
+        << QStringLiteral(
+               "(строка 2: элемент 3 (шрифт): цвет не является ни именем цвета, ни "
+               "целым числом).");
+    QTest::newRow("no geometry") << sections
+                                 << QStringLiteral(
+                                        "(строка 3: файл кончается до строки с размерами "
+                                        "окна).");
+    QTest::newRow("left missing")
+        << sections + "623,427,293\r\n\"\"\r\n"
+        << QStringLiteral(
+               "(строка 3: в строке размеров элементов: 3, нет элемента 4 (левый край "
+               "окна)).");
+    QTest::newRow("not an integer")
+        << sections + "623,high,293,1,1\r\n\"\"\r\n"
+        << QStringLiteral("(строка 3: элемент 2 (высота окна) не целое число).");
+}
+
+void TestMainWindow::loadTeamList_reasonIsShownInRussian() {
+    QFETCH(QByteArray, text);
+    QFETCH(QString, reason);
+    writeAll(path("bad.trz"), text);
+    seam_->answer(path("bad.trz"));
+    QTest::mouseClick(form().ColorBtn4, Qt::LeftButton);
+    QCOMPARE(seam_->errors().size(), 1);
+    const QString shown = seam_->errors().last();
+    QVERIFY2(shown.contains(reason), qPrintable(shown));
+    // The file's own key words aside, nothing of the English reason is left.
+    for (const char* english : {"item", "values", "colour", "missing", "integer", "line"}) {
+        QVERIFY2(!shown.contains(QLatin1String(english)), qPrintable(shown));
+    }
 }
 
 void TestMainWindow::loadTeamList_remembersTheLastName() {

@@ -59,6 +59,13 @@ protected:
         }
         return environment;
     }
+    // trz-cli with its address space limited to the given bytes.
+    Outcome runWithMemory(qint64 bytes, const QStringList& arguments) {
+        return run(arguments, {}, [bytes] {
+            const rlimit limit{rlim_t(bytes), rlim_t(bytes)};
+            setrlimit(RLIMIT_AS, &limit);
+        });
+    }
     Outcome runIn(const QProcessEnvironment& environment, const QStringList& arguments,
                   const std::string& input = {}, const std::function<void()>& inChild = {}) {
         QProcess process;
@@ -169,6 +176,43 @@ TEST_F(CliTest, teamListFileIsReadByTheProgramsReader) {
     EXPECT_EQ(ansi.out, kTour1 + "\r\n" + spartak + " - " + cska + "\r\n" + kTour2 + "\r\n" +
                             dynamo + " - " + spartak + "\r\n" + kTour3 + "\r\n" + cska + " - " +
                             dynamo + "\r\n");
+}
+
+TEST_F(CliTest, maximisedTeamListWithoutPlace_isReadAsTheProgramReadsItOnAFullScreen) {
+    // The window maximises a list whose stored size fills the screen and then needs no Left and
+    // Top; which screen that is does not matter to the names.
+    spit(path("max.trz"), "GenerelSettings,0\r\n100000,100000,293\r\n\"\"\r\nB\r\nA\r\n");
+    const Outcome maximised = run({"--keep-order", qpath("max.trz")});
+    EXPECT_EQ(maximised.exitCode, 0) << maximised.err;
+    EXPECT_EQ(maximised.out, kTour1 + "\r\nA - B\r\n");
+
+    // A list no screen can load still fails: a size of 0 is never maximised, so it needs a place.
+    spit(path("nowhere.trz"), "GenerelSettings,0\r\n0,427,293\r\n\"\"\r\nB\r\n");
+    const Outcome nowhere = run({qpath("nowhere.trz")});
+    EXPECT_EQ(nowhere.exitCode, 1);
+    EXPECT_NE(nowhere.err.find("line 2: the geometry line has 3 items; item 4 (window left) is "
+                               "missing"),
+              std::string::npos)
+        << nowhere.err;
+}
+
+TEST_F(CliTest, inputBeyondMemory_failsWithOneLineNotACrash) {
+    // 150 MB of address space holds the program and a small list but not these inputs.
+    constexpr qint64 kLimit = 150'000'000;
+    spit(path("small.trz"), "GenerelSettings,0\r\n623,427,293,1,1\r\n\"\"\r\nB\r\nA\r\n");
+    const Outcome small = runWithMemory(kLimit, {qpath("small.trz")});
+    ASSERT_EQ(small.exitCode, 0) << "the limit leaves room for an ordinary run: " << small.err;
+
+    // 20 MB of line breaks: 20 million rows as a team list, 20 million names as a text.
+    const std::string breaks(20'000'000, '\n');
+    spit(path("breaks.trz"), "GenerelSettings,0\r\n623,427,293,1,1\r\n" + breaks);
+    spit(path("breaks.txt"), breaks);
+    for (const QString& input : {qpath("breaks.trz"), qpath("breaks.txt"), QString("/dev/zero")}) {
+        const Outcome result = runWithMemory(kLimit, {"-o", qpath("listing.txt"), input});
+        EXPECT_EQ(result.exitCode, 1) << input.toStdString() << ": " << result.err;
+        EXPECT_EQ(result.err, "trz-cli: out of memory\n") << input.toStdString();
+        EXPECT_FALSE(std::filesystem::exists(path("listing.txt")));
+    }
 }
 
 TEST_F(CliTest, badInputIsRefusedWithOneLineAndNothingWritten) {

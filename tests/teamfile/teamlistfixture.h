@@ -59,9 +59,7 @@ protected:
 
     static std::string slurp(const std::string& path) { return trz::testing::fileBytes(path); }
 
-    LoadResult read(const std::string& text) {
-        return ApplyTeamListText(text, grid, window, measure);
-    }
+    LoadResult read(const std::string& text) { return ApplyTeamListText(text, grid, window); }
     LoadResult read(const std::vector<std::string>& lines) { return read(FileText(lines)); }
 
     // A grid with teams and a moved cursor, so that any change by a read would show.

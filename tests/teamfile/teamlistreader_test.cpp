@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "teamfile/teamlistfile.h"
+#include "teamfile/teamlistparser.h"
 #include "tests/teamfile/teamlistfixture.h"
 
 namespace trz::test {
@@ -22,7 +23,7 @@ TEST_F(TeamListFileTest, workedExample_readsBackSortedAndPlacesTheWindow) {
     const std::string path = pathOf("example.trz");
     ASSERT_TRUE(writeFileAtomically(path, FileText(kWorkedExample)).ok());
 
-    const LoadResult result = LoadTeamList(path, grid, elsewhere, measure);
+    const LoadResult result = LoadTeamList(path, grid, elsewhere);
     ASSERT_TRUE(result.ok()) << result.message();
     EXPECT_EQ(Column0(grid), (Rows{"", kDinamo, kSpartak, kCska}));
     EXPECT_EQ(grid.ColCount(), 1);
@@ -46,7 +47,7 @@ TEST_F(TeamListFileTest, lineBreaksAndByteZero_followTheFileRules) {
     const std::string zeroThenMore = crlf + std::string("\0GenerelSettings,1\r\nmore", 25);
     for (const std::string& text : {cr, lf, zeroThenMore}) {
         SortGrid fresh;
-        ASSERT_TRUE(ApplyTeamListText(text, fresh, window, measure).ok());
+        ASSERT_TRUE(ApplyTeamListText(text, fresh, window).ok());
         EXPECT_EQ(Column0(fresh), (Rows{"", kDinamo, kSpartak, kCska}));
     }
 
@@ -120,6 +121,59 @@ TEST_F(TeamListFileTest, sizeOfTheWholeWorkArea_maximisesTheWindow) {
         EXPECT_EQ(window.calls, calls) << geometry;
         EXPECT_EQ(grid.ColWidths(0), 250);
     }
+}
+
+TEST_F(TeamListFileTest, maximiseOrPlace_isDecidedByTheScreenTheListIsAppliedTo) {
+    // Parsing needs no screen: a maximised list without Left and Top is a list.
+    TeamListContent content;
+    ASSERT_TRUE(
+        ParseTeamListText(FileText(WithRows({"\"\"", "A"}, "1920,1040,250")), content).ok());
+    EXPECT_FALSE(content.geometry.placeProblem.ok());
+    EXPECT_TRUE(LoadsOnSomeScreen(content.geometry));
+
+    // On the screen it fills it maximises; on a bigger one it needs the place it does not have.
+    window.area = {0, 0, 1920, 1040};
+    ASSERT_TRUE(read(WithRows({"\"\"", "A"}, "1920,1040,250")).ok());
+    EXPECT_EQ(window.calls, Rows{"Maximized"});
+
+    giveGridTeams();
+    window.calls.clear();
+    window.area = {0, 0, 2560, 1400};
+    const GridSnapshot before = Snapshot(grid);
+    const LoadResult bigger = read(WithRows({"\"\"", "A"}, "1920,1040,250"));
+    EXPECT_EQ(bigger.line(), 5);
+    EXPECT_EQ(bigger.message(),
+              "line 5: the geometry line has 3 items; item 4 (window left) is missing");
+    EXPECT_EQ(Snapshot(grid), before);
+    EXPECT_TRUE(window.calls.empty());
+    EXPECT_EQ(observer.sizeChanges, 0);
+
+    // A size of 0 never fills a screen: without a place such a list loads nowhere.
+    TeamListContent nowhere;
+    ASSERT_TRUE(ParseTeamListText(FileText(WithRows({"\"\"", "A"}, "0,1040,250")), nowhere).ok());
+    EXPECT_FALSE(LoadsOnSomeScreen(nowhere.geometry));
+}
+
+TEST_F(TeamListFileTest, manyColumns_loadWithOneWidthPerColumnAndFewSizeChanges) {
+    // A view takes every width again on each size change, and one width on each width change:
+    // a load must not report widths one by one, or a wide list costs columns x columns.
+    constexpr int kColumns = 500;
+    std::string header, row, geometry = "623,427";
+    for (int col = 0; col < kColumns; ++col) {
+        header += (col ? "," : "") + std::string("H") + std::to_string(col);
+        row += (col ? "," : "") + std::string("c") + std::to_string(col);
+        geometry += "," + std::to_string(10 + col);
+    }
+    giveGridTeams();
+    ASSERT_TRUE(read(WithRows({header, row}, geometry + ",1,1")).ok());
+    EXPECT_EQ(grid.ColCount(), kColumns);
+    EXPECT_EQ(grid.ColWidths(0), 10);
+    EXPECT_EQ(grid.ColWidths(kColumns - 1), 10 + kColumns - 1);
+    EXPECT_EQ(grid.Cell(kColumns - 1, 1), "c" + std::to_string(kColumns - 1));
+    EXPECT_EQ(observer.widthChanges, 0) << "the size changes carry the widths";
+    EXPECT_GE(observer.sizeChanges, 1);
+    EXPECT_LE(observer.sizeChanges, 4);
+    EXPECT_LE(observer.cellChanges.size(), 2u);
 }
 
 TEST_F(TeamListFileTest, blankRowLine_givesAnEmptyRowWithinAndBeyondTheOldRows) {
@@ -207,7 +261,7 @@ TEST_F(TeamListFileTest, notATeamList_failsWithTheLineAndChangesNothing) {
 TEST_F(TeamListFileTest, missingFile_cannotOpenAndChangesNothing) {
     giveGridTeams();
     const GridSnapshot before = Snapshot(grid);
-    const LoadResult result = LoadTeamList(pathOf("absent.trz"), grid, window, measure);
+    const LoadResult result = LoadTeamList(pathOf("absent.trz"), grid, window);
     EXPECT_EQ(result.failure(), LoadResult::Failure::CannotOpen);
     EXPECT_FALSE(result.message().empty());
     EXPECT_EQ(Snapshot(grid), before);

@@ -30,7 +30,7 @@ TEST_F(TeamListFileTest, startGrid_writesTwoEmptyRowsAndReadsThemBack) {
 
     giveGridTeams();
     grid.setCell(0, 0, "");
-    ASSERT_TRUE(ApplyTeamListLines(lines, grid, window, measure).ok());
+    ASSERT_TRUE(ApplyTeamListLines(lines, grid, window).ok());
     EXPECT_EQ(Column0(grid), (Rows{"", ""}));
     EXPECT_EQ(grid.ColWidths(0), 293);
 }
@@ -48,7 +48,7 @@ TEST_F(TeamListFileTest, awkwardNames_comeBackUnchanged) {
     ASSERT_TRUE(SaveTeamList(path, grid, window).ok());
 
     SortGrid loaded;
-    ASSERT_TRUE(LoadTeamList(path, loaded, window, measure).ok());
+    ASSERT_TRUE(LoadTeamList(path, loaded, window).ok());
     const Rows back = loaded.teamNames();
     EXPECT_EQ(std::multiset<std::string>(back.begin(), back.end()),
               std::multiset<std::string>(names.begin(), names.end()));
@@ -58,7 +58,7 @@ TEST_F(TeamListFileTest, savedInAnyOrder_comesBackSorted) {
     FillTeams(grid, {kCska, kSpartak});
     const std::string path = pathOf("two.trz");
     ASSERT_TRUE(SaveTeamList(path, grid, window).ok());
-    ASSERT_TRUE(LoadTeamList(path, grid, window, measure).ok());
+    ASSERT_TRUE(LoadTeamList(path, grid, window).ok());
     EXPECT_EQ(grid.teamNames(), (Rows{kSpartak, kCska}));
 }
 
@@ -76,7 +76,7 @@ TEST_F(TeamListFileTest, settingsAndFonts_roundTrip) {
                            "UserSettings,\"a b\","}));
 
     SortGrid loaded;
-    ASSERT_TRUE(ApplyTeamListLines(BuildTeamListLines(grid, window), loaded, window, measure).ok());
+    ASSERT_TRUE(ApplyTeamListLines(BuildTeamListLines(grid, window), loaded, window).ok());
     EXPECT_TRUE(loaded.ColumnFontsFirst());
     EXPECT_EQ(loaded.ColumnFonts(), std::vector<TFontSetting>{custom});
     EXPECT_EQ(loaded.RowFonts(), (std::vector<TFontSetting>{system, custom}));

@@ -14,6 +14,7 @@
 #include "grid/sortgrid.h"
 #include "grid/teamcommands.h"
 #include "pixels.h"
+#include "teamfile/teamlistfile.h"
 #include "widgets/ansi.h"
 #include "widgets/ansivalidator.h"
 #include "widgets/palette.h"
@@ -596,6 +597,50 @@ private slots:
         QCOMPARE(view_->textMeasure().textWidth(kSpartak),
                  QFontMetrics(larger).horizontalAdvance(shown));
         QVERIFY(view_->textMeasure().textWidth(kSpartak) > width);
+    }
+
+    void wideList_loadsEveryWidthOnceAndAWidthChangeTakesItsColumnOnly() {
+        // A wide list: the view takes the widths on the load's few size changes, never one
+        // column's news at a time (each of those once took every width again).
+        constexpr int kColumns = 2000;
+        std::string header, row, geometry = "623,427";
+        for (int col = 0; col < kColumns; ++col) {
+            header += (col ? "," : "") + std::to_string(col);
+            row += (col ? ",x" : "x");
+            geometry += "," + std::to_string(20 + col % 50);
+        }
+        const std::string text =
+            "GenerelSettings,0\r\n" + geometry + ",1,1\r\n" + header + "\r\n" + row + "\r\n";
+        struct StayingWindow : trz::WindowGeometry {
+            int Width() const override { return 623; }
+            int Height() const override { return 427; }
+            int Left() const override { return 1; }
+            int Top() const override { return 1; }
+            void setWidth(int) override {}
+            void setHeight(int) override {}
+            void setLeft(int) override {}
+            void setTop(int) override {}
+            void setMaximized() override {}
+            trz::ScreenRect workArea() const override { return {0, 0, 1920, 1040}; }
+        } window;
+
+        QSignalSpy widthNews(view_->teamModel(), &TeamGridModel::columnWidthChanged);
+        QSignalSpy sizeNews(view_->teamModel(), &TeamGridModel::sizeChanged);
+        QSignalSpy resized(view_->horizontalHeader(), &QHeaderView::sectionResized);
+        QVERIFY(trz::ApplyTeamListText(text, grid(), window).ok());
+        QCOMPARE(widthNews.count(), 0);
+        QVERIFY(sizeNews.count() >= 1 && sizeNews.count() <= 4);
+        QVERIFY(resized.count() <= kColumns);
+        QCOMPARE(view_->model()->columnCount(), kColumns);
+        for (int col = 0; col < kColumns; ++col) {
+            QCOMPARE(view_->columnWidth(col), 20 + col % 50 + 1);
+        }
+
+        resized.clear();
+        grid().setColWidth(7, 99);
+        QCOMPARE(view_->columnWidth(7), 100);
+        QCOMPARE(resized.count(), 1);
+        QCOMPARE(view_->columnWidth(8), 20 + 8 + 1);
     }
 };
 

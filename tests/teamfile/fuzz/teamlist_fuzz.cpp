@@ -56,8 +56,7 @@ void CheckCommaText(std::string_view input) {
 void CheckSavedAgain(const SortGrid& grid, test::FakeWindow& window) {
     const std::string text = BuildTeamListLines(grid, window).toText();
     SortGrid again;
-    const test::FixedWidthMeasure measure;
-    require(ApplyTeamListText(text, again, window, measure).ok(), "a saved grid does not read");
+    require(ApplyTeamListText(text, again, window).ok(), "a saved grid does not read");
     require(test::Snapshot(again) == test::Snapshot(grid), "a saved grid reads back different");
 }
 
@@ -66,10 +65,9 @@ void CheckReader(std::string_view input) {
     test::FillTeams(grid, {"Old 2", "Old 1", ""});
     grid.setCell(0, 0, "Header");
     test::FakeWindow window{209, 151, 623, 427};
-    const test::FixedWidthMeasure measure;
     const test::GridSnapshot before = test::Snapshot(grid);
 
-    const LoadResult result = ApplyTeamListText(input, grid, window, measure);
+    const LoadResult result = ApplyTeamListText(input, grid, window);
     if (!result.ok()) {
         require(result.line() >= 1, "a failure without its line");
         require(test::Snapshot(grid) == before, "a failed read changed the grid");

@@ -1,0 +1,83 @@
+// Loading a wide team list into the real team grid view: the whole load (parse, build, swap,
+// the view's resets and widths) and then the view's deferred layout, in a fresh, shown view.
+//
+//   teamgridload_bench [COLUMNS...]      (default: 4000 40000)
+
+#include <QApplication>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "teamfile/teamlistfile.h"
+#include "widgets/teamgridview.h"
+
+namespace {
+
+// The window as the view's tests see it: a fixed place on a 1920 x 1040 work area.
+class StayingWindow : public trz::WindowGeometry {
+public:
+    int Width() const override { return 623; }
+    int Height() const override { return 427; }
+    int Left() const override { return 209; }
+    int Top() const override { return 151; }
+    void setWidth(int) override {}
+    void setHeight(int) override {}
+    void setLeft(int) override {}
+    void setTop(int) override {}
+    void setMaximized() override {}
+    trz::ScreenRect workArea() const override { return {0, 0, 1920, 1040}; }
+};
+
+// A list of one empty header row and one team row, columns wide: about 6 bytes per column.
+// The widths are two-digit numbers other than the width a new column gets, so each one changes.
+std::string WideList(int columns) {
+    std::string geometry = "623,427";
+    std::string header, row;
+    for (int col = 0; col < columns; ++col) {
+        geometry += "," + std::to_string(20 + col % 40);
+        if (col > 0) header += ',';
+        row += col > 0 ? ",t" : "Team";
+    }
+    return "GenerelSettings,0\r\n" + geometry + ",209,151\r\n" + header + "\r\n" + row + "\r\n";
+}
+
+double Seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+int Run(int columns) {
+    const std::string text = WideList(columns);
+    TeamGridView view;
+    view.resize(297, 297);
+    view.show();
+    QApplication::processEvents();
+    StayingWindow window;
+
+    const auto start = std::chrono::steady_clock::now();
+    if (!trz::ApplyTeamListText(text, view.grid(), window).ok()) {
+        std::fprintf(stderr, "load failed\n");
+        return 1;
+    }
+    const auto loaded = std::chrono::steady_clock::now();
+    QApplication::processEvents();  // the view's deferred resize of its columns and a repaint
+    const auto shown = std::chrono::steady_clock::now();
+    std::printf("%6d columns, %7zu bytes: load %.3f s, then the view's layout %.3f s\n", columns,
+                text.size(), Seconds(loaded - start), Seconds(shown - loaded));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::vector<int> columns = {4000, 40000};
+    if (argc > 1) columns.assign(1, std::atoi(argv[1]));
+    for (int i = 2; i < argc; ++i) columns.push_back(std::atoi(argv[i]));
+    for (const int n : columns) {
+        if (Run(n) != 0) return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,131 @@
+// Loading a team list when memory runs out part way: at every allocation the load may make, a
+// failure leaves the grid and the window exactly as they were, or the load completes. The
+// allocation failure is injected by replacing the global operator new in this test binary.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "tests/teamfile/teamlistfixture.h"
+
+namespace {
+
+// Allocations left before every further one fails; negative: none fails.
+long allocationsLeft = -1;
+bool allocationFailed = false;
+
+void* allocate(std::size_t size) {
+    if (allocationsLeft == 0) {
+        allocationFailed = true;
+        throw std::bad_alloc();
+    }
+    if (allocationsLeft > 0) --allocationsLeft;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    return allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return allocate(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace trz::test {
+namespace {
+
+// Fails every allocation from the given one on while it lives.
+class FailingAllocations {
+public:
+    explicit FailingAllocations(long after) {
+        allocationFailed = false;
+        allocationsLeft = after;
+    }
+    ~FailingAllocations() { allocationsLeft = -1; }
+};
+
+// Two columns, fonts, settings and rows out of order: every part of the reader allocates.
+const std::vector<std::string> kTwoColumns = {
+    "GenerelSettings,1",
+    "FontColSettings," + kDefaultFontItem + "," + kDefaultFontItem,
+    "FontRowSettings," + kDefaultFontItem,
+    "UserSettings,one,two",
+    "700,500,120,80,30,40",
+    "\"Team name\",City",
+    kSpartak + ",Moscow",
+    kCska + ",\"Moscow, north\"",
+    "\"" + kDinamo + "\",Moscow",
+    "\"A very long team name beyond any short string\",Elsewhere",
+};
+
+TEST_F(TeamListFileTest, outOfMemoryAtAnyPoint_leavesGridAndWindowAsTheyWereOrLoadsAll) {
+    const std::string path = pathOf("two.trz");
+    ASSERT_TRUE(writeFileAtomically(path, FileText(kTwoColumns)).ok());
+
+    // The outcome without any failure.
+    giveGridTeams();
+    ASSERT_TRUE(LoadTeamList(path, grid, window).ok());
+    const GridSnapshot loaded = Snapshot(grid);
+    const std::vector<std::string> placed = window.calls;
+    ASSERT_EQ(Column0(grid).size(), 5u);
+
+    int failures = 0;
+    for (long after = 0;; ++after) {
+        giveGridTeams();
+        const GridSnapshot before = Snapshot(grid);
+        window.calls.clear();
+        window.calls.reserve(16);  // recording the window's moves must not allocate
+        observer.cellChanges.reserve(16);
+
+        LoadResult result = LoadResult::Ok();
+        {
+            FailingAllocations failing(after);
+            try {
+                result = LoadTeamList(path, grid, window);
+            } catch (const std::bad_alloc&) {
+                allocationsLeft = -1;
+                ADD_FAILURE() << "out of memory escaped the load at allocation " << after;
+                return;
+            }
+        }
+        const std::string at = "allocation " + std::to_string(after);
+        if (!allocationFailed) {
+            ASSERT_TRUE(result.ok()) << at;
+            break;
+        }
+        ++failures;
+        if (result.ok()) {
+            EXPECT_EQ(Snapshot(grid), loaded) << at;
+            EXPECT_EQ(window.calls, placed) << at;
+        } else {
+            EXPECT_EQ(result.failure(), LoadResult::Failure::OutOfMemory) << at;
+            EXPECT_EQ(result.message(), "out of memory") << at;
+            EXPECT_EQ(Snapshot(grid), before) << at;
+            EXPECT_TRUE(window.calls.empty()) << at;
+            EXPECT_EQ(observer.sizeChanges + observer.rowsizeTooSmall + observer.widthChanges +
+                          observer.currentChanges + observer.sortChanges,
+                      0)
+                << at;
+            EXPECT_TRUE(observer.cellChanges.empty()) << at;
+        }
+    }
+    EXPECT_GT(failures, 20) << "the sweep reached the parse and the build of the grid";
+}
+
+}  // namespace
+}  // namespace trz::test
