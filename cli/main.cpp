@@ -5,6 +5,7 @@
 
 #include "clioptions.h"
 #include "clirun.h"
+#include "version.h"
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (parse.options->version) {
-        std::cout << "1.1\n";
+        std::cout << trz::kVersion << "\n";
         return 0;
     }
     return trz::runCli(*parse.options, std::cin, std::cout, std::cerr);
