@@ -73,7 +73,8 @@ def expected_files(root):
              "share/metainfo/org.trz.Trz.metainfo.xml",
              "share/mime/packages/org.trz.Trz.xml",
              "share/man/man1/trz.1", "share/man/man1/trz-cli.1",
-             "share/bash-completion/completions/trz-cli"]
+             "share/bash-completion/completions/trz-cli",
+             "share/doc/trz/copyright", "share/doc/trz/CHANGES.md"]
     files += ["share/icons/hicolor/%dx%d/apps/org.trz.Trz.png" % (s, s) for s in ICON_SIZES]
     return [os.path.join(root, f) for f in files]
 
