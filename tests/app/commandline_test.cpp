@@ -54,6 +54,10 @@ Run runProgram(const QStringList& arguments, bool withPlatform) {
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
                        withPlatform ? QStringLiteral("offscreen") : QStringLiteral("xcb"));
+    // Under the sanitizers: the exit code is the subject here, not what Qt keeps until exit.
+    environment.insert(
+        QStringLiteral("ASAN_OPTIONS"),
+        environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TRZ_APP_PATH), arguments);
