@@ -1,23 +1,53 @@
 #include "appicon.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "widgets/palette.h"
 
-QPixmap AppIconPixmap() {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(trz::palette::SkyBlue);
-    QPainter painter(&pixmap);
-    painter.setPen(trz::palette::Black);
-    painter.drawRect(0, 0, 31, 31);
-    painter.fillRect(4, 4, 24, 7, trz::palette::DarkBlue);
-    for (int top : {13, 19, 25}) {
-        painter.fillRect(4, top, 24, 4, trz::palette::White);
-        painter.drawRect(4, top, 23, 3);
-    }
-    painter.setPen(trz::palette::White);
-    painter.drawLine(8, 7, 23, 7);  // the heading's text, as a stroke
-    return pixmap;
+namespace {
+
+constexpr int kDesignSize = 32;
+constexpr int kRowTops[] = {13, 19, 25};
+
+// A rectangle of the 32-unit design in pixels of an icon `size` wide: edges are rounded to the
+// nearest pixel, and nothing shrinks below one pixel.
+QRect designRect(int left, int top, int width, int height, int size) {
+    const auto at = [size](int unit) { return (unit * size + kDesignSize / 2) / kDesignSize; };
+    const int x0 = at(left);
+    const int y0 = at(top);
+    const int x1 = std::max(at(left + width), x0 + 1);
+    const int y1 = std::max(at(top + height), y0 + 1);
+    return QRect(x0, y0, x1 - x0, y1 - y0);
 }
 
-QIcon AppIcon() { return QIcon(AppIconPixmap()); }
+}  // namespace
+
+QImage AppIconImage(int size) {
+    const int line = std::max(1, size / kDesignSize);
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(trz::palette::Black);
+    QPainter painter(&image);
+    painter.fillRect(line, line, size - 2 * line, size - 2 * line, trz::palette::SkyBlue);
+    painter.fillRect(designRect(4, 4, 24, 7, size), trz::palette::DarkBlue);
+    painter.fillRect(designRect(8, 7, 16, 1, size), trz::palette::White);  // the heading's text
+    for (int top : kRowTops) {
+        const QRect row = designRect(4, top, 24, 4, size);
+        // A row too thin for a frame and a white inside is white only.
+        if (row.height() > 2 * line + 1) {
+            painter.fillRect(row, trz::palette::Black);
+            painter.fillRect(row.adjusted(line, line, -line, -line), trz::palette::White);
+        } else {
+            painter.fillRect(row, trz::palette::White);
+        }
+    }
+    return image;
+}
+
+QPixmap AppIconPixmap() {
+    return QPixmap::fromImage(AppIconImage(kDesignSize));
+}
+
+QIcon AppIcon() {
+    return QIcon(AppIconPixmap());
+}

@@ -6,12 +6,13 @@
 #include "appicon.h"
 #include "tabout.h"
 #include "tform1.h"
+#include "version.h"
 #include "widgets/palette.h"
 #include "widgets/teamgridview.h"
 
 ProgramWindows::ProgramWindows(DialogSeam& seam) {
     form1_ = std::make_unique<TForm1>(seam);
-    form1_->setWindowTitle(QStringLiteral("TRZ 1.1"));
+    form1_->setWindowTitle(QStringLiteral("TRZ " TRZ_VERSION));
     form1_->setWindowIcon(AppIcon());
 
     about_ = std::make_unique<TAbout>();

@@ -174,9 +174,20 @@ void TForm1::SpeedButton3Click() {
 void TForm1::SpeedButton4Click() {
     OpenDialog1.Filter = kTeamListFilter;
     if (!OpenDialog1.Execute()) return;
+    loadTeamList(OpenDialog1.FileName);
+}
+
+void TForm1::openTeamList(const QString& fileName) {
+    runCommand([this, &fileName] {
+        OpenDialog1.FileName = fileName;  // the next open dialog starts from it, as after a dialog
+        loadTeamList(fileName);
+    });
+}
+
+void TForm1::loadTeamList(const QString& fileName) {
     const trz::LoadResult result =
-        trz::LoadTeamList(toPath(OpenDialog1.FileName), teamGrid(), *this);
-    if (!result.ok()) seam_.showError(LoadFailedText(OpenDialog1.FileName, result));
+        trz::LoadTeamList(toPath(fileName), teamGrid(), *this);
+    if (!result.ok()) seam_.showError(LoadFailedText(fileName, result));
 }
 
 // --- Windows --------------------------------------------------------------------------------

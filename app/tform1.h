@@ -44,6 +44,10 @@ public:
     const trz::TSchedule& schedule() const { return Tours_; }
     trz::RandomSource& randomSource() { return random_; }
 
+    // Loads the team list fileName as "Загрузить список" does with a name confirmed in its
+    // dialog (the name the command line gives at start-up); a failure is shown in an error box.
+    void openTeamList(const QString& fileName);
+
     // Controls, in declaration order.
     TeamGridView* Teams;
     ListingView* Memo1;
@@ -95,6 +99,7 @@ private:
     // escapes the command is shown in an error box.
     void runCommand(const std::function<void()>& command);
     void showFileError(const trz::Status& status);
+    void loadTeamList(const QString& fileName);
     // Back from maximised to the fixed size, before a team list sets a size or place.
     void leaveMaximized();
     void restoreFixedSize();

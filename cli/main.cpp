@@ -9,6 +9,7 @@
 
 #include "clioptions.h"
 #include "clirun.h"
+#include "version.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ int run(int argc, char** argv) {
         return 0;
     }
     if (parse.options->version) {
-        std::cout << "1.1\n";
+        std::cout << trz::kVersion << "\n";
         return 0;
     }
     return trz::runCli(*parse.options, std::cin, std::cout, std::cerr);

@@ -1,8 +1,6 @@
 # Helpers that register tests with one environment: offscreen Qt platform and a fixed locale,
 # so no test depends on the machine's display, language or home folder.
 
-find_package(GTest REQUIRED)
-
 set(TRZ_TEST_ENVIRONMENT
     QT_QPA_PLATFORM=offscreen
     LC_ALL=C.UTF-8

@@ -1,20 +1,33 @@
 #!/usr/bin/env bash
-# Installs every Debian package TRZ needs to build, run, test and benchmark.
-# Safe to run again: apt-get skips what is already there.
+# Installs the Debian packages TRZ needs. Safe to run again: apt-get skips what is there.
+#   scripts/install-deps.sh        everything: build, run, test, benchmark and package
+#   scripts/install-deps.sh --run  only what building and running the two programs needs
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config git
-  clang clang-format libclang-rt-14-dev
+# Building trz and trz-cli and showing the window (with Qt's dialogs in Russian).
+run_packages=(
+  build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
   libgl-dev libxkbcommon-dev
   qt6-qpa-plugins
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation fonts-dejavu-core
+)
+# Tests, benchmarks, the sanitizer and fuzz builds, screenshots and the package checks.
+full_packages=(
+  git clang clang-format libclang-rt-14-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth x11-utils imagemagick
   hyperfine time
-  python3 python3-icalendar
+  dpkg-dev file binutils desktop-file-utils appstream man-db groff-base libxml2-utils
+  shared-mime-info python3 python3-icalendar
 )
+
+packages=("${run_packages[@]}")
+case "${1:-}" in
+  --run) ;;
+  "") packages+=("${full_packages[@]}") ;;
+  *) echo "usage: $0 [--run]" >&2; exit 2 ;;
+esac
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
 

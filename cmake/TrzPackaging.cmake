@@ -1,0 +1,27 @@
+# The Debian package:  cd build && cpack -G DEB   (scripts/package.sh)
+# gives trz_<version>_<arch>.deb, stripped, installing under /usr, with its run-time
+# dependencies worked out by dpkg-shlibdeps (dpkg-dev).
+set(CPACK_PACKAGE_NAME trz)
+set(CPACK_PACKAGE_VENDOR "The TRZ developers")
+set(CPACK_PACKAGE_CONTACT "The TRZ developers <trz@example.org>")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "composes the schedule of a round-robin competition")
+set(CPACK_PACKAGE_DESCRIPTION
+    "TRZ draws the teams of a round-robin competition and builds the tours by the circle\n"
+    "method, in one or two rounds. The desktop program edits the team list in a grid and\n"
+    "saves the listing as text and the schedule as an HTML page; trz-cli makes the same\n"
+    "schedules from scripts.")
+string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR DEB)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TRZ_HOMEPAGE})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The offscreen and X11 platform plugins and the fonts the window draws with.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core | fonts-liberation")
+
+include(CPack)

@@ -1,0 +1,234 @@
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "app/commandline.h"
+#include "app/programwindows.h"
+#include "app/tform1.h"
+#include "grid/sortgrid.h"
+#include "widgets/colorbtn.h"
+#include "widgets/scripteddialogseam.h"
+
+using trz::ProgramCommandLine;
+using Action = trz::ProgramCommandLine::Action;
+
+namespace {
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Спартак, ЦСКА, "Динамо Москва" in Windows-1251, with a window place and size.
+const QByteArray kTeamList =
+    "GenerelSettings,0\r\n"
+    "FontColSettings,\"clBlack,0,0,0,clBlack\"\r\n"
+    "FontRowSettings,\"clBlack,0,0,0,clBlack\",\"clBlack,0,0,0,clBlack\",\"clBlack,0,0,0,clBlack\","
+    "\"clBlack,0,0,0,clBlack\"\r\n"
+    "UserSettings\r\n"
+    "623,427,293,209,151\r\n"
+    "\"\"\r\n"
+    "\xD1\xEF\xE0\xF0\xF2\xE0\xEA\r\n"
+    "\xD6\xD1\xCA\xC0\r\n"
+    "\"\xC4\xE8\xED\xE0\xEC\xEE \xCC\xEE\xF1\xEA\xE2\xE0\"\r\n";
+
+// One program's windows with their scripted seam.
+struct Program {
+    ScriptedDialogSeam seam;
+    ProgramWindows windows{seam};
+    TForm1& form() { return windows.Form1(); }
+};
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs the program itself. Without a display: --help and --version must not need one.
+Run runProgram(const QStringList& arguments, bool withPlatform) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                       withPlatform ? QStringLiteral("offscreen") : QStringLiteral("xcb"));
+    // Under the sanitizers: the exit code is the subject here, not what Qt keeps until exit.
+    environment.insert(
+        QStringLiteral("ASAN_OPTIONS"),
+        environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TRZ_APP_PATH), arguments);
+    Run run;
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+}  // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void parse_data();
+    void parse();
+
+    void teamList_loadsAsTheOpenCommandDoes();
+    void badTeamList_showsTheOpenCommandsErrorAndKeepsTheGridEmpty();
+    void noTeamList_touchesNothing();
+
+    void helpAndVersion_answerWithoutAWindow();
+    void unknownOption_isAUsageError();
+};
+
+void TestCommandLine::parse_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QString>("teamList");
+    QTest::addColumn<QString>("error");
+
+    const QString none;
+    QTest::newRow("nothing") << QStringList{} << Action::Start << none << none;
+    QTest::newRow("a file") << QStringList{"cup.trz"} << Action::Start << "cup.trz" << none;
+    QTest::newRow("a Cyrillic file") << QStringList{QStringLiteral("Кубок.trz")} << Action::Start
+                                     << QStringLiteral("Кубок.trz") << none;
+    QTest::newRow("help") << QStringList{"--help"} << Action::Help << none << none;
+    QTest::newRow("short help") << QStringList{"-h"} << Action::Help << none << none;
+    QTest::newRow("version") << QStringList{"--version"} << Action::Version << none << none;
+    QTest::newRow("help wins over version")
+        << QStringList{"--version", "--help"} << Action::Help << none << none;
+    QTest::newRow("version wins over a bad option")
+        << QStringList{"--bogus", "--version"} << Action::Version << none << none;
+    QTest::newRow("unknown long option") << QStringList{"--bogus", "cup.trz"} << Action::UsageError
+                                         << none << "unknown option '--bogus'";
+    QTest::newRow("unknown short option")
+        << QStringList{"-x"} << Action::UsageError << none << "unknown option '-x'";
+    QTest::newRow("dash-named file after --")
+        << QStringList{"--", "-cup.trz"} << Action::Start << "-cup.trz" << none;
+    QTest::newRow("--help after -- is a file")
+        << QStringList{"--", "--help"} << Action::Start << "--help" << none;
+    QTest::newRow("a lone dash is a file name") << QStringList{"-"} << Action::Start << "-" << none;
+    QTest::newRow("two files") << QStringList{"a.trz", "b.trz"} << Action::UsageError << none
+                               << "only one team list can be given, not also 'b.trz'";
+    QTest::newRow("empty name") << QStringList{""} << Action::UsageError << none
+                                << "an empty file name";
+}
+
+void TestCommandLine::parse() {
+    QFETCH(QStringList, arguments);
+    QFETCH(Action, action);
+    QFETCH(QString, teamList);
+    QFETCH(QString, error);
+    const ProgramCommandLine result = trz::parseProgramCommandLine(arguments);
+    QCOMPARE(result.action, action);
+    QCOMPARE(result.teamList, teamList);
+    QCOMPARE(result.error, error);
+}
+
+// The same file through the open command's dialog and through the command line: the same
+// grid, the same window place and size, and the next open dialog starts from that name.
+void TestCommandLine::teamList_loadsAsTheOpenCommandDoes() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("cup.trz"));
+    writeAll(file, kTeamList);
+
+    Program byDialog;
+    byDialog.windows.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&byDialog.form()));
+    byDialog.seam.answer(file);
+    QTest::mouseClick(byDialog.form().ColorBtn4, Qt::LeftButton);
+
+    Program byArgument;
+    byArgument.windows.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&byArgument.form()));
+    trz::applyProgramCommandLine(trz::parseProgramCommandLine({file}), byArgument.form());
+
+    QCOMPARE(byArgument.form().teamGrid().teamNames().size(), std::size_t(3));
+    QCOMPARE(byArgument.form().teamGrid().teamNames(), byDialog.form().teamGrid().teamNames());
+    QCOMPARE(byArgument.form().geometry(), byDialog.form().geometry());
+    QVERIFY(byArgument.seam.errors().isEmpty());
+    QVERIFY(byArgument.seam.requests().empty());  // no dialog asked for the name
+
+    byArgument.seam.answerCancel();
+    QTest::mouseClick(byArgument.form().ColorBtn4, Qt::LeftButton);
+    QCOMPARE(byArgument.seam.requests().back().fileName, file);
+}
+
+void TestCommandLine::badTeamList_showsTheOpenCommandsErrorAndKeepsTheGridEmpty() {
+    QTemporaryDir dir;
+    writeAll(dir.filePath(QStringLiteral("truncated.trz")),
+             "GenerelSettings,0\r\nFontColSettings\r\n");
+    writeAll(dir.filePath(QStringLiteral("empty.trz")), "");
+    for (const char* name : {"truncated.trz", "empty.trz", "missing.trz", ""}) {
+        const QString file = dir.filePath(QString::fromLatin1(name));  // "": the folder itself
+        Program byDialog;
+        byDialog.seam.answer(file);
+        QTest::mouseClick(byDialog.form().ColorBtn4, Qt::LeftButton);
+        QCOMPARE(byDialog.seam.errors().size(), 1);
+
+        Program byArgument;
+        const std::vector<std::string> emptyGrid = byArgument.form().teamGrid().teamNames();
+        const QRect place = byArgument.form().geometry();
+        trz::applyProgramCommandLine(trz::parseProgramCommandLine({file}), byArgument.form());
+        QCOMPARE(byArgument.seam.errors(), byDialog.seam.errors());
+        QCOMPARE(byArgument.form().teamGrid().teamNames(), emptyGrid);
+        QCOMPARE(byArgument.form().geometry(), place);
+        QVERIFY(byArgument.seam.requests().empty());
+    }
+}
+
+void TestCommandLine::noTeamList_touchesNothing() {
+    for (const QStringList& arguments : {QStringList{}, QStringList{"--version"}}) {
+        Program program;
+        const std::vector<std::string> before = program.form().teamGrid().teamNames();
+        trz::applyProgramCommandLine(trz::parseProgramCommandLine(arguments), program.form());
+        QCOMPARE(program.form().teamGrid().teamNames(), before);
+        QVERIFY(program.seam.errors().isEmpty());
+        QVERIFY(program.seam.requests().empty());
+    }
+}
+
+void TestCommandLine::helpAndVersion_answerWithoutAWindow() {
+    const Run version = runProgram({QStringLiteral("--version")}, false);
+    QCOMPARE(version.exitCode, 0);
+    QCOMPARE(version.out, QByteArray("trz 1.1\n"));
+    QCOMPARE(version.err, QByteArray());
+
+    for (const char* option : {"--help", "-h"}) {
+        const Run help = runProgram({QString::fromLatin1(option)}, false);
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY2(help.out.startsWith("Usage: trz [FILE]\n"), help.out.constData());
+        QVERIFY(help.out.contains("--version"));
+        QCOMPARE(help.err, QByteArray());
+    }
+}
+
+void TestCommandLine::unknownOption_isAUsageError() {
+    // Qt's own options are still taken: "-platform offscreen" is not an unknown option.
+    const QStringList arguments = {QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                                   QStringLiteral("--bogus")};
+    const Run run = runProgram(arguments, true);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QByteArray());
+    // Qt may add a line of its own about the runtime folder before the program's.
+    QVERIFY2(run.err.endsWith("\ntrz: unknown option '--bogus'\nTry 'trz --help'.\n") ||
+                 run.err == "trz: unknown option '--bogus'\nTry 'trz --help'.\n",
+             run.err.constData());
+
+    const Run twoFiles = runProgram({QStringLiteral("a.trz"), QStringLiteral("b.trz")}, true);
+    QCOMPARE(twoFiles.exitCode, 2);
+    QVERIFY2(twoFiles.err.contains("trz: only one team list can be given, not also 'b.trz'\n"),
+             twoFiles.err.constData());
+}
+
+QTEST_MAIN(TestCommandLine)
+#include "commandline_test.moc"

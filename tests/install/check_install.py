@@ -1,0 +1,213 @@
+#!/usr/bin/env python3
+"""Installs TRZ into a temporary prefix and builds its Debian package, then checks both with
+the desktop's own validators.
+
+    check_install.py BUILD_DIR SOURCE_DIR VERSION
+
+Exits 77 (skipped) only when a validating tool is missing; every check that runs must pass.
+"""
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ElementTree
+
+SKIP = 77
+TOOLS = ["cmake", "cpack", "desktop-file-validate", "appstreamcli", "man", "groff", "xmllint",
+         "update-mime-database", "dpkg-deb", "dpkg-shlibdeps", "readelf", "bash", "convert"]
+ICON_SIZES = [16, 32, 48, 64, 128, 256]
+VERSION = None  # from the command line
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL: " + message)
+
+
+def run(command, quiet=False, **kwargs):
+    """Runs a command; returns (exit code, standard output + error)."""
+    result = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                            text=True, **kwargs)
+    print("$ " + " ".join(command) + ("" if quiet else "\n" + result.stdout.rstrip()))
+    return result.returncode, result.stdout
+
+
+def png_size(path):
+    """Width and height from a PNG's signature and IHDR chunk."""
+    with open(path, "rb") as f:
+        head = f.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
+        return None
+    return struct.unpack(">II", head[16:24])
+
+
+def rgb_pixels(path):
+    """A PNG's pixels as RGB bytes, decoded by ImageMagick."""
+    result = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], stdout=subprocess.PIPE)
+    return result.stdout if result.returncode == 0 else None
+
+
+def svg_pixels(svg):
+    """The SVG icon drawn at 32 pixels: it is made of whole-unit rectangles in a 32-unit box."""
+    check(svg.get("viewBox") == "0 0 32 32", "the SVG icon's box is not 32 units")
+    pixels = bytearray(32 * 32 * 3)
+    for rect in svg.iter("{http://www.w3.org/2000/svg}rect"):
+        x, y, w, h = (int(rect.get(a)) for a in ("x", "y", "width", "height"))
+        colour = bytes.fromhex(rect.get("fill").lstrip("#"))
+        for row in range(y, y + h):
+            for column in range(x, x + w):
+                pixels[(row * 32 + column) * 3:(row * 32 + column + 1) * 3] = colour
+    return bytes(pixels)
+
+
+def expected_files(root):
+    files = ["bin/trz", "bin/trz-cli",
+             "share/applications/org.trz.Trz.desktop",
+             "share/icons/hicolor/scalable/apps/org.trz.Trz.svg",
+             "share/metainfo/org.trz.Trz.metainfo.xml",
+             "share/mime/packages/org.trz.Trz.xml",
+             "share/man/man1/trz.1", "share/man/man1/trz-cli.1",
+             "share/bash-completion/completions/trz-cli",
+             "share/doc/trz/copyright", "share/doc/trz/CHANGES.md"]
+    files += ["share/icons/hicolor/%dx%d/apps/org.trz.Trz.png" % (s, s) for s in ICON_SIZES]
+    return [os.path.join(root, f) for f in files]
+
+
+def check_tree(root, label):
+    for path in expected_files(root):
+        check(os.path.isfile(path), "%s: %s is missing" % (label, path))
+    for binary in ("trz", "trz-cli"):
+        path = os.path.join(root, "bin", binary)
+        if not os.path.isfile(path):
+            continue
+        check(os.access(path, os.X_OK), "%s: %s is not executable" % (label, binary))
+        _, sections = run(["readelf", "-S", "-W", path], quiet=True)
+        check(".symtab" not in sections and ".debug_info" not in sections,
+              "%s: %s is not stripped" % (label, binary))
+
+
+def check_installed(prefix, source_dir, work):
+    share = os.path.join(prefix, "share")
+    code, _ = run(["desktop-file-validate",
+                   os.path.join(share, "applications", "org.trz.Trz.desktop")])
+    check(code == 0, "desktop-file-validate failed")
+
+    code, out = run(["appstreamcli", "validate", "--no-net", "--pedantic",
+                     os.path.join(share, "metainfo", "org.trz.Trz.metainfo.xml")])
+    check(code == 0, "appstreamcli validate failed")
+    metainfo = ElementTree.parse(os.path.join(share, "metainfo", "org.trz.Trz.metainfo.xml"))
+    releases = [r.get("version") for r in metainfo.getroot().iter("release")]
+    check(releases == [VERSION], "metainfo releases are %s, not [%s]" % (releases, VERSION))
+    desktop = open(os.path.join(share, "applications", "org.trz.Trz.desktop"), encoding="utf-8").read()
+    check("MimeType=application/x-trz;" in desktop.splitlines(), "the desktop entry opens no team lists")
+
+    # Manual pages: groff's warnings on, and man itself renders both without a word on stderr.
+    for page in ("trz", "trz-cli"):
+        path = os.path.join(share, "man", "man1", page + ".1")
+        result = subprocess.run(["groff", "-k", "-Tutf8", "-man", "-ww", "-z", path],
+                                stderr=subprocess.PIPE, text=True)
+        print("$ groff -k -Tutf8 -man -ww -z %s\n%s" % (path, result.stderr.rstrip()))
+        check(result.returncode == 0 and result.stderr == "", "groff warns about " + page)
+        env = dict(os.environ, MANWIDTH="80", MAN_KEEP_STDERR="1", LC_ALL="C.UTF-8")
+        result = subprocess.run(["man", "--warnings", "-l", "-Tutf8", path],
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env)
+        text = re.sub(".\b", "", result.stdout.decode("utf-8", "replace"))  # no overstrike
+        print("$ man --warnings -l -Tutf8 %s: %d lines, stderr: %r"
+              % (path, text.count("\n"), result.stderr.decode()))
+        check(result.returncode == 0 and not result.stderr, "man -l warns about " + page)
+        check(VERSION in text and "NAME" in text, "man -l renders no page for " + page)
+    cli_page = open(os.path.join(share, "man", "man1", "trz-cli.1"), encoding="utf-8").read()
+    for option in ("--output", "--html", "--two-rounds", "--seed", "--show-seed",
+                   "--keep-order", "--encoding", "--format", "--help", "--version"):
+        check(option.replace("-", "\\-") in cli_page, "trz-cli(1) does not describe " + option)
+
+    # The MIME type: well-formed, and the shared-mime-info database built from it knows *.trz.
+    package = os.path.join(share, "mime", "packages", "org.trz.Trz.xml")
+    code, _ = run(["xmllint", "--noout", package])
+    check(code == 0, "the MIME package is not well-formed")
+    mime_root = os.path.join(work, "mime")
+    shutil.copytree(os.path.join(share, "mime"), mime_root)
+    code, _ = run(["update-mime-database", "-V", mime_root])
+    check(code == 0, "update-mime-database failed")
+    globs = os.path.join(mime_root, "globs2")
+    check(os.path.isfile(globs) and ":application/x-trz:*.trz" in open(globs).read(),
+          "the MIME database has no *.trz glob for application/x-trz")
+
+    # Icons: every PNG has its size; the SVG parses; the 32-pixel icon is the window's.
+    for size in ICON_SIZES:
+        path = os.path.join(share, "icons", "hicolor", "%dx%d" % (size, size), "apps",
+                            "org.trz.Trz.png")
+        check(png_size(path) == (size, size),
+              "%s is %s, not %dx%d" % (path, png_size(path), size, size))
+    svg = ElementTree.parse(os.path.join(share, "icons", "hicolor", "scalable", "apps",
+                                         "org.trz.Trz.svg")).getroot()
+    check(svg.tag == "{http://www.w3.org/2000/svg}svg", "the SVG icon is not an SVG")
+    png32 = os.path.join(share, "icons", "hicolor", "32x32", "apps", "org.trz.Trz.png")
+    check(rgb_pixels(png32) == rgb_pixels(os.path.join(source_dir, "app", "trz.png")),
+          "the 32-pixel icon is not the one the window shows")
+    check(rgb_pixels(png32) == svg_pixels(svg), "the SVG icon does not draw the painted icon")
+
+    # bash completion: loads, and offers trz-cli's options and values.
+    completion = os.path.join(share, "bash-completion", "completions", "trz-cli")
+    script = ('source "$1"; COMP_WORDS=(trz-cli --show); COMP_CWORD=1; _trz_cli; echo "${COMPREPLY[*]}";'
+              'COMP_WORDS=(trz-cli --encoding u); COMP_CWORD=2; _trz_cli; echo "${COMPREPLY[*]}";'
+              'COMP_WORDS=(trz-cli --format = tr); COMP_CWORD=3; _trz_cli; echo "${COMPREPLY[*]}"')
+    code, out = run(["bash", "-c", script, "bash", completion])
+    check(code == 0 and out.splitlines() == ["--show-seed", "utf-8", "trz"],
+          "bash completion offers %r" % out.splitlines())
+
+
+def check_package(build_dir, work):
+    out_dir = os.path.join(work, "package")
+    code, _ = run(["cpack", "-G", "DEB", "--config", os.path.join(build_dir, "CPackConfig.cmake"),
+                   "-B", out_dir])
+    check(code == 0, "cpack -G DEB failed")
+    debs = [f for f in os.listdir(out_dir) if f.endswith(".deb")] if os.path.isdir(out_dir) else []
+    arch = subprocess.run(["dpkg", "--print-architecture"], stdout=subprocess.PIPE,
+                          text=True).stdout.strip()
+    name = "trz_%s_%s.deb" % (VERSION, arch)
+    check(debs == [name], "cpack made %s, not %s" % (debs, name))
+    if not debs:
+        return
+    deb = os.path.join(out_dir, debs[0])
+    code, listing = run(["dpkg-deb", "-c", deb], quiet=True)
+    check(code == 0 and "./usr/bin/trz-cli" in listing, "dpkg-deb -c lists no /usr/bin/trz-cli")
+    code, depends = run(["dpkg-deb", "-f", deb, "Depends"])
+    for needed in ("libqt6widgets6", "libqt6gui6", "libqt6core6", "libc6", "libstdc++6",
+                   "qt6-qpa-plugins"):
+        check(needed in depends, "the package does not depend on " + needed)
+    root = os.path.join(work, "root")
+    code, _ = run(["dpkg-deb", "-x", deb, root])
+    check(code == 0, "dpkg-deb -x failed")
+    check_tree(os.path.join(root, "usr"), "package")
+    code, out = run([os.path.join(root, "usr", "bin", "trz-cli"), "--version"])
+    check(code == 0 and out == VERSION + "\n", "the packaged trz-cli says %r" % out)
+
+
+def main():
+    global VERSION
+    build_dir, source_dir = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    VERSION = sys.argv[3]
+    missing = [tool for tool in TOOLS if shutil.which(tool) is None]
+    if missing:
+        print("SKIP: missing " + ", ".join(missing) + " (scripts/install-deps.sh installs them)")
+        return SKIP
+    with tempfile.TemporaryDirectory(prefix="trz-install-") as work:
+        prefix = os.path.join(work, "prefix")
+        code, _ = run(["cmake", "--install", build_dir, "--prefix", prefix, "--strip"], quiet=True)
+        check(code == 0, "cmake --install failed")
+        check_tree(prefix, "install")
+        check_installed(prefix, source_dir, work)
+        check_package(build_dir, work)
+    print("%d failure(s)" % len(failures))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
