@@ -5,6 +5,8 @@
 
 #include "widgets/palette.h"
 
+namespace trz {
+
 namespace {
 
 constexpr int kDesignSize = 32;
@@ -26,28 +28,30 @@ QRect designRect(int left, int top, int width, int height, int size) {
 QImage AppIconImage(int size) {
     const int line = std::max(1, size / kDesignSize);
     QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(trz::palette::Black);
+    image.fill(trz::palette::kBlack);
     QPainter painter(&image);
-    painter.fillRect(line, line, size - 2 * line, size - 2 * line, trz::palette::SkyBlue);
-    painter.fillRect(designRect(4, 4, 24, 7, size), trz::palette::DarkBlue);
-    painter.fillRect(designRect(8, 7, 16, 1, size), trz::palette::White);  // the heading's text
+    painter.fillRect(line, line, size - 2 * line, size - 2 * line, trz::palette::kSkyBlue);
+    painter.fillRect(designRect(4, 4, 24, 7, size), trz::palette::kDarkBlue);
+    painter.fillRect(designRect(8, 7, 16, 1, size), trz::palette::kWhite);  // the heading's text
     for (int top : kRowTops) {
         const QRect row = designRect(4, top, 24, 4, size);
         // A row too thin for a frame and a white inside is white only.
         if (row.height() > 2 * line + 1) {
-            painter.fillRect(row, trz::palette::Black);
-            painter.fillRect(row.adjusted(line, line, -line, -line), trz::palette::White);
+            painter.fillRect(row, trz::palette::kBlack);
+            painter.fillRect(row.adjusted(line, line, -line, -line), trz::palette::kWhite);
         } else {
-            painter.fillRect(row, trz::palette::White);
+            painter.fillRect(row, trz::palette::kWhite);
         }
     }
     return image;
 }
 
-QPixmap AppIconPixmap() {
+QPixmap appIconPixmap() {
     return QPixmap::fromImage(AppIconImage(kDesignSize));
 }
 
-QIcon AppIcon() {
-    return QIcon(AppIconPixmap());
+QIcon appIcon() {
+    return QIcon(appIconPixmap());
 }
+
+}  // namespace trz

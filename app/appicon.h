@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPixmap>
 
+namespace trz {
+
 // The program's main icon, in the program's own colours: a dark-blue heading over three white
 // schedule rows on sky blue, in a black frame. Painted here, so the program carries no image
 // file; the installed PNGs are made from the same painter (tools/trz-icons) and the installed
@@ -13,5 +15,7 @@
 // one pixel wide. Needs no QGuiApplication.
 QImage AppIconImage(int size);
 // The 32-pixel icon, as the window shows it.
-QPixmap AppIconPixmap();
-QIcon AppIcon();
+QPixmap appIconPixmap();
+QIcon appIcon();
+
+}  // namespace trz

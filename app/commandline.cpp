@@ -1,6 +1,6 @@
 #include "commandline.h"
 
-#include "tform1.h"
+#include "mainwindow.h"
 
 namespace trz {
 
@@ -53,7 +53,7 @@ QString programUsage() {
         "Exit status: 0 when the window is closed, 2 on a usage error.\n");
 }
 
-void applyProgramCommandLine(const ProgramCommandLine& commandLine, TForm1& window) {
+void applyProgramCommandLine(const ProgramCommandLine& commandLine, MainWindow& window) {
     if (commandLine.action != ProgramCommandLine::Action::Start) return;
     if (commandLine.teamList.isEmpty()) return;
     window.openTeamList(commandLine.teamList);

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-class TForm1;
+class MainWindow;
 
 namespace trz {
 
@@ -31,6 +31,6 @@ QString programUsage();
 // Loads the command line's team list into the window, as the open command does with a name
 // confirmed in its dialog: a file that cannot be loaded is reported through the window's dialog
 // seam and the grid stays as it was. Does nothing when no team list was given.
-void applyProgramCommandLine(const ProgramCommandLine& commandLine, TForm1& window);
+void applyProgramCommandLine(const ProgramCommandLine& commandLine, MainWindow& window);
 
 }  // namespace trz

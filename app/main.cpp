@@ -7,10 +7,12 @@
 
 #include "app/commandline.h"
 #include "app/programwindows.h"
-#include "app/tform1.h"
+#include "app/mainwindow.h"
 #include "version.h"
 #include "widgets/qtdialogseam.h"
 #include "widgets/qttranslations.h"
+
+using namespace trz;
 
 namespace {
 
@@ -60,7 +62,7 @@ int main(int argc, char** argv) {
     ProgramWindows windows(seam);
     windows.show();
     // Loaded once the window is on the screen, so an error box has its window to stand over.
-    QTimer::singleShot(0, &windows.Form1(),
-                       [&] { trz::applyProgramCommandLine(commandLine, windows.Form1()); });
+    QTimer::singleShot(0, &windows.mainWindow(),
+                       [&] { trz::applyProgramCommandLine(commandLine, windows.mainWindow()); });
     return application.exec();
 }

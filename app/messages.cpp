@@ -2,7 +2,9 @@
 
 #include "filenames.h"
 
-QString FileErrorText(const trz::Status& status) {
+namespace trz {
+
+QString fileErrorText(const trz::Status& status) {
     QString reason = QString::fromLocal8Bit(status.reason().c_str());
     if (!reason.endsWith(u'.')) reason += u'.';
     if (status.stage() == trz::Status::Stage::Write) {
@@ -69,7 +71,7 @@ QString notATeamListText(const trz::LoadResult& result) {
 
 }  // namespace
 
-QString LoadFailedText(const QString& fileName, const trz::LoadResult& result) {
+QString loadFailedText(const QString& fileName, const trz::LoadResult& result) {
     QString text =
         QStringLiteral("Не удалось загрузить список команд из файла \"%1\".\n").arg(fileName);
     switch (result.failure()) {
@@ -88,3 +90,5 @@ QString LoadFailedText(const QString& fileName, const trz::LoadResult& result) {
     }
     return text + QStringLiteral("\nСписок команд не изменён.");
 }
+
+}  // namespace trz

@@ -5,6 +5,8 @@
 #include "support/status.h"
 #include "teamfile/loadresult.h"
 
+namespace trz {
+
 // The filters the file dialogs show: "description|pattern" pairs.
 inline const QString kTeamListFilter = QStringLiteral("TRZ файлы(*.trz)|*.trz");
 inline const QString kListingFilter =
@@ -14,7 +16,9 @@ inline const QString kHtmlFilter = QStringLiteral("HTML файлы(*.html)|*.htm
 // A file that could not be created: "Cannot create file "<path>". <reason>."; one that failed
 // while being written (disk full, quota): "Stream write error." and, on the next line, the file
 // and the reason. The old file is intact either way.
-QString FileErrorText(const trz::Status& status);
+QString fileErrorText(const trz::Status& status);
 
 // A team list that could not be loaded: which file, and why, in the user's language.
-QString LoadFailedText(const QString& fileName, const trz::LoadResult& result);
+QString loadFailedText(const QString& fileName, const trz::LoadResult& result);
+
+}  // namespace trz

@@ -2,38 +2,42 @@
 
 #include <QPlainTextEdit>
 
-#include "advfunctions.h"
+#include "buttonstyle.h"
 #include "appicon.h"
-#include "tabout.h"
-#include "tform1.h"
+#include "aboutwindow.h"
+#include "mainwindow.h"
 #include "version.h"
 #include "widgets/palette.h"
 #include "widgets/teamgridview.h"
 
+namespace trz {
+
 ProgramWindows::ProgramWindows(DialogSeam& seam) {
-    form1_ = std::make_unique<TForm1>(seam);
-    form1_->setWindowTitle(QStringLiteral("TRZ " TRZ_VERSION));
-    form1_->setWindowIcon(AppIcon());
+    mainWindow_ = std::make_unique<MainWindow>(seam);
+    mainWindow_->setWindowTitle(QStringLiteral("TRZ " TRZ_VERSION));
+    mainWindow_->setWindowIcon(appIcon());
 
-    about_ = std::make_unique<TAbout>();
-    about_->setAttribute(Qt::WA_QuitOnClose, false);
+    aboutWindow_ = std::make_unique<AboutWindow>();
+    aboutWindow_->setAttribute(Qt::WA_QuitOnClose, false);
     // One add of the whole text: the box shows the eleven lines and a line break after them.
-    QString text = AboutText() + QStringLiteral("\r\n");
-    about_->Memo1->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    form1_->setAboutWindow(about_.get());
+    QString text = aboutText() + QStringLiteral("\r\n");
+    aboutWindow_->textBox_->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    mainWindow_->setAboutWindow(aboutWindow_.get());
 
-    const QList<QWidget*> windows = {form1_.get(), about_.get()};
-    ApplyButtonStyle(windows, BS_FLAT);
-    ApplyColorButtonColours(windows);
+    const QList<QWidget*> windows = {mainWindow_.get(), aboutWindow_.get()};
+    applyButtonStyle(windows, kFlatButtonStyle);
+    applyColorButtonColours(windows);
 
-    form1_->Teams->setGridLineColor(trz::palette::Black);
-    form1_->Teams->setSelectionColor(trz::palette::DarkBlue);
-    form1_->Teams->setSelectionFontColor(trz::palette::White);
+    mainWindow_->teamGridView_->setGridLineColor(trz::palette::kBlack);
+    mainWindow_->teamGridView_->setSelectionColor(trz::palette::kDarkBlue);
+    mainWindow_->teamGridView_->setSelectionFontColor(trz::palette::kWhite);
 }
 
 ProgramWindows::~ProgramWindows() = default;
 
 void ProgramWindows::show() {
-    form1_->show();
-    form1_->Teams->setFocus();
+    mainWindow_->show();
+    mainWindow_->teamGridView_->setFocus();
 }
+
+}  // namespace trz

@@ -2,9 +2,11 @@
 
 #include <memory>
 
+namespace trz {
+
 class DialogSeam;
-class TAbout;
-class TForm1;
+class AboutWindow;
+class MainWindow;
 
 // The program's two windows, built as start-up builds them: the main window with its caption,
 // the hidden About window with its text, the button style pass, the colour pass and the grid's
@@ -15,13 +17,15 @@ public:
     explicit ProgramWindows(DialogSeam& seam);
     ~ProgramWindows();
 
-    TForm1& Form1() { return *form1_; }
-    TAbout& About() { return *about_; }
+    MainWindow& mainWindow() { return *mainWindow_; }
+    AboutWindow& aboutWindow() { return *aboutWindow_; }
 
     // Shows the main window at its place with the focus on the grid.
     void show();
 
 private:
-    std::unique_ptr<TForm1> form1_;
-    std::unique_ptr<TAbout> about_;
+    std::unique_ptr<MainWindow> mainWindow_;
+    std::unique_ptr<AboutWindow> aboutWindow_;
 };
+
+}  // namespace trz

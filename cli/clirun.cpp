@@ -94,7 +94,7 @@ int writeOutputs(const CliOptions& options, const RoundRobin& tours, std::ostrea
 
     auto writePage = [&](TextLineWriter& page) {
         if (options.encoding == TextEncoding::Utf8) page.append(kUtf8Charset);
-        WriteHtmlPage(tours, options.twoRounds, page);
+        writeHtmlPage(tours, options.twoRounds, page);
     };
     auto writeCsv = [&](TextLineWriter& csv) {
         WriteCsv(tours, options.twoRounds, options.dates, csv);
@@ -106,7 +106,7 @@ int writeOutputs(const CliOptions& options, const RoundRobin& tours, std::ostrea
         WriteIcs(tours, options.twoRounds, options.dates, dtstamp, ics);
     };
     auto writeListing = [&](TextLineWriter& listing) {
-        WriteListing(tours, options.twoRounds, listing);
+        writeListing(tours, options.twoRounds, listing);
     };
 
     auto write = [&](const std::string& target, TextEncoding encoding, const char* what,
@@ -154,7 +154,7 @@ int runCli(const CliOptions& options, std::istream& in, std::ostream& out, std::
     // Dates that run past what the formats can write depend on the number of teams, so they are
     // refused only now, still before anything is written.
     if (!options.csv.empty() || !options.json.empty() || !options.ics.empty()) {
-        if (const auto problem = CheckExportOptions(options.dates, tours.TourCount(),
+        if (const auto problem = CheckExportOptions(options.dates, tours.tourCount(),
                                                     options.twoRounds, !options.ics.empty())) {
             err << "trz-cli: --start: " << *problem << "\nTry 'trz-cli --help'.\n";
             return 2;

@@ -141,8 +141,8 @@ TeamSource readTeamListNames(std::string_view bytes) {
     SortGrid grid;
     grid.setAllRowCells(std::move(content.rows));
     grid.setRowCount(content.rowCount);
-    grid.setSortDirection(TSortDirection::sdAscending);
-    grid.SortByColumn(0);
+    grid.setSortDirection(SortDirection::Ascending);
+    grid.sortByColumn(0);
     source.names = grid.teamNames();
     source.ok = true;
     return source;

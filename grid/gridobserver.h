@@ -16,7 +16,7 @@ public:
     virtual void gridCurrentCellChanged() {}
     // A column width changed.
     virtual void gridColumnWidthChanged(int /*column*/) {}
-    // SortCol or SortDirection changed: the header arrow needs redrawing.
+    // sortCol or SortDirection changed: the header arrow needs redrawing.
     virtual void gridSortChanged() {}
     // The row count fell below 2: show the message kRowsizeTooSmall with an OK button.
     virtual void gridRowsizeTooSmall() {}

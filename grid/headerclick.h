@@ -11,7 +11,7 @@ inline constexpr int kHeaderBorderZone = 5;
 // True when a mouse release over the header row starts a sort: released over the column in which
 // it was pressed, and more than kHeaderBorderZone pixels from that column's left and right edges.
 // xInColumn counts from the column's left edge.
-constexpr bool HeaderReleaseSorts(int pressColumn, int releaseColumn, int xInColumn,
+constexpr bool headerReleaseSorts(int pressColumn, int releaseColumn, int xInColumn,
                                   int columnWidth) {
     return pressColumn == releaseColumn && xInColumn > kHeaderBorderZone &&
            columnWidth - xInColumn > kHeaderBorderZone;

@@ -16,7 +16,7 @@ SortGrid::SortGrid() : colWidths_{kDesignColWidth} {
     padFontTables();
 }
 
-const std::string& SortGrid::Cell(int col, int row) const {
+const std::string& SortGrid::cell(int col, int row) const {
     if (col < 0 || row < 0 || std::size_t(row) >= rows_.size()) return kEmptyCell;
     const std::vector<std::string>& cells = rows_[std::size_t(row)];
     return std::size_t(col) < cells.size() ? cells[std::size_t(col)] : kEmptyCell;
@@ -120,7 +120,7 @@ void SortGrid::emptyRows(int first, int last) {
 std::vector<std::string> SortGrid::teamNames() const {
     std::vector<std::string> names;
     names.reserve(std::size_t(rowCount_ - 1));
-    for (int row = 1; row < rowCount_; ++row) names.push_back(Cell(0, row));
+    for (int row = 1; row < rowCount_; ++row) names.push_back(cell(0, row));
     return names;
 }
 
@@ -150,7 +150,7 @@ void SortGrid::setColCount(int cols) {
     sizeChanged();
 }
 
-int SortGrid::ColWidths(int col) const {
+int SortGrid::colWidth(int col) const {
     return col >= 0 && col < colCount_ ? colWidths_[std::size_t(col)] : 0;
 }
 
@@ -172,17 +172,17 @@ void SortGrid::padFontTables() {
     if (rowFonts_.size() < std::size_t(rowCount_)) rowFonts_.resize(std::size_t(rowCount_));
 }
 
-void SortGrid::setColumnFonts(std::vector<TFontSetting> fonts) {
+void SortGrid::setColumnFonts(std::vector<FontSetting> fonts) {
     columnFonts_ = std::move(fonts);
     padFontTables();
 }
 
-void SortGrid::setRowFonts(std::vector<TFontSetting> fonts) {
+void SortGrid::setRowFonts(std::vector<FontSetting> fonts) {
     rowFonts_ = std::move(fonts);
     padFontTables();
 }
 
-void SortGrid::setSortDirection(TSortDirection direction) {
+void SortGrid::setSortDirection(SortDirection direction) {
     if (direction == sortDirection_) return;
     sortDirection_ = direction;
     notify([](GridObserver& o) { o.gridSortChanged(); });
@@ -191,15 +191,15 @@ void SortGrid::setSortDirection(TSortDirection direction) {
 std::vector<int> SortGrid::sortedTeamRows(int col) const {
     std::vector<int> order(static_cast<std::size_t>(rowCount_ - 1));
     std::iota(order.begin(), order.end(), 1);
-    const bool descending = sortDirection_ == TSortDirection::sdDescending;
+    const bool descending = sortDirection_ == SortDirection::Descending;
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const int c = CompareSortTexts(Cell(col, a), Cell(col, b), sortCaseSensitive_);
+        const int c = compareSortTexts(cell(col, a), cell(col, b), sortCaseSensitive_);
         return descending ? c > 0 : c < 0;
     });
     return order;
 }
 
-void SortGrid::SortByColumn(int col) {
+void SortGrid::sortByColumn(int col) {
     if (!canSort_) return;
     sortCol_ = col;
     notify([](GridObserver& o) { o.gridSortChanged(); });
@@ -229,15 +229,15 @@ void SortGrid::SortByColumn(int col) {
     notify([](GridObserver& o) { o.gridCurrentCellChanged(); });
 }
 
-void SortGrid::HeaderClickSort(int col, MouseButton button) {
+void SortGrid::headerClickSort(int col, MouseButton button) {
     if (!canSort_) return;
     const bool reverse = button == MouseButton::Right ||
-                         (sortDirection_ == TSortDirection::sdAscending && col == sortCol_);
-    setSortDirection(reverse ? TSortDirection::sdDescending : TSortDirection::sdAscending);
-    SortByColumn(col);
+                         (sortDirection_ == SortDirection::Ascending && col == sortCol_);
+    setSortDirection(reverse ? SortDirection::Descending : SortDirection::Ascending);
+    sortByColumn(col);
 }
 
-bool SortGrid::MoveCurrentCell(int col, int row) {
+bool SortGrid::moveCurrentCell(int col, int row) {
     if (col < 0 || col >= colCount_ || row < fixedRows_ || row >= rowCount_) return false;
     if (col == currentCol_ && row == currentRow_) return true;
     currentCol_ = col;

@@ -23,7 +23,7 @@ inline constexpr int kDefaultColWidth = 64;
 
 // The state and rules of the sortable string grid that holds the team list, without any GUI.
 // Cells are single-byte (Windows-1251) texts, kept byte for byte. Row 0 is the header row; rows
-// 1 to RowCount() - 1 are the team rows. The view shows this model and reports user actions to it.
+// 1 to rowCount() - 1 are the team rows. The view shows this model and reports user actions to it.
 //
 // Rows and columns beyond the counts: a cell may be written anywhere (the team list reader
 // writes rows before it sets the count). Lowering a count empties the cells it drops, so raising
@@ -31,7 +31,7 @@ inline constexpr int kDefaultColWidth = 64;
 class SortGrid {
 public:
     // The design state: one column 293 pixels wide, the header row and one empty team row,
-    // current cell (0, 1), SelectedRows {1}, sorting on, SortCol 0, sdDescending, ASCII letters
+    // current cell (0, 1), selectedRows {1}, sorting on, sortCol 0, Descending, ASCII letters
     // compared without case, one default font entry per column and per row.
     SortGrid();
 
@@ -47,8 +47,8 @@ public:
     GridObserver* observer() const { return observer_; }
 
     // --- Whole-grid replacement -------------------------------------------------------------
-    // A grid without observer holding this one's header row (row 0), counts, FixedRows, column
-    // widths, current cell and settings (sorting, ColumnFontsFirst), with empty team rows,
+    // A grid without observer holding this one's header row (row 0), counts, fixedRows, column
+    // widths, current cell and settings (sorting, columnFontsFirst), with empty team rows,
     // default font tables and no user settings: what a loaded list is built on before it
     // replaces this grid's contents.
     SortGrid headerOnlyCopy() const;
@@ -58,7 +58,7 @@ public:
 
     // --- Cells ------------------------------------------------------------------------------
     // The text of a cell; empty for a cell never written or out of range.
-    const std::string& Cell(int col, int row) const;
+    const std::string& cell(int col, int row) const;
     // Writes a cell, also beyond the counts. Negative indexes are ignored.
     void setCell(int col, int row, std::string text);
     // Writes items[c] into column c of the row, also beyond the counts; cells of the row beyond
@@ -73,64 +73,64 @@ public:
     std::vector<std::string> teamNames() const;
 
     // --- Counts and widths ------------------------------------------------------------------
-    int RowCount() const { return rowCount_; }
-    int ColCount() const { return colCount_; }
+    int rowCount() const { return rowCount_; }
+    int colCount() const { return colCount_; }
     // Values below 1 become 1. A change runs the size-change behaviour (sizeChanged).
     void setRowCount(int rows);
     void setColCount(int cols);
-    // 1 at start; drops to 0 for good once RowCount falls to 1 (row 0 is then an ordinary row).
-    int FixedRows() const { return fixedRows_; }
-    int ColWidths(int col) const;
+    // 1 at start; drops to 0 for good once rowCount falls to 1 (row 0 is then an ordinary row).
+    int fixedRows() const { return fixedRows_; }
+    int colWidth(int col) const;
     void setColWidth(int col, int width);
 
     // The size-change behaviour: the current cell goes to (0, 1) limited to the existing rows,
-    // SelectedRows becomes that row alone, the observer hears gridSizeChanged, and, while
-    // RowCount is below 2, gridRowsizeTooSmall. Runs after every change of a count; the team
+    // selectedRows becomes that row alone, the observer hears gridSizeChanged, and, while
+    // rowCount is below 2, gridRowsizeTooSmall. Runs after every change of a count; the team
     // list reader also calls it at its end. Never re-sorts.
     void sizeChanged();
 
     // --- Settings carried by the team list file ---------------------------------------------
-    bool ColumnFontsFirst() const { return columnFontsFirst_; }
+    bool columnFontsFirst() const { return columnFontsFirst_; }
     void setColumnFontsFirst(bool on) { columnFontsFirst_ = on; }
-    // The font tables are at least ColCount() and RowCount() entries long: setting a table or
+    // The font tables are at least colCount() and rowCount() entries long: setting a table or
     // changing a count appends default entries up to the count. They never shrink on their own.
-    const std::vector<TFontSetting>& ColumnFonts() const { return columnFonts_; }
-    const std::vector<TFontSetting>& RowFonts() const { return rowFonts_; }
-    void setColumnFonts(std::vector<TFontSetting> fonts);
-    void setRowFonts(std::vector<TFontSetting> fonts);
-    const std::vector<std::string>& UserSettings() const { return userSettings_; }
+    const std::vector<FontSetting>& columnFonts() const { return columnFonts_; }
+    const std::vector<FontSetting>& rowFonts() const { return rowFonts_; }
+    void setColumnFonts(std::vector<FontSetting> fonts);
+    void setRowFonts(std::vector<FontSetting> fonts);
+    const std::vector<std::string>& userSettings() const { return userSettings_; }
     void setUserSettings(std::vector<std::string> settings) { userSettings_ = std::move(settings); }
 
     // --- Sort -------------------------------------------------------------------------------
-    bool CanSort() const { return canSort_; }
+    bool canSort() const { return canSort_; }
     void setCanSort(bool on) { canSort_ = on; }
-    int SortCol() const { return sortCol_; }
-    TSortDirection SortDirection() const { return sortDirection_; }
-    void setSortDirection(TSortDirection direction);
-    bool SortCaseSensitive() const { return sortCaseSensitive_; }
+    int sortCol() const { return sortCol_; }
+    SortDirection sortDirection() const { return sortDirection_; }
+    void setSortDirection(SortDirection direction);
+    bool sortCaseSensitive() const { return sortCaseSensitive_; }
     void setSortCaseSensitive(bool on) { sortCaseSensitive_ = on; }
-    // With CanSort on: SortCol becomes col, and the team rows are ordered by their text in col
-    // (CompareSortTexts, reversed for sdDescending), stably, whole rows moving; the header row
+    // With canSort on: sortCol becomes col, and the team rows are ordered by their text in col
+    // (compareSortTexts, reversed for Descending), stably, whole rows moving; the header row
     // stays. The selected row follows its team, and the current cell with it.
-    void SortByColumn(int col);
+    void sortByColumn(int col);
     // A sorting click on the header of col: the right button sorts descending; any other button
     // sorts descending when the grid is sorted ascending on col already, else ascending. Nothing
-    // happens with CanSort off.
-    void HeaderClickSort(int col, MouseButton button);
+    // happens with canSort off.
+    void headerClickSort(int col, MouseButton button);
 
     // --- Current cell and selection ---------------------------------------------------------
     int currentCol() const { return currentCol_; }
     int currentRow() const { return currentRow_; }
-    // Makes a cell current as a click or a cursor key would, and SelectedRows that row alone.
+    // Makes a cell current as a click or a cursor key would, and selectedRows that row alone.
     // Refused (false, nothing changes) outside the grid and on the fixed header row.
-    bool MoveCurrentCell(int col, int row);
+    bool moveCurrentCell(int col, int row);
     // With multi-select off the set always holds exactly one row: the row last made current.
-    std::set<int> SelectedRows() const { return {currentRow_}; }
-    bool IsRowSelected(int row) const { return row == currentRow_; }
+    std::set<int> selectedRows() const { return {currentRow_}; }
+    bool isRowSelected(int row) const { return row == currentRow_; }
 
 private:
     void padFontTables();
-    // Team rows 1..RowCount() - 1 in their sorted order.
+    // Team rows 1..rowCount() - 1 in their sorted order.
     std::vector<int> sortedTeamRows(int col) const;
     template <class Call>
     void notify(Call call) {
@@ -145,12 +145,12 @@ private:
     int fixedRows_ = 1;
     std::vector<int> colWidths_;
     bool columnFontsFirst_ = false;
-    std::vector<TFontSetting> columnFonts_;
-    std::vector<TFontSetting> rowFonts_;
+    std::vector<FontSetting> columnFonts_;
+    std::vector<FontSetting> rowFonts_;
     std::vector<std::string> userSettings_;
     bool canSort_ = true;
     int sortCol_ = 0;
-    TSortDirection sortDirection_ = TSortDirection::sdDescending;
+    SortDirection sortDirection_ = SortDirection::Descending;
     bool sortCaseSensitive_ = false;
     int currentCol_ = 0;
     int currentRow_ = 1;  // also the one selected row: with multi-select off they never differ

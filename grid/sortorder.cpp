@@ -22,7 +22,7 @@ int compareFolded(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-int CompareSortTexts(std::string_view a, std::string_view b, bool caseSensitive) {
+int compareSortTexts(std::string_view a, std::string_view b, bool caseSensitive) {
     // char_traits<char> compares as unsigned char, which is the order wanted here.
     if (caseSensitive) return a.compare(b);
     return compareFolded(a, b);

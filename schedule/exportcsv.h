@@ -17,30 +17,30 @@ inline constexpr std::string_view kCsvHeader = "round,tour,game,date,first,secon
 // a comma, a quote, CR or LF; as it stands otherwise.
 void AppendCsvField(std::string& csv, std::string_view ansi);
 
-// Writes the games of a tour source (see WriteListing) as CSV lines to a line sink (StringList,
+// Writes the games of a tour source (see writeListing) as CSV lines to a line sink (StringList,
 // TextLineWriter). With two rounds the second round follows with the sides swapped; tours and
 // games are numbered from 1 within their round and tour. The date column holds the tour's day
 // when options has a start date and is empty otherwise. Writes nothing and returns false when
 // CheckExportOptions refuses the options; otherwise returns whether the sink took everything
 // (FinishExport).
-template <class Tours, class Sink>
-bool WriteCsv(const Tours& tours, bool twoRounds, const ExportOptions& options, Sink& sink) {
-    if (CheckExportOptions(options, tours.TourCount(), twoRounds, false)) return false;
+template <class TourSource, class Sink>
+bool WriteCsv(const TourSource& tours, bool twoRounds, const ExportOptions& options, Sink& sink) {
+    if (CheckExportOptions(options, tours.tourCount(), twoRounds, false)) return false;
     sink.append(kCsvHeader);
     std::string line, date;
     const std::int32_t rounds = twoRounds ? 2 : 1;
     for (std::int32_t round = 0; round < rounds; ++round) {
         const std::string_view roundNumber = round == 0 ? "1," : "2,";
-        for (std::int32_t t = 0; t < tours.TourCount(); ++t) {
+        for (std::int32_t t = 0; t < tours.tourCount(); ++t) {
             date.clear();
             if (options.startDate) {
                 AppendIsoDate(date, std::chrono::year_month_day(
-                                        TourDay(options, round * tours.TourCount() + t)));
+                                        TourDay(options, round * tours.tourCount() + t)));
             }
             const TourNumber tour(t + 1);
-            const std::int32_t count = tours.Count(t);
+            const std::int32_t count = tours.matchCount(t);
             for (std::int32_t m = 0; m < count; ++m) {
-                const std::string_view first = tours.First(t, m), second = tours.Second(t, m);
+                const std::string_view first = tours.firstTeam(t, m), second = tours.secondTeam(t, m);
                 line.assign(roundNumber);
                 line.append(tour.view());
                 line.push_back(',');

@@ -32,8 +32,8 @@ void AppendFolded(std::string& out, std::string_view contentLine);
 // An identity for the schedule of a tour source: a 64-bit FNV-1a hash of its tour count and of
 // its first two tours, which together hold every name in drawn-order positions. The same drawn
 // order gives the same identity, so the calendar's UIDs stay the same from export to export.
-template <class Tours>
-std::uint64_t ScheduleIdentity(const Tours& tours) {
+template <class TourSource>
+std::uint64_t ScheduleIdentity(const TourSource& tours) {
     std::uint64_t hash = 14695981039346656037ull;
     auto mix = [&](std::string_view bytes) {
         for (unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ull;
@@ -43,10 +43,10 @@ std::uint64_t ScheduleIdentity(const Tours& tours) {
         for (int i = 0; i < 8; ++i) bytes[i] = char((n >> (8 * i)) & 0xFF);
         mix(std::string_view(bytes, sizeof bytes));
     };
-    mixNumber(std::uint64_t(tours.TourCount()));
-    for (std::int32_t t = 0; t < tours.TourCount() && t < 2; ++t) {
-        for (std::int32_t m = 0; m < tours.Count(t); ++m) {
-            const std::string_view first = tours.First(t, m), second = tours.Second(t, m);
+    mixNumber(std::uint64_t(tours.tourCount()));
+    for (std::int32_t t = 0; t < tours.tourCount() && t < 2; ++t) {
+        for (std::int32_t m = 0; m < tours.matchCount(t); ++m) {
+            const std::string_view first = tours.firstTeam(t, m), second = tours.secondTeam(t, m);
             mixNumber(first.size());
             mix(first);
             mixNumber(second.size());
@@ -60,7 +60,7 @@ std::uint64_t ScheduleIdentity(const Tours& tours) {
 // kUidDomain follow.
 std::string UidPrefix(std::uint64_t identity);
 
-// Writes the schedule of a tour source (see WriteListing) as an iCalendar file to a line sink
+// Writes the schedule of a tour source (see writeListing) as an iCalendar file to a line sink
 // (StringList, TextLineWriter): a VCALENDAR with one VEVENT per game. UID is stable for the
 // same drawn order; DTSTAMP is dtstamp (the caller's "now", in UTC); DTSTART and DTEND are
 // floating local times (tour k's day at options.startTime, plus durationMinutes); SUMMARY is
@@ -68,11 +68,11 @@ std::string UidPrefix(std::uint64_t identity);
 // second round follows with the sides swapped. Content lines are folded at 75 octets. Writes
 // nothing and returns false when CheckExportOptions refuses the options (a start date is
 // needed); otherwise returns whether the sink took everything (FinishExport).
-template <class Tours, class Sink>
-bool WriteIcs(const Tours& tours, bool twoRounds, const ExportOptions& options,
+template <class TourSource, class Sink>
+bool WriteIcs(const TourSource& tours, bool twoRounds, const ExportOptions& options,
               std::chrono::sys_seconds dtstamp, Sink& sink) {
     using namespace std::chrono;
-    if (CheckExportOptions(options, tours.TourCount(), twoRounds, true)) return false;
+    if (CheckExportOptions(options, tours.tourCount(), twoRounds, true)) return false;
     sink.append("BEGIN:VCALENDAR");
     sink.append("VERSION:2.0");
     sink.appendJoined({"PRODID:-//TRZ//TRZ ", html::kVersion, "//RU"});
@@ -103,18 +103,18 @@ bool WriteIcs(const Tours& tours, bool twoRounds, const ExportOptions& options,
     const std::int32_t rounds = twoRounds ? 2 : 1;
     for (std::int32_t round = 0; round < rounds; ++round) {
         const std::string_view roundText = round == 0 ? html::kFirstRound : html::kSecondRound;
-        for (std::int32_t t = 0; t < tours.TourCount(); ++t) {
+        for (std::int32_t t = 0; t < tours.tourCount(); ++t) {
             const TourNumber tour(t + 1);
             const local_seconds start =
-                TourDay(options, round * tours.TourCount() + t) + options.startTime;
+                TourDay(options, round * tours.tourCount() + t) + options.startTime;
             const local_seconds end = start + minutes(options.durationMinutes);
             text.assign(roundText);
             text.append(ics::kTourJoin);
             text.append(html::kTour);
             text.append(tour.view());
-            const std::int32_t count = tours.Count(t);
+            const std::int32_t count = tours.matchCount(t);
             for (std::int32_t m = 0; m < count; ++m) {
-                const std::string_view first = tours.First(t, m), second = tours.Second(t, m);
+                const std::string_view first = tours.firstTeam(t, m), second = tours.secondTeam(t, m);
                 sink.append("BEGIN:VEVENT");
                 property("UID", [&](std::string& out) {
                     out.append(uidPrefix);

@@ -13,7 +13,7 @@ namespace trz {
 // escaped, control characters as \uXXXX (\n, \r, \t, \b, \f in their short forms).
 void AppendJsonString(std::string& json, std::string_view ansi);
 
-// Writes the schedule of a tour source (see WriteListing) as one JSON document to a line sink:
+// Writes the schedule of a tour source (see writeListing) as one JSON document to a line sink:
 //   {"rounds": R, "tours": [
 //     {"round": 1, "tour": 1, "date": "YYYY-MM-DD", "games": [
 //       {"first": "A", "second": "D"},
@@ -25,33 +25,33 @@ void AppendJsonString(std::string& json, std::string_view ansi);
 // the second round's tours follow with the sides swapped, numbered from 1 again. Writes nothing
 // and returns false when CheckExportOptions refuses the options; otherwise returns whether the
 // sink took everything (FinishExport). docs/export-json.md describes it.
-template <class Tours, class Sink>
-bool WriteJson(const Tours& tours, bool twoRounds, const ExportOptions& options, Sink& sink) {
-    if (CheckExportOptions(options, tours.TourCount(), twoRounds, false)) return false;
+template <class TourSource, class Sink>
+bool WriteJson(const TourSource& tours, bool twoRounds, const ExportOptions& options, Sink& sink) {
+    if (CheckExportOptions(options, tours.tourCount(), twoRounds, false)) return false;
     const std::int32_t rounds = twoRounds ? 2 : 1;
     sink.appendJoined({"{\"rounds\": ", rounds == 2 ? "2" : "1", ", \"tours\": ["});
     std::string line;
     for (std::int32_t round = 0; round < rounds; ++round) {
-        for (std::int32_t t = 0; t < tours.TourCount(); ++t) {
+        for (std::int32_t t = 0; t < tours.tourCount(); ++t) {
             line.assign(round == 0 ? "  {\"round\": 1, \"tour\": " : "  {\"round\": 2, \"tour\": ");
             line.append(TourNumber(t + 1).view());
             line.append(", \"date\": ");
             if (options.startDate) {
                 line.push_back('"');
                 AppendIsoDate(line, std::chrono::year_month_day(
-                                        TourDay(options, round * tours.TourCount() + t)));
+                                        TourDay(options, round * tours.tourCount() + t)));
                 line.push_back('"');
             } else {
                 line.append("null");
             }
             line.append(", \"games\": [");
-            const std::int32_t count = tours.Count(t);
+            const std::int32_t count = tours.matchCount(t);
             if (count == 0) line.append("]}");
-            const bool lastTour = round == rounds - 1 && t == tours.TourCount() - 1;
+            const bool lastTour = round == rounds - 1 && t == tours.tourCount() - 1;
             if (count == 0 && !lastTour) line.push_back(',');
             sink.append(line);
             for (std::int32_t m = 0; m < count; ++m) {
-                const std::string_view first = tours.First(t, m), second = tours.Second(t, m);
+                const std::string_view first = tours.firstTeam(t, m), second = tours.secondTeam(t, m);
                 line.assign("    {\"first\": ");
                 AppendJsonString(line, round == 0 ? first : second);
                 line.append(", \"second\": ");

@@ -58,15 +58,15 @@ Parsed<year_month_day> ParseDate(std::string_view text) {
     using Result = Parsed<year_month_day>;
     if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !allDigits(text.substr(0, 4)) ||
         !allDigits(text.substr(5, 2)) || !allDigits(text.substr(8, 2))) {
-        return Result::Error(quoted(text) + " is not a date of the form YYYY-MM-DD");
+        return Result::error(quoted(text) + " is not a date of the form YYYY-MM-DD");
     }
     const year_month_day date{year(*number(text.substr(0, 4))),
                               month(unsigned(*number(text.substr(5, 2)))),
                               day(unsigned(*number(text.substr(8, 2))))};
     if (!date.ok() || date.year() < year(1)) {
-        return Result::Error(quoted(text) + " is not a day of the calendar");
+        return Result::error(quoted(text) + " is not a day of the calendar");
     }
-    return Result::Ok(date);
+    return Result::success(date);
 }
 
 Parsed<minutes> ParseTime(std::string_view text) {
@@ -77,23 +77,23 @@ Parsed<minutes> ParseTime(std::string_view text) {
         colon == std::string_view::npos ? std::string_view() : text.substr(colon + 1);
     if (colon == std::string_view::npos || hoursText.empty() || hoursText.size() > 2 ||
         minutesText.size() != 2 || !allDigits(hoursText) || !allDigits(minutesText)) {
-        return Result::Error(quoted(text) + " is not a time of the form HH:MM");
+        return Result::error(quoted(text) + " is not a time of the form HH:MM");
     }
     const std::int32_t h = *number(hoursText), m = *number(minutesText);
     if (h > 23 || m > 59)
-        return Result::Error(quoted(text) + " is not a time of day (00:00-23:59)");
-    return Result::Ok(hours(h) + minutes(m));
+        return Result::error(quoted(text) + " is not a time of day (00:00-23:59)");
+    return Result::success(hours(h) + minutes(m));
 }
 
 Parsed<std::int32_t> ParsePositive(std::string_view text, std::int32_t max) {
     using Result = Parsed<std::int32_t>;
     const std::string range = "1.." + std::to_string(max);
-    if (!allDigits(text)) return Result::Error(quoted(text) + " is not a whole number " + range);
+    if (!allDigits(text)) return Result::error(quoted(text) + " is not a whole number " + range);
     const std::optional<std::int32_t> value = number(text);
     if (!value || *value < 1 || *value > max) {
-        return Result::Error(quoted(text) + " is out of range " + range);
+        return Result::error(quoted(text) + " is out of range " + range);
     }
-    return Result::Ok(*value);
+    return Result::success(*value);
 }
 
 std::optional<std::string> CheckExportOptions(const ExportOptions& options, std::int32_t tourCount,

@@ -14,8 +14,8 @@ namespace trz {
 template <class T>
 class Parsed {
 public:
-    static Parsed Ok(T value) { return Parsed(std::move(value), {}); }
-    static Parsed Error(std::string message) { return Parsed(std::nullopt, std::move(message)); }
+    static Parsed success(T value) { return Parsed(std::move(value), {}); }
+    static Parsed error(std::string message) { return Parsed(std::nullopt, std::move(message)); }
 
     bool ok() const { return value_.has_value(); }
     const T& value() const { return *value_; }

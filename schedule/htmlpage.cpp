@@ -2,7 +2,7 @@
 
 namespace trz {
 
-std::string EscapeHtml(std::string_view text) {
+std::string escapeHtml(std::string_view text) {
     std::string escaped;
     escaped.reserve(text.size());
     for (char c : text) {
@@ -23,9 +23,9 @@ std::string EscapeHtml(std::string_view text) {
     return escaped;
 }
 
-StringList BuildHtmlPage(const TSchedule& schedule, bool twoRounds) {
+StringList buildHtmlPage(const Schedule& schedule, bool twoRounds) {
     StringList page;
-    WriteHtmlPage(ScheduleTours(schedule), twoRounds, page);
+    writeHtmlPage(ScheduleTours(schedule), twoRounds, page);
     return page;
 }
 

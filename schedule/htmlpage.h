@@ -41,25 +41,25 @@ inline constexpr std::string_view kVersion = "1.1";
 
 // A team name made safe as element text: & < > become &amp; &lt; &gt;, every other byte stays.
 // Names come from team list files other people send, and the page gets published.
-std::string EscapeHtml(std::string_view text);
+std::string escapeHtml(std::string_view text);
 
-// Writes the page of a tour source (see WriteListing) to a line sink: opening line, a dark-blue
+// Writes the page of a tour source (see writeListing) to a line sink: opening line, a dark-blue
 // header per round (two rounds only) and per tour, a row per match (second round with both
 // sides swapped), a spacer between the rounds, the closing line and the footer. Once the sink
 // has failed (lineSinkFailed) no further tour is formatted.
-template <class Tours, class Sink>
-void WriteHtmlPage(const Tours& tours, bool twoRounds, Sink& sink) {
+template <class TourSource, class Sink>
+void writeHtmlPage(const TourSource& tours, bool twoRounds, Sink& sink) {
     auto header = [&](std::string_view text, std::string_view number = {}) {
         sink.appendJoined({html::kHeaderBefore, text, number, html::kHeaderAfter});
     };
     auto round = [&](bool swapped) {
-        for (std::int32_t t = 0; t < tours.TourCount() && !lineSinkFailed(sink); ++t) {
+        for (std::int32_t t = 0; t < tours.tourCount() && !lineSinkFailed(sink); ++t) {
             header(html::kTour, TourNumber(t + 1).view());
-            const std::int32_t count = tours.Count(t);
+            const std::int32_t count = tours.matchCount(t);
             for (std::int32_t m = 0; m < count; ++m) {
-                const std::string_view first = tours.First(t, m), second = tours.Second(t, m);
-                sink.appendJoined({html::kRowBefore, EscapeHtml(swapped ? second : first), " - ",
-                                   EscapeHtml(swapped ? first : second), html::kRowAfter});
+                const std::string_view first = tours.firstTeam(t, m), second = tours.secondTeam(t, m);
+                sink.appendJoined({html::kRowBefore, escapeHtml(swapped ? second : first), " - ",
+                                   escapeHtml(swapped ? first : second), html::kRowAfter});
             }
         }
     };
@@ -76,6 +76,6 @@ void WriteHtmlPage(const Tours& tours, bool twoRounds, Sink& sink) {
 }
 
 // The page's lines for the schedule's first TourCount tours.
-StringList BuildHtmlPage(const TSchedule& schedule, bool twoRounds);
+StringList buildHtmlPage(const Schedule& schedule, bool twoRounds);
 
 }  // namespace trz

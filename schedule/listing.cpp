@@ -3,15 +3,15 @@
 namespace trz {
 namespace {
 
-std::size_t oneRoundBytes(const TSchedule& schedule) {
+std::size_t oneRoundBytes(const Schedule& schedule) {
     const std::size_t heading = kTourHeadingStart.size() + kTourHeadingEnd.size() + 10;
     std::size_t bytes = 0;
-    for (std::int32_t t = 0; t < schedule.TourCount; ++t) {
-        const TTur& tour = schedule.Tours[std::size_t(t)];
+    for (std::int32_t t = 0; t < schedule.tourCount; ++t) {
+        const Tour& tour = schedule.tours[std::size_t(t)];
         bytes += heading;
-        for (std::int32_t m = 0; m < tour.Count; ++m) {
-            const TMatch& match = tour.Matches[std::size_t(m)];
-            bytes += match.First.size() + kMatchJoin.size() + match.Second.size();
+        for (std::int32_t m = 0; m < tour.matchCount; ++m) {
+            const Match& match = tour.matches[std::size_t(m)];
+            bytes += match.firstTeam.size() + kMatchJoin.size() + match.secondTeam.size();
         }
     }
     return bytes;
@@ -19,19 +19,19 @@ std::size_t oneRoundBytes(const TSchedule& schedule) {
 
 }  // namespace
 
-std::size_t OneRoundLineCount(const TSchedule& schedule) {
-    std::size_t lines = std::size_t(schedule.TourCount);
-    for (std::int32_t t = 0; t < schedule.TourCount; ++t) {
-        lines += std::size_t(schedule.Tours[std::size_t(t)].Count);
+std::size_t oneRoundLineCount(const Schedule& schedule) {
+    std::size_t lines = std::size_t(schedule.tourCount);
+    for (std::int32_t t = 0; t < schedule.tourCount; ++t) {
+        lines += std::size_t(schedule.tours[std::size_t(t)].matchCount);
     }
     return lines;
 }
 
-void AppendListing(const TSchedule& schedule, bool twoRounds, StringList& Listing) {
+void appendListing(const Schedule& schedule, bool twoRounds, StringList& listing) {
     const std::size_t rounds = twoRounds ? 2 : 1;
-    Listing.reserve(Listing.size() + rounds * OneRoundLineCount(schedule) + 3,
-                    Listing.textBytes() + rounds * oneRoundBytes(schedule) + 40);
-    WriteListing(ScheduleTours(schedule), twoRounds, Listing);
+    listing.reserve(listing.size() + rounds * oneRoundLineCount(schedule) + 3,
+                    listing.textBytes() + rounds * oneRoundBytes(schedule) + 40);
+    writeListing(ScheduleTours(schedule), twoRounds, listing);
 }
 
 }  // namespace trz

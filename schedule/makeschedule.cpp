@@ -7,17 +7,17 @@
 
 namespace trz {
 
-Status MakeSchedule(const std::vector<std::string>& names, const ScheduleOptions& options,
-                    RandomSource& random, TSchedule& schedule, StringList& Listing,
+Status makeSchedule(const std::vector<std::string>& names, const ScheduleOptions& options,
+                    RandomSource& random, Schedule& schedule, StringList& listing,
                     const AskPageFileName& askPageFileName) {
-    GenerateTours(names, random, options.Draw, schedule);
-    AppendListing(schedule, options.TwoRounds, Listing);
-    if (!options.HtmlExport) return Status::Ok();
+    generateTours(names, random, options.drawMode, schedule);
+    appendListing(schedule, options.twoRounds, listing);
+    if (!options.htmlExport) return Status::success();
 
     // The page exists only for this call, whether or not it is saved.
-    const StringList HtmlPage = BuildHtmlPage(schedule, options.TwoRounds);
+    const StringList HtmlPage = buildHtmlPage(schedule, options.twoRounds);
     const std::optional<std::string> chosen = askPageFileName ? askPageFileName() : std::nullopt;
-    if (!chosen) return Status::Ok();
+    if (!chosen) return Status::success();
     return writeStringList(applyDefaultExtension(*chosen, ".HTML"), HtmlPage);
 }
 

@@ -13,19 +13,19 @@ std::uint32_t RandomSource::steadyClockLow32() {
 
 RandomSource::RandomSource(Clock clock) : clock_(std::move(clock)) {}
 
-void RandomSource::Reseed() {
+void RandomSource::reseed() {
     state_ = clock_();
 }
 
-std::uint32_t RandomSource::Pick(std::uint32_t m) {
+std::uint32_t RandomSource::pick(std::uint32_t m) {
     state_ = state_ * 134775813u + 1u;  // unsigned arithmetic wraps mod 2^32
     return std::uint32_t((std::uint64_t(m) * state_) >> 32);
 }
 
-std::int32_t RandomSource::RangePick(std::int32_t lo, std::int32_t hi) {
+std::int32_t RandomSource::rangePick(std::int32_t lo, std::int32_t hi) {
     const std::int64_t low = lo < hi ? lo : hi;
     const std::int64_t span = std::llabs(std::int64_t(hi) - std::int64_t(lo));
-    return std::int32_t(low + Pick(std::uint32_t(span)));
+    return std::int32_t(low + pick(std::uint32_t(span)));
 }
 
 }  // namespace trz

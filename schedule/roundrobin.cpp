@@ -4,7 +4,7 @@
 
 namespace trz {
 
-std::vector<std::int32_t> DrawOrder(std::int32_t poolSize, RandomSource& random) {
+std::vector<std::int32_t> drawOrder(std::int32_t poolSize, RandomSource& random) {
     std::vector<std::int32_t> pool(std::size_t(poolSize > 0 ? poolSize : 0));
     for (std::int32_t i = 0; i < poolSize; ++i) pool[std::size_t(i)] = i;
 
@@ -12,7 +12,7 @@ std::vector<std::int32_t> DrawOrder(std::int32_t poolSize, RandomSource& random)
     drawn.reserve(pool.size());
     while (!pool.empty()) {
         const std::int32_t left = std::int32_t(pool.size());
-        const std::int32_t j = random.RangePick(0, left - 1);
+        const std::int32_t j = random.rangePick(0, left - 1);
         drawn.push_back(pool[std::size_t(j)]);
         pool.erase(pool.begin() + j);
     }
@@ -28,8 +28,8 @@ RoundRobin::RoundRobin(const std::vector<std::string>& names, RandomSource& rand
 
     std::vector<std::int32_t> order;
     if (mode == DrawMode::Random) {
-        random.Reseed();
-        order = DrawOrder(T, random);
+        random.reseed();
+        order = drawOrder(T, random);
     } else {
         order.resize(std::size_t(T));
         for (std::int32_t i = 0; i < T; ++i) order[std::size_t(i)] = i;

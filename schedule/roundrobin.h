@@ -20,7 +20,7 @@ enum class DrawMode {
 
 // The draw alone: a pool of poolSize entries in drawn order, as indexes into the pool. Each step
 // picks among all entries left but the last, so the pool's last entry is always drawn last.
-std::vector<std::int32_t> DrawOrder(std::int32_t poolSize, RandomSource& random);
+std::vector<std::int32_t> drawOrder(std::int32_t poolSize, RandomSource& random);
 
 // One generation's drawn order and the tours the circle method makes of it, worked out on
 // demand from the drawn order a[0..T-1] alone. Tour r (0 <= r <= T-2) pairs the pivot a[T-1]
@@ -43,13 +43,13 @@ public:
     const SharedString& rotatedFirst(std::int32_t r, std::int32_t m) const;
     const SharedString& rotatedSecond(std::int32_t r, std::int32_t m) const;
 
-    // The tour source: every tour lists Count() matches; one tour without matches for T <= 2.
-    std::int32_t TourCount() const { return tourCount_; }
-    std::int32_t Count(std::int32_t /*tour*/) const { return h_ - (bye_ ? 1 : 0); }
-    const SharedString& First(std::int32_t r, std::int32_t m) const {
+    // The tour source: every tour lists matchCount() matches; one tour without matches for T <= 2.
+    std::int32_t tourCount() const { return tourCount_; }
+    std::int32_t matchCount(std::int32_t /*tour*/) const { return h_ - (bye_ ? 1 : 0); }
+    const SharedString& firstTeam(std::int32_t r, std::int32_t m) const {
         return rotatedFirst(r, m + (bye_ ? 1 : 0));
     }
-    const SharedString& Second(std::int32_t r, std::int32_t m) const {
+    const SharedString& secondTeam(std::int32_t r, std::int32_t m) const {
         return rotatedSecond(r, m + (bye_ ? 1 : 0));
     }
 

@@ -2,36 +2,36 @@
 
 namespace trz {
 
-void GenerateTours(const std::vector<std::string>& names, RandomSource& random, DrawMode mode,
-                   TSchedule& schedule) {
+void generateTours(const std::vector<std::string>& names, RandomSource& random, DrawMode mode,
+                   Schedule& schedule) {
     const RoundRobin rotation(names, random, mode);
     const std::int32_t h = rotation.matchesPerTour();
-    schedule.Tours.clear();
-    schedule.Tours.resize(std::size_t(rotation.TourCount()));
-    schedule.TourCount = 0;
-    for (std::int32_t r = 0; r < rotation.TourCount(); ++r) {
-        TTur& tour = schedule.Tours[std::size_t(r)];
-        tour.Count = h;
-        tour.Matches.reserve(std::size_t(h));
+    schedule.tours.clear();
+    schedule.tours.resize(std::size_t(rotation.tourCount()));
+    schedule.tourCount = 0;
+    for (std::int32_t r = 0; r < rotation.tourCount(); ++r) {
+        Tour& tour = schedule.tours[std::size_t(r)];
+        tour.matchCount = h;
+        tour.matches.reserve(std::size_t(h));
         for (std::int32_t m = 0; m < h; ++m) {
-            tour.Matches.push_back({rotation.rotatedFirst(r, m), rotation.rotatedSecond(r, m)});
+            tour.matches.push_back({rotation.rotatedFirst(r, m), rotation.rotatedSecond(r, m)});
         }
-        schedule.TourCount = r + 1;
+        schedule.tourCount = r + 1;
     }
 
     if (rotation.hasBye()) {
         // The bye is always the pivot, and the pivot is always in match 0.
-        for (std::int32_t t = 0; t < schedule.TourCount; ++t) DeleteMatch(schedule, t, 0);
+        for (std::int32_t t = 0; t < schedule.tourCount; ++t) deleteMatch(schedule, t, 0);
     }
 }
 
-void DeleteMatch(TSchedule& schedule, std::int32_t TourIndex, std::int32_t MatchIndex) {
-    TTur& tour = schedule.Tours[std::size_t(TourIndex)];
-    for (std::int32_t m = MatchIndex; m <= tour.Count - 2; ++m) {
-        tour.Matches[std::size_t(m)] = std::move(tour.Matches[std::size_t(m + 1)]);
+void deleteMatch(Schedule& schedule, std::int32_t tourIndex, std::int32_t matchIndex) {
+    Tour& tour = schedule.tours[std::size_t(tourIndex)];
+    for (std::int32_t m = matchIndex; m <= tour.matchCount - 2; ++m) {
+        tour.matches[std::size_t(m)] = std::move(tour.matches[std::size_t(m + 1)]);
     }
-    tour.Count -= 1;
-    tour.Matches.resize(std::size_t(tour.Count));
+    tour.matchCount -= 1;
+    tour.matches.resize(std::size_t(tour.matchCount));
 }
 
 }  // namespace trz

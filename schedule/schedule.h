@@ -13,51 +13,51 @@ class RandomSource;
 
 // One game: the side named first and the side named second in a listing line. The names are
 // held by value; copies of one name share its bytes.
-struct TMatch {
-    SharedString First;
-    SharedString Second;
+struct Match {
+    SharedString firstTeam;
+    SharedString secondTeam;
 };
 
 // One tour: the first Count entries of Matches. Readers go by Count, never by Matches.size().
-struct TTur {
-    std::vector<TMatch> Matches;
-    std::int32_t Count = 0;
+struct Tour {
+    std::vector<Match> matches;
+    std::int32_t matchCount = 0;
 };
 
 // The generated schedule. Tours[r] is listed as tour r + 1; after a generation TourCount equals
 // Tours.size(). The program keeps one for the whole run, replaced by every generation.
-struct TSchedule {
-    std::vector<TTur> Tours;
-    std::int32_t TourCount = 0;
+struct Schedule {
+    std::vector<Tour> tours;
+    std::int32_t tourCount = 0;
 };
 
 // Builds the tours of a single round-robin from the team names, in row order, by the circle
 // method: a bye "Add" is appended for an odd count, the pool is drawn (the last entry stays
 // last and is the pivot), the tours are rotated, and the bye's match is deleted from each tour.
 // Replaces everything that schedule held. Rejects no input.
-void GenerateTours(const std::vector<std::string>& names, RandomSource& random, DrawMode mode,
-                   TSchedule& schedule);
+void generateTours(const std::vector<std::string>& names, RandomSource& random, DrawMode mode,
+                   Schedule& schedule);
 
 // A tour source over the schedule, for the listing and the page: the first Count matches of
 // every tour.
 class ScheduleTours {
 public:
-    explicit ScheduleTours(const TSchedule& schedule) : schedule_(schedule) {}
-    std::int32_t TourCount() const { return schedule_.TourCount; }
-    std::int32_t Count(std::int32_t tour) const { return schedule_.Tours[std::size_t(tour)].Count; }
-    const SharedString& First(std::int32_t tour, std::int32_t match) const {
-        return schedule_.Tours[std::size_t(tour)].Matches[std::size_t(match)].First;
+    explicit ScheduleTours(const Schedule& schedule) : schedule_(schedule) {}
+    std::int32_t tourCount() const { return schedule_.tourCount; }
+    std::int32_t matchCount(std::int32_t tour) const { return schedule_.tours[std::size_t(tour)].matchCount; }
+    const SharedString& firstTeam(std::int32_t tour, std::int32_t match) const {
+        return schedule_.tours[std::size_t(tour)].matches[std::size_t(match)].firstTeam;
     }
-    const SharedString& Second(std::int32_t tour, std::int32_t match) const {
-        return schedule_.Tours[std::size_t(tour)].Matches[std::size_t(match)].Second;
+    const SharedString& secondTeam(std::int32_t tour, std::int32_t match) const {
+        return schedule_.tours[std::size_t(tour)].matches[std::size_t(match)].secondTeam;
     }
 
 private:
-    const TSchedule& schedule_;
+    const Schedule& schedule_;
 };
 
-// Removes Tours[TourIndex].Matches[MatchIndex], closing the gap; Count drops by one and Matches
+// Removes Tours[tourIndex].Matches[matchIndex], closing the gap; Count drops by one and Matches
 // is cut to the new Count. Only called on a tour whose Count is at least 1.
-void DeleteMatch(TSchedule& schedule, std::int32_t TourIndex, std::int32_t MatchIndex);
+void deleteMatch(Schedule& schedule, std::int32_t tourIndex, std::int32_t matchIndex);
 
 }  // namespace trz

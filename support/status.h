@@ -12,8 +12,8 @@ class Status {
 public:
     enum class Stage { Open, Write };
 
-    static Status Ok() { return Status(); }
-    static Status Error(std::string path, std::string reason, Stage stage = Stage::Open) {
+    static Status success() { return Status(); }
+    static Status error(std::string path, std::string reason, Stage stage = Stage::Open) {
         return Status(std::move(path), std::move(reason), stage);
     }
 

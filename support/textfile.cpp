@@ -95,15 +95,15 @@ Status AtomicFile::Impl::openDirect(const std::string& path, int ownFd) {
     direct = true;
     fd = ownFd >= 0 ? ::fcntl(ownFd, F_DUPFD_CLOEXEC, 3)
                     : ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return Status::Error(path, systemReason(errno));
-    return Status::Ok();
+    if (fd < 0) return Status::error(path, systemReason(errno));
+    return Status::success();
 }
 
 Status AtomicFile::Impl::openTemporary(const std::string& path) {
     finalPath = followLinks(path);
     struct stat old {};
     const bool replacing = ::stat(finalPath.c_str(), &old) == 0;
-    if (replacing && S_ISDIR(old.st_mode)) return Status::Error(path, systemReason(EISDIR));
+    if (replacing && S_ISDIR(old.st_mode)) return Status::error(path, systemReason(EISDIR));
 
     const std::size_t slash = finalPath.rfind('/');
     const std::string folder =
@@ -122,7 +122,7 @@ Status AtomicFile::Impl::openTemporary(const std::string& path) {
     if (fd < 0) {
         const int error = errno;
         tempPath.clear();
-        return Status::Error(path, systemReason(error));
+        return Status::error(path, systemReason(error));
     }
     if (replacing) {
         // The owner first: changing it may clear set-id bits that the mode then restores. Who
@@ -130,7 +130,7 @@ Status AtomicFile::Impl::openTemporary(const std::string& path) {
         if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, uid_t(-1), old.st_gid);
         (void)::fchmod(fd, old.st_mode & 07777);
     }
-    return Status::Ok();
+    return Status::success();
 }
 
 void AtomicFile::Impl::discard() {
@@ -168,7 +168,7 @@ bool AtomicFile::write(std::string_view bytes) {
 
 Status AtomicFile::commit() {
     Impl& d = *impl_;
-    if (d.fd < 0 && d.writeError.empty()) return Status::Error(path_, systemReason(EBADF));
+    if (d.fd < 0 && d.writeError.empty()) return Status::error(path_, systemReason(EBADF));
     if (d.writeError.empty()) {
         // A full disk or a quota may show only now: some file systems reserve space at write
         // time, others report it when the data reaches the disk or when the file is closed.
@@ -182,17 +182,17 @@ Status AtomicFile::commit() {
     }
     if (!d.writeError.empty()) {
         d.discard();
-        return Status::Error(path_, d.writeError, Status::Stage::Write);
+        return Status::error(path_, d.writeError, Status::Stage::Write);
     }
     if (!d.direct) {
         if (::rename(d.tempPath.c_str(), d.finalPath.c_str()) != 0) {
             const int error = errno;
             d.discard();
-            return Status::Error(path_, systemReason(error), Status::Stage::Write);
+            return Status::error(path_, systemReason(error), Status::Stage::Write);
         }
         d.tempPath.clear();
     }
-    return Status::Ok();
+    return Status::success();
 }
 
 Status writeFileAtomically(const std::string& path, std::string_view bytes) {
@@ -209,14 +209,14 @@ Status writeStringList(const std::string& path, const StringList& lines) {
 Status readFile(const std::string& path, std::string& bytes) {
     QFile file(toQtPath(path));
     if (!file.open(QIODevice::ReadOnly)) {
-        return Status::Error(path, file.errorString().toStdString());
+        return Status::error(path, file.errorString().toStdString());
     }
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        return Status::Error(path, file.errorString().toStdString());
+        return Status::error(path, file.errorString().toStdString());
     }
     bytes.assign(data.constData(), std::size_t(data.size()));
-    return Status::Ok();
+    return Status::success();
 }
 
 Status readStringList(const std::string& path, StringList& lines) {

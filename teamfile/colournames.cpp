@@ -80,35 +80,35 @@ bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::span<const NamedColour> ColourTable() {
+std::span<const NamedColour> colourTable() {
     return kColours;
 }
 
-std::optional<std::string_view> ColourName(TColor value) {
+std::optional<std::string_view> colourName(ColorValue value) {
     for (const NamedColour& colour : kColours) {
         if (colour.value == static_cast<std::uint32_t>(value)) return colour.name;
     }
     return std::nullopt;
 }
 
-std::optional<TColor> ColourByName(std::string_view name) {
+std::optional<ColorValue> colourByName(std::string_view name) {
     for (const NamedColour& colour : kColours) {
-        if (equalsIgnoringAsciiCase(colour.name, name)) return static_cast<TColor>(colour.value);
+        if (equalsIgnoringAsciiCase(colour.name, name)) return static_cast<ColorValue>(colour.value);
     }
     return std::nullopt;
 }
 
-std::string ColourToText(TColor value) {
-    if (const auto name = ColourName(value)) return std::string(*name);
+std::string colourToText(ColorValue value) {
+    if (const auto name = colourName(value)) return std::string(*name);
     char text[16];
     std::snprintf(text, sizeof text, "%c%0*X", teamlist::kHexPrefix, teamlist::kColourHexDigits,
                   static_cast<unsigned>(static_cast<std::uint32_t>(value)));
     return text;
 }
 
-std::optional<TColor> ColourFromText(std::string_view text) {
-    if (const auto value = ColourByName(text)) return value;
-    return ParseInteger(text);
+std::optional<ColorValue> colourFromText(std::string_view text) {
+    if (const auto value = colourByName(text)) return value;
+    return parseInteger(text);
 }
 
 }  // namespace trz

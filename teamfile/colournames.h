@@ -18,18 +18,18 @@ struct NamedColour {
 };
 
 // The whole table, in the platform's order.
-std::span<const NamedColour> ColourTable();
+std::span<const NamedColour> colourTable();
 
 // The name of a colour value, or nothing when the value has none.
-std::optional<std::string_view> ColourName(TColor value);
+std::optional<std::string_view> colourName(ColorValue value);
 
 // The value of a colour name, ASCII letters compared without case; nothing for an unknown name.
-std::optional<TColor> ColourByName(std::string_view name);
+std::optional<ColorValue> colourByName(std::string_view name);
 
 // A colour as the team list file writes it: its name, or "$" and eight upper-case hex digits.
-std::string ColourToText(TColor value);
+std::string colourToText(ColorValue value);
 
-// A colour as the team list file reads it: a name (ColourByName), else an integer (ParseInteger).
-std::optional<TColor> ColourFromText(std::string_view text);
+// A colour as the team list file reads it: a name (colourByName), else an integer (parseInteger).
+std::optional<ColorValue> colourFromText(std::string_view text);
 
 }  // namespace trz

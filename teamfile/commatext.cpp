@@ -103,19 +103,19 @@ private:
 
 }  // namespace
 
-std::string WriteCommaText(std::span<const std::string> items) {
+std::string writeCommaText(std::span<const std::string> items) {
     return writeItems(items);
 }
 
-std::string WriteCommaText(std::span<const std::string_view> items) {
+std::string writeCommaText(std::span<const std::string_view> items) {
     return writeItems(items);
 }
 
-std::string WriteCommaText(std::initializer_list<std::string_view> items) {
+std::string writeCommaText(std::initializer_list<std::string_view> items) {
     return writeItems(items);
 }
 
-std::vector<std::string> ReadCommaText(std::string_view line) {
+std::vector<std::string> readCommaText(std::string_view line) {
     return CommaTextReader(line).items();
 }
 

@@ -14,9 +14,9 @@ namespace trz {
 // items are joined with commas; an item holding a double quote, a comma or any byte 1..32 is
 // put between double quotes with its double quotes doubled; every other item, the empty one
 // among several included, is written bare.
-std::string WriteCommaText(std::span<const std::string> items);
-std::string WriteCommaText(std::span<const std::string_view> items);
-std::string WriteCommaText(std::initializer_list<std::string_view> items);
+std::string writeCommaText(std::span<const std::string> items);
+std::string writeCommaText(std::span<const std::string_view> items);
+std::string writeCommaText(std::initializer_list<std::string_view> items);
 
 // Reading: blanks (bytes 1..32) around items are dropped. A quoted item runs to the next double
 // quote that is not doubled, a doubled one standing for one double quote; without its closing
@@ -25,7 +25,7 @@ std::string WriteCommaText(std::initializer_list<std::string_view> items);
 // item; two commas in a row give an empty item between them; an empty line gives no item.
 // A byte 0 ends the line.
 //
-// For every list of items without a byte 0, ReadCommaText(WriteCommaText(items)) == items.
-std::vector<std::string> ReadCommaText(std::string_view line);
+// For every list of items without a byte 0, readCommaText(writeCommaText(items)) == items.
+std::vector<std::string> readCommaText(std::string_view line);
 
 }  // namespace trz

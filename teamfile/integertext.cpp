@@ -29,7 +29,7 @@ std::optional<std::int32_t> parseDecimal(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::int32_t> ParseInteger(std::string_view text) {
+std::optional<std::int32_t> parseInteger(std::string_view text) {
     if (!text.empty() && text.front() == teamlist::kHexPrefix) return parseHex(text.substr(1));
     return parseDecimal(text);
 }

@@ -10,6 +10,6 @@ namespace trz {
 // leading "-" or "+", in the range of a signed 32-bit number; or "$" followed by 1 to 8
 // hexadecimal digits (either case), taken as an unsigned 32-bit pattern ("$FFFFFFFF" is -1).
 // Nothing else is an integer: no blanks, no other prefix, no trailing text.
-std::optional<std::int32_t> ParseInteger(std::string_view text);
+std::optional<std::int32_t> parseInteger(std::string_view text);
 
 }  // namespace trz

@@ -35,15 +35,15 @@ public:
 
     static constexpr std::size_t kFontValuesNeeded = 5;
 
-    static LoadResult Ok() { return LoadResult(Failure::None); }
-    static LoadResult CannotOpen(std::string systemReason) {
+    static LoadResult success() { return LoadResult(Failure::None); }
+    static LoadResult cannotOpen(std::string systemReason) {
         LoadResult result(Failure::CannotOpen);
         result.systemReason_ = std::move(systemReason);
         return result;
     }
     static LoadResult OutOfMemory() { return LoadResult(Failure::OutOfMemory); }
     // item is 0-based here and 1-based in every rendering, as the file's items are counted.
-    static LoadResult NotATeamList(int line, Reason reason, std::size_t item = 0,
+    static LoadResult notATeamList(int line, Reason reason, std::size_t item = 0,
                                    std::size_t count = 0, Field field = Field::None) {
         LoadResult result(Failure::NotATeamList);
         result.line_ = line;

@@ -16,17 +16,17 @@ class SortGrid;
 // and the main window's place and size. Format: teamlistformat.h, docs/team-list-format.md.
 
 // The lines of the file for the grid and the window: four section lines, the geometry line,
-// then one row line per row of the grid, header row first (5 + RowCount() lines).
-StringList BuildTeamListLines(const SortGrid& grid, const WindowGeometry& window);
+// then one row line per row of the grid, header row first (5 + rowCount() lines).
+StringList buildTeamListLines(const SortGrid& grid, const WindowGeometry& window);
 
 // Writes the file for the grid and the window to path, replacing any file there atomically.
 // On failure the old file is intact and the status carries the path and the reason; the caller
-// shows SaveTeamListErrorText(path). A text holding a byte 0, CR or LF is refused the same way
+// shows saveTeamListErrorText(path). A text holding a byte 0, CR or LF is refused the same way
 // (the reader would split or cut it), naming the line it would stand on.
-Status SaveTeamList(const std::string& path, const SortGrid& grid, const WindowGeometry& window);
+Status saveTeamList(const std::string& path, const SortGrid& grid, const WindowGeometry& window);
 
-// The error box text for a failed SaveTeamList: "Can't write to file:", a CR (no LF), the name.
-std::string SaveTeamListErrorText(const std::string& fileName);
+// The error box text for a failed saveTeamList: "Can't write to file:", a CR (no LF), the name.
+std::string saveTeamListErrorText(const std::string& fileName);
 
 struct TeamListContent;
 
@@ -47,13 +47,13 @@ LoadResult ApplyTeamListContent(TeamListContent& content, SortGrid& grid, Window
 // Parses and applies the file's bytes: a byte 0 ends the text; lines split at CR LF, CR or LF.
 // The work is linear in the size of the text; at its peak a load holds the text, the content
 // being moved into the new grid, and the old grid.
-LoadResult ApplyTeamListText(std::string_view bytes, SortGrid& grid, WindowGeometry& window);
+LoadResult applyTeamListText(std::string_view bytes, SortGrid& grid, WindowGeometry& window);
 
-// The same from lines, as BuildTeamListLines gives them.
-LoadResult ApplyTeamListLines(const StringList& lines, SortGrid& grid, WindowGeometry& window);
+// The same from lines, as buildTeamListLines gives them.
+LoadResult applyTeamListLines(const StringList& lines, SortGrid& grid, WindowGeometry& window);
 
-// Reads the file at path and applies it (ApplyTeamListText). A file that cannot be opened or
+// Reads the file at path and applies it (applyTeamListText). A file that cannot be opened or
 // read changes nothing and gives CannotOpen with the system's message.
-LoadResult LoadTeamList(const std::string& path, SortGrid& grid, WindowGeometry& window);
+LoadResult loadTeamList(const std::string& path, SortGrid& grid, WindowGeometry& window);
 
 }  // namespace trz

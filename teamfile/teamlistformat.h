@@ -7,11 +7,11 @@
 // docs/team-list-format.md describes the format in prose.
 //
 // The file is text lines, each a comma text (commatext.h), each ending in CR LF:
-//   GenerelSettings,<ColumnFontsFirst>
+//   GenerelSettings,<columnFontsFirst>
 //   FontColSettings[,<font item>]...
 //   FontRowSettings[,<font item>]...
 //   UserSettings[,<text>]...
-//   <Width>,<Height>,<ColWidths 0..ColCount-1>...,<Left>,<Top>
+//   <Width>,<Height>,<colWidth 0..colCount-1>...,<Left>,<Top>
 //   <row line of row 0, the header row>
 //   <row line of row 1> ...
 // Texts are Windows-1251 bytes, never converted. A byte 0 ends the file's text.
@@ -46,7 +46,7 @@ inline constexpr int kColourHexDigits = 8;
 inline constexpr std::size_t kGeometryWidthItem = 0;
 inline constexpr std::size_t kGeometryHeightItem = 1;
 inline constexpr std::size_t kGeometryFirstColWidthItem = 2;
-// Left and Top follow the column widths: with ColCount columns, Left is item ColCount + 2.
+// Left and Top follow the column widths: with colCount columns, Left is item colCount + 2.
 // A stored Left or Top of exactly this text leaves that coordinate of the window alone.
 inline constexpr std::string_view kKeepCoordinate = "-1";
 

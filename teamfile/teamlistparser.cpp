@@ -76,7 +76,7 @@ public:
         readUserSettings();
         if (!result_.ok()) return result_;
         if (lines_.atEnd()) {
-            return LoadResult::NotATeamList(lineNumber(), Reason::NoGeometryLine);
+            return LoadResult::notATeamList(lineNumber(), Reason::NoGeometryLine);
         }
         // The rows come after the geometry line, whose check needs the column count they give.
         geometryLine_ = lines_.line();
@@ -93,12 +93,12 @@ public:
 private:
     // The items of the first line not yet taken as a section; none when no line is left.
     std::vector<std::string> firstItems() const {
-        return lines_.atEnd() ? std::vector<std::string>() : ReadCommaText(lines_.line());
+        return lines_.atEnd() ? std::vector<std::string>() : readCommaText(lines_.line());
     }
     int lineNumber() const { return clampedCount(lines_.index() + 1); }
     void fail(int line, Reason reason, std::size_t item = 0, std::size_t count = 0,
               Field field = Field::None) {
-        if (result_.ok()) result_ = LoadResult::NotATeamList(line, reason, item, count, field);
+        if (result_.ok()) result_ = LoadResult::notATeamList(line, reason, item, count, field);
     }
 
     void readGeneralSettings() {
@@ -109,7 +109,7 @@ private:
         lines_.next();
     }
 
-    void readFonts(std::string_view key, std::vector<TFontSetting>& table) {
+    void readFonts(std::string_view key, std::vector<FontSetting>& table) {
         if (!result_.ok()) return;
         const std::vector<std::string> items = firstItems();
         if (items.empty() || items[0] != key) return;
@@ -120,24 +120,24 @@ private:
         lines_.next();
     }
 
-    TFontSetting fontSetting(const std::string& item, std::size_t index) {
-        const std::vector<std::string> values = ReadCommaText(item);
-        TFontSetting font;
+    FontSetting fontSetting(const std::string& item, std::size_t index) {
+        const std::vector<std::string> values = readCommaText(item);
+        FontSetting font;
         if (values.size() < kFontItemValueCount) {
             fail(lineNumber(), Reason::FontValueCount, index, values.size());
             return font;
         }
-        const auto color = ColourFromText(values[kFontColorValue]);
-        const auto background = ColourFromText(values[kFontBackgroundValue]);
+        const auto color = colourFromText(values[kFontColorValue]);
+        const auto background = colourFromText(values[kFontBackgroundValue]);
         if (!color || !background) {
             fail(lineNumber(), Reason::FontColour, index);
             return font;
         }
-        font.FontColor = *color;
-        font.Bold = values[kFontBoldValue] == kOn;
-        font.Italic = values[kFontItalicValue] == kOn;
-        font.Underline = values[kFontUnderlineValue] == kOn;
-        font.BackgroundColor = *background;
+        font.fontColor = *color;
+        font.bold = values[kFontBoldValue] == kOn;
+        font.italic = values[kFontItalicValue] == kOn;
+        font.underline = values[kFontUnderlineValue] == kOn;
+        font.backgroundColor = *background;
         return font;
     }
 
@@ -158,7 +158,7 @@ private:
         const std::size_t rows = lines_.remaining();
         content_.rows.reserve(rows);
         for (; !lines_.atEnd(); lines_.next()) {
-            content_.rows.push_back(ReadCommaText(lines_.line()));
+            content_.rows.push_back(readCommaText(lines_.line()));
             lastItemCount_ = content_.rows.back().size();
         }
         content_.rowCount = clampedCount(content_.rows.size());
@@ -166,7 +166,7 @@ private:
     }
 
     void readWindowSize() {
-        items_ = ReadCommaText(geometryLine_);
+        items_ = readCommaText(geometryLine_);
         const auto width = integer(kGeometryWidthItem, Field::WindowWidth, result_);
         const auto height = integer(kGeometryHeightItem, Field::WindowHeight, result_);
         if (!width || !height) return;
@@ -191,7 +191,7 @@ private:
     std::optional<int> integer(std::size_t index, Field field, LoadResult& problem) {
         const auto report = [&](Reason reason) {
             if (problem.ok()) {
-                problem = LoadResult::NotATeamList(geometryLineNumber_, reason, index,
+                problem = LoadResult::notATeamList(geometryLineNumber_, reason, index,
                                                    items_.size(), field);
             }
         };
@@ -199,7 +199,7 @@ private:
             report(Reason::GeometryItemMissing);
             return std::nullopt;
         }
-        const auto value = ParseInteger(items_[index]);
+        const auto value = parseInteger(items_[index]);
         if (!value) report(Reason::GeometryItemNotInteger);
         return value;
     }
@@ -212,7 +212,7 @@ private:
 
     LineCursor lines_;
     TeamListContent& content_;
-    LoadResult result_ = LoadResult::Ok();
+    LoadResult result_ = LoadResult::success();
     std::string_view geometryLine_;
     int geometryLineNumber_ = 0;
     std::size_t lastItemCount_ = 0;   // items of the last line read for the rows or settings
@@ -222,7 +222,7 @@ private:
 }  // namespace
 
 bool MaximizesOn(const TeamListGeometry& geometry, const ScreenRect& workArea) {
-    return !(geometry.width < workArea.Width || geometry.height < workArea.Height);
+    return !(geometry.width < workArea.width || geometry.height < workArea.height);
 }
 
 bool LoadsOnSomeScreen(const TeamListGeometry& geometry) {

@@ -20,7 +20,7 @@ struct TeamListGeometry {
     std::optional<int> top;
     // Why the window cannot be placed (Left or Top missing or not an integer), or Ok. A maximised
     // window needs neither, so such a file still loads on a screen it fills.
-    LoadResult placeProblem = LoadResult::Ok();
+    LoadResult placeProblem = LoadResult::success();
     std::vector<int> colWidths;  // one per column of the read grid
 };
 
@@ -35,8 +35,8 @@ bool LoadsOnSomeScreen(const TeamListGeometry& geometry);
 // Everything a team list text holds, checked, ready to be applied to a grid and a window.
 struct TeamListContent {
     std::optional<bool> columnFontsFirst;  // nothing: no GenerelSettings line, keep the grid's
-    std::vector<TFontSetting> columnFonts;
-    std::vector<TFontSetting> rowFonts;
+    std::vector<FontSetting> columnFonts;
+    std::vector<FontSetting> rowFonts;
     std::vector<std::string> userSettings;
     // rows[r] holds the items of the row line of grid row r; a row's cells beyond its items are
     // not written.

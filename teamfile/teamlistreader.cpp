@@ -63,11 +63,11 @@ SortGrid buildGrid(TeamListContent& content, const SortGrid& old, SizeNews& news
     built.setAllRowCells(std::move(content.rows));
     built.setRowCount(content.rowCount);
     built.setColCount(content.colCount);
-    for (int col = 0; col < built.ColCount(); ++col) {
+    for (int col = 0; col < built.colCount(); ++col) {
         built.setColWidth(col, content.geometry.colWidths[std::size_t(col)]);
     }
-    built.setSortDirection(TSortDirection::sdAscending);
-    built.SortByColumn(0);
+    built.setSortDirection(SortDirection::Ascending);
+    built.sortByColumn(0);
     built.sizeChanged();
     built.setObserver(nullptr);
     return built;
@@ -78,10 +78,10 @@ void placeWindow(const TeamListGeometry& geometry, bool maximize, WindowGeometry
         window.setMaximized();
         return;
     }
-    if (geometry.left) window.setLeft(*geometry.left);
-    if (geometry.top) window.setTop(*geometry.top);
-    window.setWidth(geometry.width);
-    window.setHeight(geometry.height);
+    if (geometry.left) window.setFrameLeft(*geometry.left);
+    if (geometry.top) window.setFrameTop(*geometry.top);
+    window.setFrameWidth(geometry.width);
+    window.setFrameHeight(geometry.height);
 }
 
 // Runs a step that only allocates and builds; out of memory becomes a result.
@@ -107,14 +107,14 @@ LoadResult ApplyTeamListContent(TeamListContent& content, SortGrid& grid, Window
     std::optional<SortGrid> built;
     const LoadResult result = outOfMemoryAsResult([&] {
         built.emplace(buildGrid(content, grid, news));
-        return LoadResult::Ok();
+        return LoadResult::success();
     });
     if (!result.ok()) return result;
     // ... then swapped in, which cannot fail, and announced; the old contents go with built.
     grid.swapContents(*built);
     if (GridObserver* observer = grid.observer()) {
         observer->gridSortChanged();
-        observer->gridCellsChanged(0, grid.RowCount() - 1);
+        observer->gridCellsChanged(0, grid.rowCount() - 1);
         observer->gridCurrentCellChanged();
         news.tellAgain(*observer);
     }
@@ -122,7 +122,7 @@ LoadResult ApplyTeamListContent(TeamListContent& content, SortGrid& grid, Window
     return result;
 }
 
-LoadResult ApplyTeamListText(std::string_view bytes, SortGrid& grid, WindowGeometry& window) {
+LoadResult applyTeamListText(std::string_view bytes, SortGrid& grid, WindowGeometry& window) {
     // Checked in full first: a file that is not a team list leaves the user's grid alone.
     TeamListContent content;
     const LoadResult result =
@@ -131,20 +131,20 @@ LoadResult ApplyTeamListText(std::string_view bytes, SortGrid& grid, WindowGeome
     return ApplyTeamListContent(content, grid, window);
 }
 
-LoadResult ApplyTeamListLines(const StringList& lines, SortGrid& grid, WindowGeometry& window) {
-    return ApplyTeamListText(lines.toText(), grid, window);
+LoadResult applyTeamListLines(const StringList& lines, SortGrid& grid, WindowGeometry& window) {
+    return applyTeamListText(lines.toText(), grid, window);
 }
 
-LoadResult LoadTeamList(const std::string& path, SortGrid& grid, WindowGeometry& window) {
+LoadResult loadTeamList(const std::string& path, SortGrid& grid, WindowGeometry& window) {
     std::string bytes;
-    Status status = Status::Ok();
+    Status status = Status::success();
     const LoadResult read = outOfMemoryAsResult([&] {
         status = readFile(path, bytes);
-        return LoadResult::Ok();
+        return LoadResult::success();
     });
     if (!read.ok()) return read;
-    if (!status.ok()) return LoadResult::CannotOpen(status.reason());
-    return ApplyTeamListText(bytes, grid, window);
+    if (!status.ok()) return LoadResult::cannotOpen(status.reason());
+    return applyTeamListText(bytes, grid, window);
 }
 
 }  // namespace trz

@@ -4,10 +4,10 @@ namespace trz {
 
 // A rectangle of the screen, in pixels.
 struct ScreenRect {
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
 };
 
 // The main window as the team list file sees it. The Qt main window implements it; tests pass
@@ -17,14 +17,14 @@ public:
     virtual ~WindowGeometry() = default;
 
     // Outer size including frame and title bar, and the screen position of the upper-left corner.
-    virtual int Width() const = 0;
-    virtual int Height() const = 0;
-    virtual int Left() const = 0;
-    virtual int Top() const = 0;
-    virtual void setWidth(int width) = 0;
-    virtual void setHeight(int height) = 0;
-    virtual void setLeft(int left) = 0;
-    virtual void setTop(int top) = 0;
+    virtual int frameWidth() const = 0;
+    virtual int frameHeight() const = 0;
+    virtual int frameLeft() const = 0;
+    virtual int frameTop() const = 0;
+    virtual void setFrameWidth(int width) = 0;
+    virtual void setFrameHeight(int height) = 0;
+    virtual void setFrameLeft(int left) = 0;
+    virtual void setFrameTop(int top) = 0;
     // Shows the window maximised; its stored size and place stay as they were.
     virtual void setMaximized() = 0;
 

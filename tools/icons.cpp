@@ -6,6 +6,8 @@
 
 #include "app/appicon.h"
 
+using namespace trz;
+
 int main(int argc, char** argv) {
     if (argc < 3) {
         std::fputs("usage: trz-icons OUTPUT_FOLDER SIZE...\n", stderr);

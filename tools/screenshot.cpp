@@ -6,23 +6,25 @@
 
 #include "app/appicon.h"
 #include "app/programwindows.h"
-#include "app/tform1.h"
+#include "app/mainwindow.h"
 #include "grid/sortgrid.h"
 #include "widgets/ansi.h"
-#include "widgets/checkboxxxl.h"
-#include "widgets/colorbtn.h"
+#include "widgets/crosscheckbox.h"
+#include "widgets/colorbutton.h"
 #include "widgets/scripteddialogseam.h"
 #include "widgets/teamgridview.h"
+
+using namespace trz;
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     if (argc == 3 && QByteArray(argv[1]) == "--icon") {
-        return AppIconPixmap().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+        return appIconPixmap().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     }
     if (argc != 2) return 2;
     ScriptedDialogSeam seam;
     ProgramWindows windows(seam);
-    TForm1& form = windows.Form1();
+    MainWindow& form = windows.mainWindow();
     const QStringList teams = {QStringLiteral("Динамо Москва"), QStringLiteral("Зенит"),
                                QStringLiteral("Локомотив"),     QStringLiteral("Ротор"),
                                QStringLiteral("Спартак"),       QStringLiteral("ЦСКА")};
@@ -30,9 +32,9 @@ int main(int argc, char** argv) {
     grid.setRowCount(int(teams.size()) + 1);
     for (int i = 0; i < teams.size(); ++i) grid.setCell(0, i + 1, *trz::ansi::toAnsi(teams[i]));
     windows.show();
-    form.DvaKruga->setChecked(true);
-    form.ColorBtn5->click();
-    form.Teams->setFocus();
+    form.findChild<CrossCheckBox*>("DvaKruga")->setChecked(true);
+    form.findChild<ColorButton*>("ColorBtn5")->click();
+    form.findChild<TeamGridView*>("Teams")->setFocus();
     application.processEvents();
     return form.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

@@ -6,6 +6,8 @@
 
 #include "widgets/ansi.h"
 
+namespace trz {
+
 namespace {
 
 bool isControl(QChar character) {
@@ -87,3 +89,5 @@ void AnsiValidator::setEditorText(QLineEdit* editor, const QString& text) {
     }
     editor->setText(text);
 }
+
+}  // namespace trz

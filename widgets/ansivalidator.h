@@ -5,6 +5,8 @@
 
 class QLineEdit;
 
+namespace trz {
+
 // Keeps a one-line name editor to what a name can hold, so a name typed, pasted or dropped into
 // it always reaches the core unchanged and on one line. Of what an edit brings in, a text with
 // line breaks keeps its first line; a control character (U+0000 to U+001F, U+007F) or a
@@ -36,3 +38,5 @@ signals:
 private:
     QString held_;  // the editor's text before the edit under validation
 };
+
+}  // namespace trz

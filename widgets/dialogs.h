@@ -5,3 +5,7 @@
 #include "widgets/dialogseam.h"
 #include "widgets/filedialog.h"
 #include "widgets/qtdialogseam.h"
+
+namespace trz {
+
+}  // namespace trz

@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+namespace trz {
+
 // What a confirmed file dialog returns: the full name and the 1-based index of the filter that
 // was selected at the moment of confirming.
 struct FileChoice {
@@ -29,3 +31,5 @@ public:
     // A modal information box with an OK button.
     virtual void showMessage(const QString& text) = 0;
 };
+
+}  // namespace trz

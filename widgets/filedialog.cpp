@@ -1,19 +1,23 @@
 #include "widgets/filedialog.h"
 
-bool FileDialog::Execute() {
+namespace trz {
+
+bool FileDialog::exec() {
     const std::optional<FileChoice> choice = show(seam_);
     if (!choice) {
         return false;
     }
-    FileName = choice->fileName;
-    FilterIndex = choice->filterIndex;
+    fileName = choice->fileName;
+    filterIndex = choice->filterIndex;
     return true;
 }
 
 std::optional<FileChoice> SaveDialog::show(DialogSeam& seam) {
-    return seam.executeSave(Filter, FilterIndex, FileName);
+    return seam.executeSave(filter, filterIndex, fileName);
 }
 
 std::optional<FileChoice> OpenDialog::show(DialogSeam& seam) {
-    return seam.executeOpen(Filter, FilterIndex, FileName);
+    return seam.executeOpen(filter, filterIndex, fileName);
 }
+
+}  // namespace trz

@@ -6,8 +6,10 @@
 
 #include "widgets/dialogseam.h"
 
+namespace trz {
+
 // A file dialog's lasting state, kept across uses as the window's dialog objects keep it.
-// Execute() shows the dialog through the seam with the current Filter, FilterIndex and
+// exec() shows the dialog through the seam with the current Filter, FilterIndex and
 // FileName; when the user confirms, FileName and FilterIndex take the chosen name and the
 // filter selected at that moment; when the user cancels, both stay as they were.
 // The seam must outlive the dialog.
@@ -15,14 +17,14 @@ class FileDialog {
 public:
     virtual ~FileDialog() = default;
 
-    QString Filter;
-    QString FileName;
-    int FilterIndex = 1;
+    QString filter;
+    QString fileName;
+    int filterIndex = 1;
 
-    bool Execute();
+    bool exec();
 
 protected:
-    FileDialog(DialogSeam& seam, QString filter) : Filter(std::move(filter)), seam_(seam) {}
+    FileDialog(DialogSeam& seam, QString filter) : filter(std::move(filter)), seam_(seam) {}
 
     virtual std::optional<FileChoice> show(DialogSeam& seam) = 0;
 
@@ -49,3 +51,5 @@ public:
 protected:
     std::optional<FileChoice> show(DialogSeam& seam) override;
 };
+
+}  // namespace trz

@@ -2,6 +2,10 @@
 
 #include "widgets/ansi.h"
 
+namespace trz {
+
 int FontTextMeasure::textWidth(std::string_view bytes) const {
     return metrics_.horizontalAdvance(trz::ansi::fromAnsi(bytes));
 }
+
+}  // namespace trz

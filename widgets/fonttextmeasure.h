@@ -4,6 +4,8 @@
 
 #include "grid/textmeasure.h"
 
+namespace trz {
+
 // Text widths in one font for the grid model's column fitting: the Windows-1251 bytes are
 // decoded first, so a width is that of the text as the grid shows it.
 class FontTextMeasure : public trz::TextMeasure {
@@ -15,3 +17,5 @@ public:
 private:
     QFontMetrics metrics_;
 };
+
+}  // namespace trz

@@ -5,6 +5,8 @@
 
 #include "widgets/ansi.h"
 
+namespace trz {
+
 std::unique_ptr<QTextLayout> ListingPage::layoutLine(std::string_view bytes, const QFont& font,
                                                      int width, int& height) {
     auto layout = std::make_unique<QTextLayout>(trz::ansi::fromAnsi(bytes), font);
@@ -83,3 +85,5 @@ std::size_t ListingPage::lastTopLine(const trz::StringList& lines, const QFont& 
     }
     return top;
 }
+
+}  // namespace trz

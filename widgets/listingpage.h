@@ -9,6 +9,8 @@
 #include "support/stringlist.h"
 #include "widgets/listingposition.h"
 
+namespace trz {
+
 // The lines of the listing box that one screen shows: from a top line down to the bottom of
 // the viewport, each decoded and wrapped to the width. Only these are ever laid out, so the
 // cost of showing or scrolling does not grow with the number of lines.
@@ -41,3 +43,5 @@ public:
 private:
     std::vector<Line> lines_;
 };
+
+}  // namespace trz

@@ -3,6 +3,8 @@
 #include <compare>
 #include <cstddef>
 
+namespace trz {
+
 // A place in the listing box's text, between two characters. column counts the bytes of the
 // line before it; since every Windows-1251 byte decodes to one UTF-16 unit, it is also the
 // place in the line's decoded text.
@@ -12,3 +14,5 @@ struct ListingPosition {
 
     auto operator<=>(const ListingPosition&) const = default;
 };
+
+}  // namespace trz

@@ -20,9 +20,9 @@ QFont sansFont(int pixelSize) {
 
 QPalette windowPalette(QPalette base) {
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        base.setColor(role, Black);
+        base.setColor(role, kBlack);
     }
-    base.setColor(QPalette::Base, SkyBlue);
+    base.setColor(QPalette::Base, kSkyBlue);
     return base;
 }
 

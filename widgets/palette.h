@@ -18,17 +18,17 @@ inline std::uint32_t toPlatformColor(const QColor& color) {
            std::uint32_t(color.blue()) << 16;
 }
 
-inline constexpr std::uint32_t SkyBlueValue = 15780518;     // clSkyBlue
-inline constexpr std::uint32_t DarkBlueValue = 11957808;    // hot buttons, checked boxes
-inline constexpr std::uint32_t MiddleBlueValue = 15772528;  // pressed buttons and boxes
-inline constexpr std::uint32_t BlackValue = 0;              // clBlack
-inline constexpr std::uint32_t WhiteValue = 16777215;       // clWhite
+inline constexpr std::uint32_t kSkyBlueValue = 15780518;     // clSkyBlue
+inline constexpr std::uint32_t kDarkBlueValue = 11957808;    // hot buttons, checked boxes
+inline constexpr std::uint32_t kMiddleBlueValue = 15772528;  // pressed buttons and boxes
+inline constexpr std::uint32_t kBlackValue = 0;              // clBlack
+inline constexpr std::uint32_t kWhiteValue = 16777215;       // clWhite
 
-inline constexpr QColor SkyBlue = fromPlatformColor(SkyBlueValue);        // 166, 202, 240
-inline constexpr QColor DarkBlue = fromPlatformColor(DarkBlueValue);      // 48, 118, 182
-inline constexpr QColor MiddleBlue = fromPlatformColor(MiddleBlueValue);  // 112, 171, 240
-inline constexpr QColor Black = fromPlatformColor(BlackValue);
-inline constexpr QColor White = fromPlatformColor(WhiteValue);
+inline constexpr QColor kSkyBlue = fromPlatformColor(kSkyBlueValue);        // 166, 202, 240
+inline constexpr QColor kDarkBlue = fromPlatformColor(kDarkBlueValue);      // 48, 118, 182
+inline constexpr QColor kMiddleBlue = fromPlatformColor(kMiddleBlueValue);  // 112, 171, 240
+inline constexpr QColor kBlack = fromPlatformColor(kBlackValue);
+inline constexpr QColor kWhite = fromPlatformColor(kWhiteValue);
 
 // base with the roles the windows draw from set to their design colours: black text, captions
 // and frames on sky-blue boxes. A window given it keeps its look under any desktop palette (a

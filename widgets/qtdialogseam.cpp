@@ -12,7 +12,9 @@
 #include <QTreeView>
 #include <algorithm>
 
-#include "widgets/vclfilter.h"
+#include "widgets/dialogfilter.h"
+
+namespace trz {
 
 namespace {
 
@@ -100,10 +102,10 @@ std::optional<FileChoice> QtDialogSeam::execute(QFileDialog& dialog, const QStri
     // AnyFile also lets an open dialog confirm a name that does not exist.
     dialog.setFileMode(QFileDialog::AnyFile);
     new ColumnRoom(dialog);
-    const QStringList nameFilters = trz::vclfilter::toNameFilters(filter);
+    const QStringList nameFilters = trz::dialogfilter::toNameFilters(filter);
     if (!nameFilters.isEmpty()) {
         dialog.setNameFilters(nameFilters);
-        dialog.selectNameFilter(trz::vclfilter::nameFilterAt(nameFilters, filterIndex));
+        dialog.selectNameFilter(trz::dialogfilter::nameFilterAt(nameFilters, filterIndex));
     }
     if (!fileName.isEmpty()) {
         dialog.selectFile(fileName);
@@ -113,7 +115,7 @@ std::optional<FileChoice> QtDialogSeam::execute(QFileDialog& dialog, const QStri
     }
     return FileChoice{
         dialog.selectedFiles().constFirst(),
-        trz::vclfilter::indexOfNameFilter(nameFilters, dialog.selectedNameFilter(), filterIndex)};
+        trz::dialogfilter::indexOfNameFilter(nameFilters, dialog.selectedNameFilter(), filterIndex)};
 }
 
 void QtDialogSeam::showError(const QString& text) {
@@ -127,3 +129,5 @@ void QtDialogSeam::showMessage(const QString& text) {
                     QMessageBox::Ok, parent_);
     box.exec();
 }
+
+}  // namespace trz

@@ -7,6 +7,8 @@
 
 class QFileDialog;
 
+namespace trz {
+
 // The real dialogs: Qt's own (non-native) file dialog and message boxes, modal over parent.
 // The file dialog asks nothing before replacing a file, adds no extension, and in open mode
 // accepts the name of a file that does not exist.
@@ -27,3 +29,5 @@ private:
 
     QPointer<QWidget> parent_;
 };
+
+}  // namespace trz

@@ -1,5 +1,7 @@
 #include "widgets/scripteddialogseam.h"
 
+namespace trz {
+
 void ScriptedDialogSeam::answer(const QString& fileName, int filterIndex) {
     answers_.push_back(FileChoice{fileName, filterIndex});
 }
@@ -34,3 +36,5 @@ std::optional<FileChoice> ScriptedDialogSeam::next(Request request) {
     answers_.pop_front();
     return choice;
 }
+
+}  // namespace trz

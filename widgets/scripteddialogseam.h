@@ -7,6 +7,8 @@
 
 #include "widgets/dialogseam.h"
 
+namespace trz {
+
 // A DialogSeam for tests: file dialogs take their answers from a queue filled in advance, and
 // every request and every message is recorded. A file dialog with no answer queued is
 // cancelled and counted in unanswered(), so a test sees a dialog it did not expect.
@@ -49,3 +51,5 @@ private:
     QStringList messages_;
     int unanswered_ = 0;
 };
+
+}  // namespace trz

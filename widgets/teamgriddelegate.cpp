@@ -8,6 +8,8 @@
 #include "widgets/ansivalidator.h"
 #include "widgets/teamgridmodel.h"
 
+namespace trz {
+
 void TeamGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
     const bool current = index.data(TeamGridModel::CurrentCellRole).toBool();
@@ -83,3 +85,5 @@ bool TeamGridDelegate::eventFilter(QObject* object, QEvent* event) {
     }
     return QStyledItemDelegate::eventFilter(object, event);
 }
+
+}  // namespace trz

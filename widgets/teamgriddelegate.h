@@ -4,6 +4,8 @@
 
 #include "widgets/gridlook.h"
 
+namespace trz {
+
 // Paints the team cells and provides their in-place editor. A cell is filled with the grid's
 // colour, or with the selection colours when it is the grid's current cell (focused or not),
 // and closed by a grid line on its right and bottom. The editor is a frameless one-line edit that
@@ -39,3 +41,5 @@ protected:
 private:
     GridLook look_;
 };
+
+}  // namespace trz

@@ -6,6 +6,8 @@
 #include "grid/columnfit.h"
 #include "widgets/teamgridmodel.h"
 
+namespace trz {
+
 namespace {
 
 trz::MouseButton gridButton(Qt::MouseButton button) {
@@ -123,8 +125,10 @@ void TeamGridHeader::noteRelease(QPointF globalPos, Qt::MouseButton button) {
     const int column = logicalIndexAt(at);
     if (column < 0) return;
     // The column's own width, without the grid line that closes it.
-    if (trz::HeaderReleaseSorts(pressColumn, column, at.x() - sectionViewportPosition(column),
+    if (trz::headerReleaseSorts(pressColumn, column, at.x() - sectionViewportPosition(column),
                                 sectionSize(column) - kGridLineWidth)) {
         emit sortClicked(column, gridButton(button));
     }
 }
+
+}  // namespace trz

@@ -5,6 +5,8 @@
 #include "grid/headerclick.h"
 #include "widgets/gridlook.h"
 
+namespace trz {
+
 // The team grid's fixed header row: one cell per column in the header colour, closed by grid
 // lines, with the header texts of the model and, at the left end of the sort column's cell, an
 // arrow pointing up (ascending) or down (descending). The user can neither resize nor move
@@ -46,3 +48,5 @@ private:
     GridLook look_;
     int pressColumn_ = -1;
 };
+
+}  // namespace trz

@@ -4,6 +4,8 @@
 
 #include "widgets/ansi.h"
 
+namespace trz {
+
 TeamGridModel::TeamGridModel(QObject* parent) : QAbstractTableModel(parent) {
     grid_.setObserver(this);
 }
@@ -13,11 +15,11 @@ TeamGridModel::~TeamGridModel() {
 }
 
 int TeamGridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : grid_.RowCount() - grid_.FixedRows();
+    return parent.isValid() ? 0 : grid_.rowCount() - grid_.fixedRows();
 }
 
 int TeamGridModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : grid_.ColCount();
+    return parent.isValid() ? 0 : grid_.colCount();
 }
 
 QVariant TeamGridModel::data(const QModelIndex& index, int role) const {
@@ -25,7 +27,7 @@ QVariant TeamGridModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
-            return trz::ansi::fromAnsi(grid_.Cell(index.column(), gridRow(index)));
+            return trz::ansi::fromAnsi(grid_.cell(index.column(), gridRow(index)));
         case CurrentCellRole:
             return index.column() == grid_.currentCol() && gridRow(index) == grid_.currentRow();
         default:
@@ -34,10 +36,10 @@ QVariant TeamGridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant TeamGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || grid_.FixedRows() == 0) return {};
-    if (role == Qt::DisplayRole) return trz::ansi::fromAnsi(grid_.Cell(section, 0));
-    if (role == SortArrowRole && section == grid_.SortCol()) {
-        return grid_.SortDirection() == trz::TSortDirection::sdAscending ? Qt::AscendingOrder
+    if (orientation != Qt::Horizontal || grid_.fixedRows() == 0) return {};
+    if (role == Qt::DisplayRole) return trz::ansi::fromAnsi(grid_.cell(section, 0));
+    if (role == SortArrowRole && section == grid_.sortCol()) {
+        return grid_.sortDirection() == trz::SortDirection::Ascending ? Qt::AscendingOrder
                                                                          : Qt::DescendingOrder;
     }
     return {};
@@ -58,11 +60,11 @@ bool TeamGridModel::setData(const QModelIndex& index, const QVariant& value, int
 }
 
 QModelIndex TeamGridModel::currentCellIndex() const {
-    return index(grid_.currentRow() - grid_.FixedRows(), grid_.currentCol());
+    return index(grid_.currentRow() - grid_.fixedRows(), grid_.currentCol());
 }
 
 void TeamGridModel::makeCurrent(const QModelIndex& index) {
-    if (index.isValid()) grid_.MoveCurrentCell(index.column(), gridRow(index));
+    if (index.isValid()) grid_.moveCurrentCell(index.column(), gridRow(index));
 }
 
 void TeamGridModel::gridSizeChanged() {
@@ -73,10 +75,10 @@ void TeamGridModel::gridSizeChanged() {
 }
 
 void TeamGridModel::gridCellsChanged(int firstRow, int lastRow) {
-    const int fixed = grid_.FixedRows();
+    const int fixed = grid_.fixedRows();
     if (firstRow < fixed) headerChanged();
     const int first = std::max(firstRow, fixed) - fixed;
-    const int last = std::min(lastRow, grid_.RowCount() - 1) - fixed;
+    const int last = std::min(lastRow, grid_.rowCount() - 1) - fixed;
     if (first <= last) {
         emit dataChanged(index(first, 0), index(last, columnCount() - 1),
                          {Qt::DisplayRole, Qt::EditRole});
@@ -102,3 +104,5 @@ void TeamGridModel::gridRowsizeTooSmall() {
 void TeamGridModel::headerChanged() {
     if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
+
+}  // namespace trz

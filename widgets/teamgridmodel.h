@@ -5,9 +5,11 @@
 #include "grid/gridobserver.h"
 #include "grid/sortgrid.h"
 
+namespace trz {
+
 // The Qt face of the team grid: a table model over the trz::SortGrid it owns, which stays the
 // one source of truth. The fixed header row is not a table row but the horizontal header
-// (headerData), so table row t shows grid row t + FixedRows(). Texts cross the ANSI boundary
+// (headerData), so table row t shows grid row t + fixedRows(). Texts cross the ANSI boundary
 // here: cells are shown decoded, and an edit is written back as Windows-1251 bytes or refused.
 // Changes made to the grid directly reach the view through the grid's observer: a change of
 // the counts resets the model, cell and sort changes come as dataChanged / headerDataChanged,
@@ -42,7 +44,7 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     // The grid row a table row shows.
-    int gridRow(const QModelIndex& index) const { return index.row() + grid_.FixedRows(); }
+    int gridRow(const QModelIndex& index) const { return index.row() + grid_.fixedRows(); }
     // The table index of the grid's current cell.
     QModelIndex currentCellIndex() const;
     // Makes the cell of index current, as a click or a cursor key on it does.
@@ -68,3 +70,5 @@ private:
 
     trz::SortGrid grid_;
 };
+
+}  // namespace trz

@@ -13,6 +13,8 @@
 #include "widgets/teamgridheader.h"
 #include "widgets/teamgridmodel.h"
 
+namespace trz {
+
 namespace {
 
 bool isEnter(const QKeyEvent& event) {
@@ -45,7 +47,7 @@ TeamGridView::TeamGridView(QWidget* parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(kGridLineWidth);
     verticalHeader()->setDefaultSectionSize(kGridRowHeight + kGridLineWidth);
-    setShowGrid(false);  // the delegate draws the lines, in GridLineColor
+    setShowGrid(false);  // the delegate draws the lines, in gridLineColor
     setCornerButtonEnabled(false);
     setWordWrap(false);
     setTabKeyNavigation(false);
@@ -80,8 +82,8 @@ void TeamGridView::setUpLook() {
     setLineWidth(1);
     QPalette colours = palette();
     colours.setColor(QPalette::Base, look_.cellColor);      // below the last row and right of it
-    colours.setColor(QPalette::Text, trz::palette::Black);  // also the frame
-    colours.setColor(QPalette::WindowText, trz::palette::Black);
+    colours.setColor(QPalette::Text, trz::palette::kBlack);  // also the frame
+    colours.setColor(QPalette::WindowText, trz::palette::kBlack);
     setPalette(colours);
     // Until the window sets its own, the current cell shows the system's highlight.
     look_.selectionColor = colours.color(QPalette::Highlight);
@@ -113,7 +115,7 @@ void TeamGridView::setSelectionFontColor(const QColor& color) {
 
 void TeamGridView::applyColumnWidth(int column) {
     // A width read from a file may be anything an int holds: add the line without overflow.
-    const int width = std::clamp(grid().ColWidths(column), 0, QWIDGETSIZE_MAX);
+    const int width = std::clamp(grid().colWidth(column), 0, QWIDGETSIZE_MAX);
     setColumnWidth(column, width + kGridLineWidth);
 }
 
@@ -129,7 +131,7 @@ void TeamGridView::applyColumnWidths() {
 
 void TeamGridView::onSizeChanged() {
     applyColumnWidths();
-    header_->setVisible(grid().FixedRows() > 0);
+    header_->setVisible(grid().fixedRows() > 0);
     syncCurrentCell();
     scrollToTop();
 }
@@ -146,7 +148,7 @@ void TeamGridView::syncCurrentCell() {
 
 void TeamGridView::sortClicked(int column, trz::MouseButton button) {
     commitEdit();
-    grid().HeaderClickSort(column, button);
+    grid().headerClickSort(column, button);
 }
 
 void TeamGridView::commitEdit() {
@@ -222,3 +224,5 @@ void TeamGridView::changeEvent(QEvent* event) {
         header_->setFont(font());
     }
 }
+
+}  // namespace trz

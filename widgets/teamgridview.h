@@ -6,6 +6,8 @@
 #include "widgets/fonttextmeasure.h"
 #include "widgets/gridlook.h"
 
+namespace trz {
+
 class TeamGridDelegate;
 class TeamGridHeader;
 class TeamGridModel;
@@ -16,8 +18,8 @@ class TeamGridModel;
 // font; columns cannot be resized or moved by the user.
 //
 // The cursor is the grid's current cell: arrow, page, home and end keys and a left click on a
-// team cell move it (and with it SelectedRows); the header row never becomes current. The
-// current cell is painted in SelectionColor / SelectionFontColor whether or not the grid has
+// team cell move it (and with it selectedRows); the header row never becomes current. The
+// current cell is painted in selectionColor / selectionFontColor whether or not the grid has
 // the focus.
 //
 // Editing in place: a printable character or Backspace on the current cell opens the editor
@@ -29,7 +31,7 @@ class TeamGridModel;
 // editor without writing.
 //
 // A sorting click on the header (see TeamGridHeader) finishes an edit and calls
-// SortGrid::HeaderClickSort. Every change of the grid's counts closes an open editor without
+// SortGrid::headerClickSort. Every change of the grid's counts closes an open editor without
 // writing it, puts the cursor on the first team row and scrolls to the top; call commitEdit()
 // before changing the grid from outside while the user may be editing.
 class TeamGridView : public QTableView {
@@ -44,11 +46,11 @@ public:
     // Widths of texts in the grid's font, for fitting the column widths to a loaded list.
     const trz::TextMeasure& textMeasure() const { return measure_; }
 
-    QColor GridLineColor() const { return look_.gridLineColor; }
+    QColor gridLineColor() const { return look_.gridLineColor; }
     void setGridLineColor(const QColor& color);
-    QColor SelectionColor() const { return look_.selectionColor; }
+    QColor selectionColor() const { return look_.selectionColor; }
     void setSelectionColor(const QColor& color);
-    QColor SelectionFontColor() const { return look_.selectionFontColor; }
+    QColor selectionFontColor() const { return look_.selectionFontColor; }
     void setSelectionFontColor(const QColor& color);
 
     // Writes an open editor's text into its cell and closes the editor; nothing when no editor
@@ -94,3 +96,5 @@ private:
     GridLook look_;
     FontTextMeasure measure_;
 };
+
+}  // namespace trz

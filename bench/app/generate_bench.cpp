@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "app/programwindows.h"
-#include "app/tform1.h"
+#include "app/mainwindow.h"
 #include "schedule/makeschedule.h"
-#include "widgets/colorbtn.h"
-#include "widgets/listingview.h"
+#include "widgets/colorbutton.h"
+#include "widgets/scheduleview.h"
 #include "widgets/scripteddialogseam.h"
 #include "widgets/teamgridview.h"
+
+using namespace trz;
 
 namespace {
 
@@ -31,7 +33,7 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-void fillTeams(TForm1& form, int teams) {
+void fillTeams(MainWindow& form, int teams) {
     trz::SortGrid& grid = form.teamGrid();
     grid.setRowCount(teams + 1);
     for (int i = 1; i <= teams; ++i) {
@@ -39,12 +41,12 @@ void fillTeams(TForm1& form, int teams) {
     }
 }
 
-void measure(TForm1& form, int teams) {
+void measure(MainWindow& form, int teams) {
     fillTeams(form, teams);
     const double first = [&] {
         const auto start = Clock::now();
-        form.ColorBtn5->click();
-        form.Memo1->repaint();
+        form.findChild<ColorButton*>("ColorBtn5")->click();
+        form.findChild<ScheduleView*>("Memo1")->repaint();
         return millisecondsSince(start);
     }();
 
@@ -53,23 +55,23 @@ void measure(TForm1& form, int teams) {
     for (int press = 0; press < 7; ++press) {
         auto start = Clock::now();
         trz::StringList listing;
-        trz::TSchedule schedule;
-        trz::MakeSchedule(form.teamGrid().teamNames(), trz::ScheduleOptions{}, form.randomSource(),
+        trz::Schedule schedule;
+        trz::makeSchedule(form.teamGrid().teamNames(), trz::ScheduleOptions{}, form.randomSource(),
                           schedule, listing, {});
         engine.push_back(millisecondsSince(start));
         lines = listing.size();
 
         start = Clock::now();
-        form.Memo1->setLines(std::move(listing));
+        form.findChild<ScheduleView*>("Memo1")->setLines(std::move(listing));
         intoBox.push_back(millisecondsSince(start));
 
         start = Clock::now();
-        form.Memo1->repaint();
+        form.findChild<ScheduleView*>("Memo1")->repaint();
         shown.push_back(millisecondsSince(start));
 
         start = Clock::now();
-        form.ColorBtn5->click();
-        form.Memo1->repaint();
+        form.findChild<ColorButton*>("ColorBtn5")->click();
+        form.findChild<ScheduleView*>("Memo1")->repaint();
         click.push_back(millisecondsSince(start));
     }
     std::printf("| %d | %zu | %.2f ms | %.2f ms | %.2f ms | %.2f ms | %.2f ms |\n", teams, lines,
@@ -90,6 +92,6 @@ int main(int argc, char** argv) {
     std::printf(
         "| teams | lines | engine | into the box | box shown | whole click | first click |\n"
         "|---|---|---|---|---|---|---|\n");
-    for (int teams : {20, 200, 1000}) measure(windows.Form1(), teams);
+    for (int teams : {20, 200, 1000}) measure(windows.mainWindow(), teams);
     return 0;
 }

@@ -13,19 +13,21 @@
 #include "teamfile/teamlistfile.h"
 #include "widgets/teamgridview.h"
 
+using namespace trz;
+
 namespace {
 
 // The window as the view's tests see it: a fixed place on a 1920 x 1040 work area.
 class StayingWindow : public trz::WindowGeometry {
 public:
-    int Width() const override { return 623; }
-    int Height() const override { return 427; }
-    int Left() const override { return 209; }
-    int Top() const override { return 151; }
-    void setWidth(int) override {}
-    void setHeight(int) override {}
-    void setLeft(int) override {}
-    void setTop(int) override {}
+    int frameWidth() const override { return 623; }
+    int frameHeight() const override { return 427; }
+    int frameLeft() const override { return 209; }
+    int frameTop() const override { return 151; }
+    void setFrameWidth(int) override {}
+    void setFrameHeight(int) override {}
+    void setFrameLeft(int) override {}
+    void setFrameTop(int) override {}
     void setMaximized() override {}
     trz::ScreenRect workArea() const override { return {0, 0, 1920, 1040}; }
 };
@@ -56,7 +58,7 @@ int Run(int columns) {
     StayingWindow window;
 
     const auto start = std::chrono::steady_clock::now();
-    if (!trz::ApplyTeamListText(text, view.grid(), window).ok()) {
+    if (!trz::applyTeamListText(text, view.grid(), window).ok()) {
         std::fprintf(stderr, "load failed\n");
         return 1;
     }

@@ -29,22 +29,22 @@ std::vector<std::string> teamNames(int n) {
     return names;
 }
 
-std::size_t matchCount(const trz::TSchedule& schedule) {
-    return trz::OneRoundLineCount(schedule) - std::size_t(schedule.TourCount);
+std::size_t matchCount(const trz::Schedule& schedule) {
+    return trz::oneRoundLineCount(schedule) - std::size_t(schedule.tourCount);
 }
 
 void BM_MakeScheduleWithListing(benchmark::State& state) {
     const std::vector<std::string> names = teamNames(int(state.range(0)));
     trz::RandomSource random;
-    trz::TSchedule schedule;
+    trz::Schedule schedule;
     std::size_t matches = 0, bytes = 0;
     for (auto _ : state) {
-        trz::StringList Listing;
+        trz::StringList listing;
         const trz::Status status =
-            trz::MakeSchedule(names, trz::ScheduleOptions{}, random, schedule, Listing, {});
+            trz::makeSchedule(names, trz::ScheduleOptions{}, random, schedule, listing, {});
         benchmark::DoNotOptimize(status);
         matches += matchCount(schedule);
-        bytes += Listing.textBytes() + 2 * Listing.size();
+        bytes += listing.textBytes() + 2 * listing.size();
     }
     state.counters["matches/s"] = benchmark::Counter(double(matches), benchmark::Counter::kIsRate);
     state.counters["listing_bytes/s"] =
@@ -72,7 +72,7 @@ void exportBench(benchmark::State& state, Write write) {
         trz::TextLineWriter out(
             [&](std::string_view chunk) { return bytes += chunk.size(), true; });
         benchmark::DoNotOptimize(write(tours, options, out));
-        games += 2 * std::size_t(tours.TourCount()) * std::size_t(tours.Count(0));
+        games += 2 * std::size_t(tours.tourCount()) * std::size_t(tours.matchCount(0));
     }
     state.counters["games/s"] = benchmark::Counter(double(games), benchmark::Counter::kIsRate);
     state.counters["bytes/s"] = benchmark::Counter(double(bytes), benchmark::Counter::kIsRate);
@@ -101,10 +101,10 @@ BENCHMARK(BM_ExportIcs)->Arg(2000)->Unit(benchmark::kMillisecond);
 int peak(int n) {
     const std::vector<std::string> names = teamNames(n);
     trz::RandomSource random;
-    trz::TSchedule schedule;
-    trz::StringList Listing;
+    trz::Schedule schedule;
+    trz::StringList listing;
     const auto start = std::chrono::steady_clock::now();
-    trz::MakeSchedule(names, trz::ScheduleOptions{}, random, schedule, Listing, {});
+    trz::makeSchedule(names, trz::ScheduleOptions{}, random, schedule, listing, {});
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     rusage usage{};
@@ -112,8 +112,8 @@ int peak(int n) {
     std::printf(
         "n=%d tours=%d matches=%zu listing_lines=%zu listing_bytes=%zu time_s=%.4f "
         "peak_rss_mb=%.1f\n",
-        n, schedule.TourCount, matchCount(schedule), Listing.size(),
-        Listing.textBytes() + 2 * Listing.size(), seconds, double(usage.ru_maxrss) / 1024.0);
+        n, schedule.tourCount, matchCount(schedule), listing.size(),
+        listing.textBytes() + 2 * listing.size(), seconds, double(usage.ru_maxrss) / 1024.0);
     return 0;
 }
 

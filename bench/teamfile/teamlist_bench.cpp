@@ -75,7 +75,7 @@ using namespace trz;
 
 // Windows-1251 names of 4 to 20 bytes, Cyrillic and Latin letters, about one in eight with a
 // blank (written quoted), in random order.
-std::vector<std::string> Names(int count) {
+std::vector<std::string> numberedNames(int count) {
     std::mt19937 random(1000);
     std::uniform_int_distribution<int> length(4, 20);
     std::uniform_int_distribution<int> cyrillic(0xC0, 0xFF);
@@ -94,67 +94,67 @@ std::vector<std::string> Names(int count) {
     return names;
 }
 
-SortGrid GridOf(int rows) {
+SortGrid gridOf(int rows) {
     SortGrid grid;
-    test::FillTeams(grid, Names(rows));
+    test::fillTeams(grid, numberedNames(rows));
     return grid;
 }
 
-std::string TempPath() {
+std::string tempPath() {
     return (std::filesystem::temp_directory_path() /
             ("trz_bench_" + std::to_string(::getpid()) + ".trz"))
         .string();
 }
 
-void ReportFileSize(benchmark::State& state, const std::string& path) {
+void reportFileSize(benchmark::State& state, const std::string& path) {
     const auto bytes = std::int64_t(std::filesystem::file_size(path));
     state.SetBytesProcessed(state.iterations() * bytes);
     state.counters["file_bytes"] = double(bytes);
 }
 
 void BM_BuildTeamListLines(benchmark::State& state) {
-    const SortGrid grid = GridOf(int(state.range(0)));
+    const SortGrid grid = gridOf(int(state.range(0)));
     const test::FakeWindow window{209, 151, 623, 427};
-    for (auto _ : state) benchmark::DoNotOptimize(BuildTeamListLines(grid, window));
+    for (auto _ : state) benchmark::DoNotOptimize(buildTeamListLines(grid, window));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 void BM_SaveTeamList(benchmark::State& state) {
-    const SortGrid grid = GridOf(int(state.range(0)));
+    const SortGrid grid = gridOf(int(state.range(0)));
     const test::FakeWindow window{209, 151, 623, 427};
-    const std::string path = TempPath();
+    const std::string path = tempPath();
     for (auto _ : state) {
-        if (!SaveTeamList(path, grid, window).ok()) state.SkipWithError("save failed");
+        if (!saveTeamList(path, grid, window).ok()) state.SkipWithError("save failed");
     }
-    ReportFileSize(state, path);
+    reportFileSize(state, path);
     std::filesystem::remove(path);
 }
 
 // Reading from the file: open, split, check, clear the grid, write the rows, sort.
 void BM_LoadTeamList(benchmark::State& state) {
     const test::FakeWindow saver{209, 151, 623, 427};
-    const std::string path = TempPath();
-    if (!SaveTeamList(path, GridOf(int(state.range(0))), saver).ok()) {
+    const std::string path = tempPath();
+    if (!saveTeamList(path, gridOf(int(state.range(0))), saver).ok()) {
         state.SkipWithError("save failed");
         return;
     }
     SortGrid grid;
     test::FakeWindow window{0, 0, 800, 600};
     for (auto _ : state) {
-        if (!LoadTeamList(path, grid, window).ok()) state.SkipWithError("load failed");
+        if (!loadTeamList(path, grid, window).ok()) state.SkipWithError("load failed");
     }
-    ReportFileSize(state, path);
+    reportFileSize(state, path);
     std::filesystem::remove(path);
 }
 
 void BM_SortByColumn(benchmark::State& state) {
-    SortGrid grid = GridOf(int(state.range(0)));
+    SortGrid grid = gridOf(int(state.range(0)));
     bool ascending = true;
     for (auto _ : state) {
         // Alternating directions: every sort really reorders the rows.
-        grid.setSortDirection(ascending ? TSortDirection::sdAscending
-                                        : TSortDirection::sdDescending);
-        grid.SortByColumn(0);
+        grid.setSortDirection(ascending ? SortDirection::Ascending
+                                        : SortDirection::Descending);
+        grid.sortByColumn(0);
         ascending = !ascending;
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -172,10 +172,10 @@ double MB(std::size_t bytes) {
 
 // One load of a generated file into a fresh grid, with the heap figures.
 int Peak(const std::string& kind, long n) {
-    const std::string path = TempPath();
+    const std::string path = tempPath();
     if (kind == "rows") {
         const test::FakeWindow saver{209, 151, 623, 427};
-        if (!SaveTeamList(path, GridOf(int(n)), saver).ok()) return 1;
+        if (!saveTeamList(path, gridOf(int(n)), saver).ok()) return 1;
     } else if (kind == "breaks" || kind == "onlybreaks") {
         std::ofstream file(path, std::ios::binary);
         if (kind == "breaks") file << "GenerelSettings,0\r\n623,427,293,209,151\r\n";
@@ -190,7 +190,7 @@ int Peak(const std::string& kind, long n) {
     const std::size_t before = liveBytes;
     peakBytes = liveBytes;
     const auto start = std::chrono::steady_clock::now();
-    const LoadResult result = LoadTeamList(path, grid, window);
+    const LoadResult result = loadTeamList(path, grid, window);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::filesystem::remove(path);
@@ -200,7 +200,7 @@ int Peak(const std::string& kind, long n) {
         "%s %ld: file %.1f MB, %s, rows %d, %.2f s; grid holds %.1f MB, peak %.1f MB "
         "(%.2f x the grid, %.1f x the file); max RSS %.1f MB\n",
         kind.c_str(), n, MB(fileBytes), result.ok() ? "loaded" : result.message().c_str(),
-        grid.RowCount(), seconds, MB(liveBytes - before), MB(peakBytes - before),
+        grid.rowCount(), seconds, MB(liveBytes - before), MB(peakBytes - before),
         double(peakBytes - before) / double(std::max<std::size_t>(liveBytes - before, 1)),
         double(peakBytes - before) / double(fileBytes), double(usage.ru_maxrss) / 1e3);
     return 0;

@@ -14,20 +14,22 @@
 #include <stdexcept>
 
 #include "../widgets/pixels.h"
-#include "app/advfunctions.h"
+#include "app/buttonstyle.h"
 #include "app/programwindows.h"
-#include "app/tabout.h"
-#include "app/tform1.h"
-#include "app/tshape.h"
+#include "app/aboutwindow.h"
+#include "app/mainwindow.h"
+#include "app/backgroundpanel.h"
 #include "grid/sortgrid.h"
 #include "testing/filesizelimit.h"
 #include "widgets/ansi.h"
-#include "widgets/checkboxxxl.h"
-#include "widgets/colorbtn.h"
-#include "widgets/listingview.h"
+#include "widgets/crosscheckbox.h"
+#include "widgets/colorbutton.h"
+#include "widgets/scheduleview.h"
 #include "widgets/palette.h"
 #include "widgets/scripteddialogseam.h"
 #include "widgets/teamgridview.h"
+
+using namespace trz;
 
 namespace {
 
@@ -46,7 +48,7 @@ void writeAll(const QString& path, const QByteArray& bytes) {
 const QString kTour1 = QStringLiteral("=== Тур 1 ===");
 
 // The worked-example team list: Спартак, ЦСКА, "Динамо Москва" in Windows-1251.
-const QByteArray kWorkedExample =
+const QByteArray kThreeTeams =
     "GenerelSettings,0\r\n"
     "FontColSettings,\"clBlack,0,0,0,clBlack\"\r\n"
     "FontRowSettings,\"clBlack,0,0,0,clBlack\",\"clBlack,0,0,0,clBlack\",\"clBlack,0,0,0,clBlack\","
@@ -100,11 +102,11 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
 private:
-    TForm1& form() { return windows_->Form1(); }
+    MainWindow& form() { return windows_->mainWindow(); }
     trz::SortGrid& grid() { return form().teamGrid(); }
     QStringList listing() const {
         QStringList lines;
-        for (std::string_view line : windows_->Form1().Memo1->lines()) {
+        for (std::string_view line : windows_->mainWindow().findChild<ScheduleView*>("Memo1")->lines()) {
             lines << trz::ansi::fromAnsi(line);
         }
         return lines;
@@ -182,65 +184,65 @@ void TestMainWindow::setTeams(const QStringList& names) {
 void TestMainWindow::startUp_showsTheDesignState() {
     QCOMPARE(form().windowTitle(), QStringLiteral("TRZ 1.1"));
     QCOMPARE(form().size(), QSize(617, 401));
-    QCOMPARE(grid().RowCount(), 2);
-    QCOMPARE(grid().Cell(0, 1), std::string());
-    QCOMPARE(grid().ColWidths(0), 293);
-    QVERIFY(form().Memo1->lines().empty());
-    QVERIFY(!form().DvaKruga->isChecked());
-    QVERIFY(!form().HTMLExp->isChecked());
-    QVERIFY(!windows_->About().isVisible());
-    QCOMPARE(form().Teams->GridLineColor(), trz::palette::Black);
-    QCOMPARE(form().Teams->SelectionColor(), trz::palette::DarkBlue);
-    QCOMPARE(form().Teams->SelectionFontColor(), trz::palette::White);
+    QCOMPARE(grid().rowCount(), 2);
+    QCOMPARE(grid().cell(0, 1), std::string());
+    QCOMPARE(grid().colWidth(0), 293);
+    QVERIFY(form().findChild<ScheduleView*>("Memo1")->lines().empty());
+    QVERIFY(!form().findChild<CrossCheckBox*>("DvaKruga")->isChecked());
+    QVERIFY(!form().findChild<CrossCheckBox*>("HTMLExp")->isChecked());
+    QVERIFY(!windows_->aboutWindow().isVisible());
+    QCOMPARE(form().findChild<TeamGridView*>("Teams")->gridLineColor(), trz::palette::kBlack);
+    QCOMPARE(form().findChild<TeamGridView*>("Teams")->selectionColor(), trz::palette::kDarkBlue);
+    QCOMPARE(form().findChild<TeamGridView*>("Teams")->selectionFontColor(), trz::palette::kWhite);
 
-    const QString about = windows_->About().Memo1->toPlainText();
+    const QString about = windows_->aboutWindow().findChild<QPlainTextEdit*>("Memo1")->toPlainText();
     QCOMPARE(about.count(QStringLiteral("Программа: TRZ")), 1);
     QCOMPARE(about.split(u'\n').size(), 12);  // eleven lines and the break after them
     QVERIFY(about.startsWith(QStringLiteral("Программа: TRZ\n\nВерсия: 1.1\n")));
 
     // Tab order as designed, starting at the grid.
-    QWidget* expected[] = {form().Teams,     form().Memo1,     form().ColorBtn1, form().ColorBtn2,
-                           form().ColorBtn3, form().ColorBtn4, form().ColorBtn5, form().ColorBtn6,
-                           form().ColorBtn7, form().ColorBtn8, form().DvaKruga,  form().HTMLExp};
+    QWidget* expected[] = {form().findChild<TeamGridView*>("Teams"),     form().findChild<ScheduleView*>("Memo1"),     form().findChild<ColorButton*>("ColorBtn1"), form().findChild<ColorButton*>("ColorBtn2"),
+                           form().findChild<ColorButton*>("ColorBtn3"), form().findChild<ColorButton*>("ColorBtn4"), form().findChild<ColorButton*>("ColorBtn5"), form().findChild<ColorButton*>("ColorBtn6"),
+                           form().findChild<ColorButton*>("ColorBtn7"), form().findChild<ColorButton*>("ColorBtn8"), form().findChild<CrossCheckBox*>("DvaKruga"),  form().findChild<CrossCheckBox*>("HTMLExp")};
     QList<QWidget*> chain;
-    QWidget* widget = form().Teams;
+    QWidget* widget = form().findChild<TeamGridView*>("Teams");
     do {
         if (std::find(std::begin(expected), std::end(expected), widget) != std::end(expected)) {
             chain << widget;
         }
         widget = widget->nextInFocusChain();
-    } while (widget != form().Teams && chain.size() < 20);
+    } while (widget != form().findChild<TeamGridView*>("Teams") && chain.size() < 20);
     QCOMPARE(chain, QList<QWidget*>(std::begin(expected), std::end(expected)));
 }
 
 void TestMainWindow::startUp_colourPassReachesExactlyTheColourButtons() {
-    const QList<TColorBtn*> buttons =
-        form().findChildren<TColorBtn*>() + windows_->About().findChildren<TColorBtn*>();
+    const QList<ColorButton*> buttons =
+        form().findChildren<ColorButton*>() + windows_->aboutWindow().findChildren<ColorButton*>();
     QCOMPARE(buttons.size(), 9);
-    for (TColorBtn* button : buttons) {
-        QCOMPARE(button->ButtonColorUp(), trz::palette::SkyBlue);
-        QCOMPARE(button->ButtonColorDown(), trz::palette::DarkBlue);
-        QCOMPARE(button->ButtonColorPress(), trz::palette::MiddleBlue);
+    for (ColorButton* button : buttons) {
+        QCOMPARE(button->restColor(), trz::palette::kSkyBlue);
+        QCOMPARE(button->hoverColor(), trz::palette::kDarkBlue);
+        QCOMPARE(button->pressColor(), trz::palette::kMiddleBlue);
         QVERIFY(!button->isFlat());
     }
 
     // A class derived from the colour button keeps its design colours.
-    class DerivedButton : public TColorBtn {
-        using TColorBtn::TColorBtn;
+    class DerivedButton : public ColorButton {
+        using ColorButton::ColorButton;
     };
     QWidget window;
-    auto* plain = new TColorBtn(QStringLiteral("plain"), &window);
+    auto* plain = new ColorButton(QStringLiteral("plain"), &window);
     auto* derived = new DerivedButton(QStringLiteral("derived"), &window);
-    ApplyColorButtonColours({&window});
-    QCOMPARE(plain->ButtonColorUp(), trz::palette::SkyBlue);
-    QCOMPARE(derived->ButtonColorUp(), QColor(Qt::black));
+    applyColorButtonColours({&window});
+    QCOMPARE(plain->restColor(), trz::palette::kSkyBlue);
+    QCOMPARE(derived->restColor(), QColor(Qt::black));
 }
 
 void TestMainWindow::applyButtonStyle_flattensOnlyPlainPushButtons() {
     QWidget window;
     auto* plain = new QPushButton(QStringLiteral("plain"), &window);
-    auto* colour = new TColorBtn(QStringLiteral("colour"), &window);
-    ApplyButtonStyle({&window}, BS_FLAT);
+    auto* colour = new ColorButton(QStringLiteral("colour"), &window);
+    applyButtonStyle({&window}, kFlatButtonStyle);
     QVERIFY(plain->isFlat());
     QVERIFY(!colour->isFlat());
 }
@@ -248,16 +250,16 @@ void TestMainWindow::applyButtonStyle_flattensOnlyPlainPushButtons() {
 void TestMainWindow::generate_twoTeamsAlwaysGiveAMinusB() {
     setTeams({QStringLiteral("A"), QStringLiteral("B")});
     for (int press = 0; press < 5; ++press) {
-        QTest::mouseClick(form().ColorBtn5, Qt::LeftButton);
+        QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn5"), Qt::LeftButton);
         QCOMPARE(listing(), (QStringList{kTour1, QStringLiteral("A - B")}));
     }
 }
 
 void TestMainWindow::generate_twoRoundsAndTheTenthTour() {
     setTeams({QStringLiteral("A"), QStringLiteral("B")});
-    QTest::mouseClick(form().DvaKruga, Qt::LeftButton);
-    QVERIFY(form().DvaKruga->isChecked());
-    QTest::mouseClick(form().ColorBtn5, Qt::LeftButton);
+    QTest::mouseClick(form().findChild<CrossCheckBox*>("DvaKruga"), Qt::LeftButton);
+    QVERIFY(form().findChild<CrossCheckBox*>("DvaKruga")->isChecked());
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn5"), Qt::LeftButton);
     QCOMPARE(
         listing(),
         (QStringList{QStringLiteral("=== 1 Круг ==="), kTour1, QStringLiteral("A - B"), QString(),
@@ -266,29 +268,29 @@ void TestMainWindow::generate_twoRoundsAndTheTenthTour() {
     QStringList twelve;
     for (int i = 0; i < 12; ++i) twelve << QStringLiteral("Команда %1").arg(i);
     setTeams(twelve);
-    QTest::mouseClick(form().DvaKruga, Qt::LeftButton);  // back to one round
-    QTest::mouseClick(form().ColorBtn5, Qt::LeftButton);
+    QTest::mouseClick(form().findChild<CrossCheckBox*>("DvaKruga"), Qt::LeftButton);  // back to one round
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn5"), Qt::LeftButton);
     QCOMPARE(listing().size(), 11 * 7);
     QCOMPARE(listing()[9 * 7], QStringLiteral("=== Тур 10 ==="));
 }
 
 void TestMainWindow::generate_seesAnEditInProgress() {
     setTeams({QStringLiteral("A"), QStringLiteral("B")});
-    form().Teams->setFocus();
+    form().findChild<TeamGridView*>("Teams")->setFocus();
     for (QChar c : QStringLiteral("Зенит")) {  // replaces A in the current row
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form().Teams;
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form().findChild<TeamGridView*>("Teams");
         QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
-    QVERIFY(form().Teams->isEditing());
-    QTest::mouseClick(form().ColorBtn5, Qt::LeftButton);
+    QVERIFY(form().findChild<TeamGridView*>("Teams")->isEditing());
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn5"), Qt::LeftButton);
     QCOMPARE(listing(), (QStringList{kTour1, QStringLiteral("Зенит - B")}));
 }
 
 void TestMainWindow::generate_htmlCancelWritesNothingAndStillFillsTheBox() {
     setTeams({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
-    QTest::mouseClick(form().HTMLExp, Qt::LeftButton);
+    QTest::mouseClick(form().findChild<CrossCheckBox*>("HTMLExp"), Qt::LeftButton);
     seam_->answerCancel();
-    QTest::mouseClick(form().ColorBtn5, Qt::LeftButton);
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn5"), Qt::LeftButton);
     QCOMPARE(seam_->requests().size(), std::size_t(1));
     QCOMPARE(seam_->requests()[0].filter, QStringLiteral("HTML файлы(*.html)|*.html"));
     QCOMPARE(seam_->requests()[0].fileName, QString());
@@ -298,28 +300,28 @@ void TestMainWindow::generate_htmlCancelWritesNothingAndStillFillsTheBox() {
 
 void TestMainWindow::generate_htmlIsSavedWithItsExtension() {
     setTeams({QStringLiteral("A"), QStringLiteral("B")});
-    QTest::mouseClick(form().DvaKruga, Qt::LeftButton);
-    QTest::mouseClick(form().HTMLExp, Qt::LeftButton);
+    QTest::mouseClick(form().findChild<CrossCheckBox*>("DvaKruga"), Qt::LeftButton);
+    QTest::mouseClick(form().findChild<CrossCheckBox*>("HTMLExp"), Qt::LeftButton);
     seam_->answer(path("schedule"));
-    QTest::mouseClick(form().ColorBtn5, Qt::LeftButton);
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn5"), Qt::LeftButton);
     QCOMPARE(readAll(path("schedule.HTML")).size(), 1349);
-    QCOMPARE(form().SaveDialog1.FileName, path("schedule.HTML"));
+    QCOMPARE(form().saveDialog().fileName, path("schedule.HTML"));
     QCOMPARE(listing().size(), 7);
 
     seam_->answer(path("page.htm"));
-    QTest::mouseClick(form().ColorBtn5, Qt::LeftButton);
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn5"), Qt::LeftButton);
     QVERIFY(QFile::exists(path("page.htm.HTML")));
 }
 
 void TestMainWindow::generate_htmlFailureKeepsThePreviousListing() {
     setTeams({QStringLiteral("A"), QStringLiteral("B")});
-    QTest::mouseClick(form().ColorBtn5, Qt::LeftButton);
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn5"), Qt::LeftButton);
     const QStringList before = listing();
 
     setTeams({QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z"), QStringLiteral("W")});
-    QTest::mouseClick(form().HTMLExp, Qt::LeftButton);
+    QTest::mouseClick(form().findChild<CrossCheckBox*>("HTMLExp"), Qt::LeftButton);
     seam_->answer(path("missing/folder/page"));
-    QTest::mouseClick(form().ColorBtn5, Qt::LeftButton);
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn5"), Qt::LeftButton);
     QCOMPARE(listing(), before);
     QCOMPARE(seam_->errors().size(), 1);
     QVERIFY2(
@@ -327,39 +329,39 @@ void TestMainWindow::generate_htmlFailureKeepsThePreviousListing() {
             QStringLiteral("Cannot create file \"%1\". ").arg(path("missing/folder/page.HTML"))),
         qPrintable(seam_->errors()[0]));
     QVERIFY(seam_->errors()[0].endsWith(u'.'));
-    QCOMPARE(form().schedule().TourCount, 3);  // the schedule itself is already the new one
+    QCOMPARE(form().schedule().tourCount, 3);  // the schedule itself is already the new one
 }
 
 void TestMainWindow::addAndDelete_followTheCommandRules() {
     // At start, delete empties the single team row and keeps it.
     grid().setCell(0, 1, "A");
-    QTest::mouseClick(form().ColorBtn2, Qt::LeftButton);
-    QCOMPARE(grid().RowCount(), 2);
-    QCOMPARE(grid().Cell(0, 1), std::string());
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn2"), Qt::LeftButton);
+    QCOMPARE(grid().rowCount(), 2);
+    QCOMPARE(grid().cell(0, 1), std::string());
 
     // A, B, C with row 1 selected: B, C remain, row 1 (now B) selected.
     setTeams({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
-    QVERIFY(grid().IsRowSelected(1));
-    QTest::mouseClick(form().ColorBtn2, Qt::LeftButton);
+    QVERIFY(grid().isRowSelected(1));
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn2"), Qt::LeftButton);
     QCOMPARE(grid().teamNames(), (std::vector<std::string>{"B", "C"}));
-    QVERIFY(grid().IsRowSelected(1));
+    QVERIFY(grid().isRowSelected(1));
 
     // Add then delete deletes row 1's team, not the new empty row; the new row is empty.
-    QTest::mouseClick(form().ColorBtn1, Qt::LeftButton);
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn1"), Qt::LeftButton);
     QCOMPARE(grid().teamNames(), (std::vector<std::string>{"B", "C", ""}));
-    QTest::mouseClick(form().ColorBtn2, Qt::LeftButton);
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn2"), Qt::LeftButton);
     QCOMPARE(grid().teamNames(), (std::vector<std::string>{"C", ""}));
 
     // With row 2 selected, delete removes row 2.
-    QVERIFY(grid().MoveCurrentCell(0, 2));
-    QTest::mouseClick(form().ColorBtn2, Qt::LeftButton);
+    QVERIFY(grid().moveCurrentCell(0, 2));
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn2"), Qt::LeftButton);
     QCOMPARE(grid().teamNames(), (std::vector<std::string>{"C"}));
-    QVERIFY(grid().IsRowSelected(1));
+    QVERIFY(grid().isRowSelected(1));
 }
 
 void TestMainWindow::saveListing_extensionRuleAndFilterIndexCarryOver() {
     setTeams({QStringLiteral("A"), QStringLiteral("B")});
-    QTest::mouseClick(form().ColorBtn5, Qt::LeftButton);
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn5"), Qt::LeftButton);
 
     const struct {
         const char* chosen;
@@ -374,7 +376,7 @@ void TestMainWindow::saveListing_extensionRuleAndFilterIndexCarryOver() {
     int expectedIndex = 1;  // the dialog opens with the index last confirmed
     for (const auto& c : cases) {
         seam_->answer(path(c.chosen), c.filter);
-        QTest::mouseClick(form().ColorBtn6, Qt::LeftButton);
+        QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn6"), Qt::LeftButton);
         const auto& request = seam_->requests().back();
         QCOMPARE(request.filter,
                  QStringLiteral("Любые файлы(*.*)|*.*|Тестовые файлы(*.txt)|*.txt"));
@@ -386,29 +388,29 @@ void TestMainWindow::saveListing_extensionRuleAndFilterIndexCarryOver() {
 
     // A cancelled dialog keeps the index; the team list save shares and carries it.
     seam_->answer(path("x"), 2);
-    QTest::mouseClick(form().ColorBtn6, Qt::LeftButton);
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn6"), Qt::LeftButton);
     seam_->answerCancel();
-    QTest::mouseClick(form().ColorBtn3, Qt::LeftButton);
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn3"), Qt::LeftButton);
     QCOMPARE(seam_->requests().back().filterIndex, 2);
     seam_->answerCancel();
-    QTest::mouseClick(form().ColorBtn6, Qt::LeftButton);
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn6"), Qt::LeftButton);
     QCOMPARE(seam_->requests().back().filterIndex, 2);
 }
 
 void TestMainWindow::saveListing_beforeAnyGenerationWritesZeroBytes() {
     writeAll(path("old.txt"), "previous content");
     seam_->answer(path("old.txt"), 1);
-    QTest::mouseClick(form().ColorBtn6, Qt::LeftButton);
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn6"), Qt::LeftButton);
     QCOMPARE(readAll(path("old.txt")), QByteArray());
 }
 
 void TestMainWindow::saveListing_failureIsShownAndTheProgramGoesOn() {
     seam_->answer(path("no/such/dir/listing.txt"), 1);
-    QTest::mouseClick(form().ColorBtn6, Qt::LeftButton);
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn6"), Qt::LeftButton);
     QCOMPARE(seam_->errors().size(), 1);
     QVERIFY(seam_->errors()[0].startsWith(QStringLiteral("Cannot create file \"")));
     setTeams({QStringLiteral("A"), QStringLiteral("B")});
-    QTest::mouseClick(form().ColorBtn5, Qt::LeftButton);
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn5"), Qt::LeftButton);
     QCOMPARE(listing().size(), 2);
 }
 
@@ -416,12 +418,12 @@ void TestMainWindow::saveListing_writeCutShortKeepsTheOldFileAndSaysSo() {
     QStringList many;
     for (int i = 0; i < 12; ++i) many << QStringLiteral("Команда %1").arg(i);
     setTeams(many);
-    QTest::mouseClick(form().ColorBtn5, Qt::LeftButton);
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn5"), Qt::LeftButton);
     writeAll(path("listing.txt"), "the previous listing");
     seam_->answer(path("listing.txt"), 1);
     {
         trz::testing::FileSizeLimit limit(256);
-        QTest::mouseClick(form().ColorBtn6, Qt::LeftButton);
+        QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn6"), Qt::LeftButton);
     }
     QCOMPARE(readAll(path("listing.txt")), QByteArray("the previous listing"));
     QCOMPARE(seam_->errors().size(), 1);
@@ -440,10 +442,10 @@ void TestMainWindow::saveListing_onAFullDiskNamesTheFileAndTheReason() {
     QStringList many;
     for (int i = 0; i < 60; ++i) many << QStringLiteral("Команда с длинным названием %1").arg(i);
     setTeams(many);
-    QTest::mouseClick(form().ColorBtn5, Qt::LeftButton);
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn5"), Qt::LeftButton);
     writeAll(disk + "/listing.txt", "the previous listing");
     seam_->answer(disk + "/listing.txt", 1);
-    QTest::mouseClick(form().ColorBtn6, Qt::LeftButton);
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn6"), Qt::LeftButton);
     const QByteArray kept = readAll(disk + "/listing.txt");
     ::umount(disk.toLocal8Bit().constData());
     QCOMPARE(kept, QByteArray("the previous listing"));
@@ -462,7 +464,7 @@ void TestMainWindow::saveTeamList_appendsTrzAndWritesTheFile() {
         {"teams", "teams.TRZ"}, {"teams.trz", "teams.trz"}, {"teams.txt", "teams.txt.TRZ"}};
     for (const auto& c : cases) {
         seam_->answer(path(c.chosen));
-        QTest::mouseClick(form().ColorBtn3, Qt::LeftButton);
+        QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn3"), Qt::LeftButton);
         QCOMPARE(seam_->requests().back().filter, QStringLiteral("TRZ файлы(*.trz)|*.trz"));
         const QByteArray file = readAll(path(c.written));
         QVERIFY2(file.startsWith("GenerelSettings,0\r\n"), c.written);
@@ -472,28 +474,28 @@ void TestMainWindow::saveTeamList_appendsTrzAndWritesTheFile() {
 
 void TestMainWindow::saveTeamList_failureShowsTheWriterBox() {
     seam_->answer(path("no/such/dir/teams"));
-    QTest::mouseClick(form().ColorBtn3, Qt::LeftButton);
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn3"), Qt::LeftButton);
     QCOMPARE(seam_->errors(),
              QStringList{QStringLiteral("Can't write to file:\r") + path("no/such/dir/teams.TRZ")});
 }
 
 void TestMainWindow::loadTeamList_sortsRowsAndMovesTheWindow() {
-    writeAll(path("example.trz"), kWorkedExample);
+    writeAll(path("example.trz"), kThreeTeams);
     form().move(40, 30);
     setTeams({QStringLiteral("A"), QStringLiteral("B")});
-    QTest::mouseClick(form().ColorBtn5, Qt::LeftButton);
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn5"), Qt::LeftButton);
     const QStringList before = listing();
 
     seam_->answer(path("example.trz"));
-    QTest::mouseClick(form().ColorBtn4, Qt::LeftButton);
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn4"), Qt::LeftButton);
     QCOMPARE(seam_->requests().back().kind, ScriptedDialogSeam::Kind::Open);
-    QCOMPARE(grid().RowCount(), 4);
+    QCOMPARE(grid().rowCount(), 4);
     QCOMPARE(grid().teamNames(),
              (std::vector<std::string>{"\xC4\xE8\xED\xE0\xEC\xEE \xCC\xEE\xF1\xEA\xE2\xE0",
                                        "\xD1\xEF\xE0\xF0\xF2\xE0\xEA", "\xD6\xD1\xCA\xC0"}));
-    QVERIFY(grid().IsRowSelected(1));
-    QCOMPARE(form().Left(), 209);
-    QCOMPARE(form().Top(), 151);
+    QVERIFY(grid().isRowSelected(1));
+    QCOMPARE(form().frameLeft(), 209);
+    QCOMPARE(form().frameTop(), 151);
     QCOMPARE(listing(), before);  // loading leaves the listing alone
     QVERIFY(seam_->errors().isEmpty());
 }
@@ -503,17 +505,17 @@ void TestMainWindow::loadTeamList_maximisesAndComesBack() {
     writeAll(path("maximised.trz"),
              "GenerelSettings,0\r\nFontColSettings\r\nFontRowSettings\r\n"
              "UserSettings\r\n100000,100000,293,0,0\r\n\"\"\r\nA\r\n");
-    writeAll(path("example.trz"), kWorkedExample);
+    writeAll(path("example.trz"), kThreeTeams);
     seam_->answer(path("maximised.trz"));
-    QTest::mouseClick(form().ColorBtn4, Qt::LeftButton);
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn4"), Qt::LeftButton);
     QVERIFY(form().isMaximized());
     QCOMPARE(grid().teamNames(), std::vector<std::string>{"A"});
 
     seam_->answer(path("example.trz"));
-    QTest::mouseClick(form().ColorBtn4, Qt::LeftButton);
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn4"), Qt::LeftButton);
     QVERIFY(!form().isMaximized());
-    QCOMPARE(form().Left(), 209);
-    QCOMPARE(form().Top(), 151);
+    QCOMPARE(form().frameLeft(), 209);
+    QCOMPARE(form().frameTop(), 151);
     QCOMPARE(form().size(), QSize(617, 401));
     QCOMPARE(form().minimumSize(), QSize(617, 401));
     QCOMPARE(form().maximumSize(), QSize(617, 401));
@@ -524,7 +526,7 @@ void TestMainWindow::loadTeamList_maximisesAndComesBack() {
              "UserSettings\r\n-2147483648,-2147483648,2147483647,-1,-1\r\n"
              "\"\"\r\nB\r\n");
     seam_->answer(path("huge.trz"));
-    QTest::mouseClick(form().ColorBtn4, Qt::LeftButton);
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn4"), Qt::LeftButton);
     QCOMPARE(grid().teamNames(), std::vector<std::string>{"B"});
     QVERIFY(form().width() >= 1);
     QVERIFY(seam_->errors().isEmpty());
@@ -540,14 +542,14 @@ void TestMainWindow::loadTeamList_storedSizeAndPlace_data() {
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     const trz::ScreenRect area{available.x(), available.y(), available.width(), available.height()};
     const QByteArray nearlyArea =
-        QByteArray::number(area.Width - 1) + "," + QByteArray::number(area.Height - 1);
+        QByteArray::number(area.width - 1) + "," + QByteArray::number(area.height - 1);
     QTest::newRow("tiny size") << QByteArray("100,50,293,209,151") << false << QPoint(209, 151);
     QTest::newRow("no size") << QByteArray("0,-5,293,20,30") << false << QPoint(20, 30);
     QTest::newRow("nearly the work area") << nearlyArea + ",293,20,30" << false << QPoint(20, 30);
     QTest::newRow("partly outside, reachable")
-        << QByteArray("617,401,293,") + QByteArray::number(area.Left + area.Width - 100) + "," +
-               QByteArray::number(area.Top + area.Height - 100)
-        << false << QPoint(area.Left + area.Width - 100, area.Top + area.Height - 100);
+        << QByteArray("617,401,293,") + QByteArray::number(area.left + area.width - 100) + "," +
+               QByteArray::number(area.top + area.height - 100)
+        << false << QPoint(area.left + area.width - 100, area.top + area.height - 100);
     QTest::newRow("-1 keeps the place")
         << QByteArray("617,401,293,-1,-1") << false << QPoint(40, 30);
     QTest::newRow("largest int") << QByteArray("617,401,293,2147483647,2147483647") << true
@@ -566,19 +568,19 @@ void TestMainWindow::loadTeamList_storedSizeAndPlace() {
     form().move(40, 30);
     writeAll(path("geometry.trz"), teamListWithGeometry(geometry));
     seam_->answer(path("geometry.trz"));
-    QTest::mouseClick(form().ColorBtn4, Qt::LeftButton);
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn4"), Qt::LeftButton);
     QCOMPARE(grid().teamNames(), std::vector<std::string>{"A"});
     QVERIFY(!form().isMaximized());
     QCOMPARE(form().size(), QSize(617, 401));
     QCOMPARE(form().minimumSize(), QSize(617, 401));
     QCOMPARE(form().maximumSize(), QSize(617, 401));
     const trz::ScreenRect area = form().workArea();
-    const QRect workArea(area.Left, area.Top, area.Width, area.Height);
+    const QRect workArea(area.left, area.top, area.width, area.height);
     if (moveIntoWorkArea) {
         QVERIFY2(workArea.contains(form().frameGeometry()),
-                 qPrintable(QStringLiteral("%1,%2").arg(form().Left()).arg(form().Top())));
+                 qPrintable(QStringLiteral("%1,%2").arg(form().frameLeft()).arg(form().frameTop())));
     } else {
-        QCOMPARE(QPoint(form().Left(), form().Top()), place);
+        QCOMPARE(QPoint(form().frameLeft(), form().frameTop()), place);
     }
     QVERIFY(seam_->errors().isEmpty());
 }
@@ -588,7 +590,7 @@ void TestMainWindow::loadTeamList_storedSizeAndPlace() {
 void TestMainWindow::restoredFromMaximised_isFixedSizeAgain() {
     writeAll(path("maximised.trz"), teamListWithGeometry("100000,100000,293,0,0"));
     seam_->answer(path("maximised.trz"));
-    QTest::mouseClick(form().ColorBtn4, Qt::LeftButton);
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn4"), Qt::LeftButton);
     QVERIFY(form().isMaximized());
 
     form().windowHandle()->setWindowStates(Qt::WindowNoState);
@@ -599,7 +601,7 @@ void TestMainWindow::restoredFromMaximised_isFixedSizeAgain() {
 
     // And again through the widget, as a second maximise and restore would come.
     seam_->answer(path("maximised.trz"));
-    QTest::mouseClick(form().ColorBtn4, Qt::LeftButton);
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn4"), Qt::LeftButton);
     QVERIFY(form().isMaximized());
     form().showNormal();
     QCOMPARE(form().minimumSize(), QSize(617, 401));
@@ -616,7 +618,7 @@ void TestMainWindow::loadTeamList_badFileChangesNothingAndSaysWhy() {
 
     for (const char* name : {"truncated.trz", "badfont.trz", "missing.trz"}) {
         seam_->answer(path(name));
-        QTest::mouseClick(form().ColorBtn4, Qt::LeftButton);
+        QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn4"), Qt::LeftButton);
         QCOMPARE(grid().teamNames(), (std::vector<std::string>{"Keep", "These"}));
         QCOMPARE(form().pos(), place);
         QVERIFY2(seam_->errors().last().contains(path(name)), qPrintable(seam_->errors().last()));
@@ -657,7 +659,7 @@ void TestMainWindow::loadTeamList_reasonIsShownInRussian() {
     QFETCH(QString, reason);
     writeAll(path("bad.trz"), text);
     seam_->answer(path("bad.trz"));
-    QTest::mouseClick(form().ColorBtn4, Qt::LeftButton);
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn4"), Qt::LeftButton);
     QCOMPARE(seam_->errors().size(), 1);
     const QString shown = seam_->errors().last();
     QVERIFY2(shown.contains(reason), qPrintable(shown));
@@ -668,11 +670,11 @@ void TestMainWindow::loadTeamList_reasonIsShownInRussian() {
 }
 
 void TestMainWindow::loadTeamList_remembersTheLastName() {
-    writeAll(path("example.trz"), kWorkedExample);
+    writeAll(path("example.trz"), kThreeTeams);
     seam_->answer(path("example.trz"));
-    QTest::mouseClick(form().ColorBtn4, Qt::LeftButton);
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn4"), Qt::LeftButton);
     seam_->answerCancel();
-    QTest::mouseClick(form().ColorBtn4, Qt::LeftButton);
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn4"), Qt::LeftButton);
     QCOMPARE(seam_->requests().back().fileName, path("example.trz"));
     QCOMPARE(seam_->requests().back().filter, QStringLiteral("TRZ файлы(*.trz)|*.trz"));
 }
@@ -688,45 +690,45 @@ void TestMainWindow::commandThatThrows_isShownAndTheWindowGoesOn() {
     FailingSeam seam;
     ProgramWindows windows(seam);
     windows.show();
-    QTest::mouseClick(windows.Form1().ColorBtn6, Qt::LeftButton);
+    QTest::mouseClick(windows.mainWindow().findChild<ColorButton*>("ColorBtn6"), Qt::LeftButton);
     QCOMPARE(seam.errors(), QStringList{QStringLiteral("the dialog could not be shown")});
 
-    windows.Form1().teamGrid().setRowCount(3);
-    windows.Form1().teamGrid().setCell(0, 1, "A");
-    windows.Form1().teamGrid().setCell(0, 2, "B");
-    QTest::mouseClick(windows.Form1().ColorBtn5, Qt::LeftButton);
-    QCOMPARE(windows.Form1().Memo1->lines().size(), std::size_t(2));
+    windows.mainWindow().teamGrid().setRowCount(3);
+    windows.mainWindow().teamGrid().setCell(0, 1, "A");
+    windows.mainWindow().teamGrid().setCell(0, 2, "B");
+    QTest::mouseClick(windows.mainWindow().findChild<ColorButton*>("ColorBtn5"), Qt::LeftButton);
+    QCOMPARE(windows.mainWindow().findChild<ScheduleView*>("Memo1")->lines().size(), std::size_t(2));
 }
 
 void TestMainWindow::about_isOneWindowShownAndHidden() {
-    TAbout& about = windows_->About();
-    const QString text = about.Memo1->toPlainText();
-    for (int press = 0; press < 3; ++press) QTest::mouseClick(form().ColorBtn7, Qt::LeftButton);
+    AboutWindow& about = windows_->aboutWindow();
+    const QString text = about.findChild<QPlainTextEdit*>("Memo1")->toPlainText();
+    for (int press = 0; press < 3; ++press) QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn7"), Qt::LeftButton);
     QVERIFY(about.isVisible());
-    QCOMPARE(about.Memo1->toPlainText(), text);
-    QTest::mouseClick(about.ColorBtn1, Qt::LeftButton);
+    QCOMPARE(about.findChild<QPlainTextEdit*>("Memo1")->toPlainText(), text);
+    QTest::mouseClick(about.findChild<ColorButton*>("ColorBtn1"), Qt::LeftButton);
     QVERIFY(!about.isVisible());
     about.show();
     about.close();  // the title bar's close hides it too
     QVERIFY(!about.isVisible());
-    QTest::mouseClick(form().ColorBtn7, Qt::LeftButton);
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn7"), Qt::LeftButton);
     QVERIFY(about.isVisible());
-    QCOMPARE(about.Memo1->toPlainText(), text);
+    QCOMPARE(about.findChild<QPlainTextEdit*>("Memo1")->toPlainText(), text);
 }
 
 void TestMainWindow::about_textBoxHasAFlatBlackBorder() {
-    QPlainTextEdit* box = windows_->About().Memo1;
+    QPlainTextEdit* box = windows_->aboutWindow().findChild<QPlainTextEdit*>("Memo1");
     const QImage image = pixels::render(*box);
     const int right = box->width() - 1;
     const int bottom = box->height() - 1;
     for (const QPoint frame :
          {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom),
           QPoint(right / 2, 0), QPoint(0, bottom / 2)}) {
-        QCOMPARE(pixels::at(image, frame.x(), frame.y()), trz::palette::Black);
+        QCOMPARE(pixels::at(image, frame.x(), frame.y()), trz::palette::kBlack);
     }
     // One pixel wide and flat: the sky-blue text area starts right inside it.
-    QCOMPARE(pixels::at(image, 1, 1), trz::palette::SkyBlue);
-    QCOMPARE(pixels::at(image, right - 1, bottom - 1), trz::palette::SkyBlue);
+    QCOMPARE(pixels::at(image, 1, 1), trz::palette::kSkyBlue);
+    QCOMPARE(pixels::at(image, right - 1, bottom - 1), trz::palette::kSkyBlue);
     QCOMPARE(box->viewport()->geometry(), box->rect().adjusted(1, 1, -1, -1));
 }
 
@@ -744,27 +746,27 @@ void TestMainWindow::darkDesktopPalette_keepsTheDesignedColours() {
     ScriptedDialogSeam seam;
     ProgramWindows windows(seam);
     windows.show();
-    TForm1& form = windows.Form1();
-    TAbout& about = windows.About();
+    MainWindow& form = windows.mainWindow();
+    AboutWindow& about = windows.aboutWindow();
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     form.teamGrid().setRowCount(3);
     form.teamGrid().setCell(0, 1, "Alpha");
     form.teamGrid().setCell(0, 2, "Beta");
-    QTest::mouseClick(form.ColorBtn5, Qt::LeftButton);
-    QCOMPARE(form.Memo1->lines().size(), std::size_t(2));
+    QTest::mouseClick(form.findChild<ColorButton*>("ColorBtn5"), Qt::LeftButton);
+    QCOMPARE(form.findChild<ScheduleView*>("Memo1")->lines().size(), std::size_t(2));
 
-    const QColor sky = trz::palette::SkyBlue;
-    const QList<TColorBtn*> buttons =
-        form.findChildren<TColorBtn*>() + about.findChildren<TColorBtn*>();
+    const QColor sky = trz::palette::kSkyBlue;
+    const QList<ColorButton*> buttons =
+        form.findChildren<ColorButton*>() + about.findChildren<ColorButton*>();
     QCOMPARE(buttons.size(), 9);
-    for (TColorBtn* button : buttons) {
+    for (ColorButton* button : buttons) {
         const QImage image = pixels::render(*button);
         QCOMPARE(pixels::at(image, 2, 2), sky);
         const QString problem = lightInk(image, button->rect().adjusted(2, 2, -2, -2), sky);
         QVERIFY2(problem.isEmpty(), qPrintable(button->text() + ": " + problem));
     }
-    for (TCheckBoxXXL* box : {form.DvaKruga, form.HTMLExp}) {
+    for (CrossCheckBox* box : {form.findChild<CrossCheckBox*>("DvaKruga"), form.findChild<CrossCheckBox*>("HTMLExp")}) {
         const QImage image = pixels::render(*box);
         const QString problem = lightInk(image, box->rect().adjusted(17, 0, 0, 0), sky);
         QVERIFY2(problem.isEmpty(), qPrintable(box->text() + ": " + problem));
@@ -774,23 +776,23 @@ void TestMainWindow::darkDesktopPalette_keepsTheDesignedColours() {
         QWidget* widget;
         QRect rect;
     };
-    QWidget* cells = form.Teams->viewport();
-    const QRect secondTeam = form.Teams->visualRect(form.Teams->model()->index(1, 0));
-    QWidget* header = form.Teams->horizontalHeader()->viewport();
+    QWidget* cells = form.findChild<TeamGridView*>("Teams")->viewport();
+    const QRect secondTeam = form.findChild<TeamGridView*>("Teams")->visualRect(form.findChild<TeamGridView*>("Teams")->model()->index(1, 0));
+    QWidget* header = form.findChild<TeamGridView*>("Teams")->horizontalHeader()->viewport();
     const Area areas[] = {
         {"grid cells", cells, secondTeam},
         {"grid header", header, header->rect()},
         {"grid below the rows", cells, QRect(0, secondTeam.bottom() + 1, cells->width(), 20)},
         // The frame and the text; the scroll bar is the desktop's.
-        {"listing box", form.Memo1,
-         QRect(0, 0, form.Memo1->viewport()->geometry().right() + 1, form.Memo1->height())},
-        {"About text", about.Memo1, about.Memo1->rect()},
-        {"main window's surface", form.Shape1, form.Shape1->rect()},
+        {"listing box", form.findChild<ScheduleView*>("Memo1"),
+         QRect(0, 0, form.findChild<ScheduleView*>("Memo1")->viewport()->geometry().right() + 1, form.findChild<ScheduleView*>("Memo1")->height())},
+        {"About text", about.findChild<QPlainTextEdit*>("Memo1"), about.findChild<QPlainTextEdit*>("Memo1")->rect()},
+        {"main window's surface", form.findChild<BackgroundPanel*>("Shape1"), form.findChild<BackgroundPanel*>("Shape1")->rect()},
     };
     for (const Area& area : areas) {
         const QImage image = pixels::render(*area.widget);
-        if (area.widget == static_cast<QWidget*>(form.Shape1)) {
-            QCOMPARE(pixels::at(image, 0, 0), trz::palette::Black);
+        if (area.widget == static_cast<QWidget*>(form.findChild<BackgroundPanel*>("Shape1"))) {
+            QCOMPARE(pixels::at(image, 0, 0), trz::palette::kBlack);
             QCOMPARE(pixels::at(image, 2, 398), sky);
             continue;
         }
@@ -803,13 +805,13 @@ void TestMainWindow::darkDesktopPalette_keepsTheDesignedColours() {
                      qPrintable(QString::fromLatin1(area.what) + ": " + problem));
         }
     }
-    QCOMPARE(pixels::at(pixels::render(*about.Memo1), 0, 0), trz::palette::Black);
+    QCOMPARE(pixels::at(pixels::render(*about.findChild<QPlainTextEdit*>("Memo1")), 0, 0), trz::palette::kBlack);
 }
 
 void TestMainWindow::exit_closesTheMainWindow() {
     setTeams({QStringLiteral("unsaved")});
-    QTest::mouseClick(form().ColorBtn7, Qt::LeftButton);
-    QTest::mouseClick(form().ColorBtn8, Qt::LeftButton);
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn7"), Qt::LeftButton);
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn8"), Qt::LeftButton);
     QVERIFY(!form().isVisible());
     QVERIFY(seam_->requests().empty());  // no question, nothing saved
 }

@@ -5,10 +5,12 @@
 
 #include "app/commandline.h"
 #include "app/programwindows.h"
-#include "app/tform1.h"
+#include "app/mainwindow.h"
 #include "grid/sortgrid.h"
-#include "widgets/colorbtn.h"
+#include "widgets/colorbutton.h"
 #include "widgets/scripteddialogseam.h"
+
+using namespace trz;
 
 using trz::ProgramCommandLine;
 using Action = trz::ProgramCommandLine::Action;
@@ -38,7 +40,7 @@ const QByteArray kTeamList =
 struct Program {
     ScriptedDialogSeam seam;
     ProgramWindows windows{seam};
-    TForm1& form() { return windows.Form1(); }
+    MainWindow& form() { return windows.mainWindow(); }
 };
 
 struct Run {
@@ -145,7 +147,7 @@ void TestCommandLine::teamList_loadsAsTheOpenCommandDoes() {
     byDialog.windows.show();
     QVERIFY(QTest::qWaitForWindowExposed(&byDialog.form()));
     byDialog.seam.answer(file);
-    QTest::mouseClick(byDialog.form().ColorBtn4, Qt::LeftButton);
+    QTest::mouseClick(byDialog.form().findChild<ColorButton*>("ColorBtn4"), Qt::LeftButton);
 
     Program byArgument;
     byArgument.windows.show();
@@ -159,7 +161,7 @@ void TestCommandLine::teamList_loadsAsTheOpenCommandDoes() {
     QVERIFY(byArgument.seam.requests().empty());  // no dialog asked for the name
 
     byArgument.seam.answerCancel();
-    QTest::mouseClick(byArgument.form().ColorBtn4, Qt::LeftButton);
+    QTest::mouseClick(byArgument.form().findChild<ColorButton*>("ColorBtn4"), Qt::LeftButton);
     QCOMPARE(byArgument.seam.requests().back().fileName, file);
 }
 
@@ -172,7 +174,7 @@ void TestCommandLine::badTeamList_showsTheOpenCommandsErrorAndKeepsTheGridEmpty(
         const QString file = dir.filePath(QString::fromLatin1(name));  // "": the folder itself
         Program byDialog;
         byDialog.seam.answer(file);
-        QTest::mouseClick(byDialog.form().ColorBtn4, Qt::LeftButton);
+        QTest::mouseClick(byDialog.form().findChild<ColorButton*>("ColorBtn4"), Qt::LeftButton);
         QCOMPARE(byDialog.seam.errors().size(), 1);
 
         Program byArgument;

@@ -41,15 +41,15 @@ public:
 };
 
 // A grid of one column with the names in rows 1.. (the header row empty), as typed.
-inline void FillTeams(SortGrid& grid, const std::vector<std::string>& names) {
+inline void fillTeams(SortGrid& grid, const std::vector<std::string>& names) {
     grid.setRowCount(int(names.size()) + 1);
     for (std::size_t i = 0; i < names.size(); ++i) grid.setCell(0, int(i) + 1, names[i]);
 }
 
 // Column 0 of every row, header row included.
-inline std::vector<std::string> Column0(const SortGrid& grid) {
+inline std::vector<std::string> firstColumn(const SortGrid& grid) {
     std::vector<std::string> texts;
-    for (int row = 0; row < grid.RowCount(); ++row) texts.push_back(grid.Cell(0, row));
+    for (int row = 0; row < grid.rowCount(); ++row) texts.push_back(grid.cell(0, row));
     return texts;
 }
 
@@ -61,12 +61,12 @@ struct GridSnapshot {
     std::vector<std::vector<std::string>> cells;
     std::vector<int> colWidths;
     bool columnFontsFirst = false;
-    std::vector<TFontSetting> columnFonts;
-    std::vector<TFontSetting> rowFonts;
+    std::vector<FontSetting> columnFonts;
+    std::vector<FontSetting> rowFonts;
     std::vector<std::string> userSettings;
     bool canSort = false;
     int sortCol = 0;
-    TSortDirection sortDirection = TSortDirection::sdAscending;
+    SortDirection sortDirection = SortDirection::Ascending;
     bool sortCaseSensitive = false;
     int currentCol = 0;
     int currentRow = 0;
@@ -74,28 +74,28 @@ struct GridSnapshot {
     friend bool operator==(const GridSnapshot&, const GridSnapshot&) = default;
 };
 
-inline GridSnapshot Snapshot(const SortGrid& grid) {
-    GridSnapshot s{grid.RowCount(),
-                   grid.ColCount(),
-                   grid.FixedRows(),
+inline GridSnapshot snapshotOf(const SortGrid& grid) {
+    GridSnapshot s{grid.rowCount(),
+                   grid.colCount(),
+                   grid.fixedRows(),
                    {},
                    {},
-                   grid.ColumnFontsFirst(),
-                   grid.ColumnFonts(),
-                   grid.RowFonts(),
-                   grid.UserSettings(),
-                   grid.CanSort(),
-                   grid.SortCol(),
-                   grid.SortDirection(),
-                   grid.SortCaseSensitive(),
+                   grid.columnFontsFirst(),
+                   grid.columnFonts(),
+                   grid.rowFonts(),
+                   grid.userSettings(),
+                   grid.canSort(),
+                   grid.sortCol(),
+                   grid.sortDirection(),
+                   grid.sortCaseSensitive(),
                    grid.currentCol(),
                    grid.currentRow()};
-    for (int row = 0; row < grid.RowCount(); ++row) {
+    for (int row = 0; row < grid.rowCount(); ++row) {
         s.cells.emplace_back();
-        for (int col = 0; col < grid.ColCount(); ++col)
-            s.cells.back().push_back(grid.Cell(col, row));
+        for (int col = 0; col < grid.colCount(); ++col)
+            s.cells.back().push_back(grid.cell(col, row));
     }
-    for (int col = 0; col < grid.ColCount(); ++col) s.colWidths.push_back(grid.ColWidths(col));
+    for (int col = 0; col < grid.colCount(); ++col) s.colWidths.push_back(grid.colWidth(col));
     return s;
 }
 

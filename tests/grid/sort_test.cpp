@@ -10,8 +10,8 @@
 namespace trz {
 namespace {
 
-using test::Column0;
-using test::FillTeams;
+using test::firstColumn;
+using test::fillTeams;
 
 // Windows-1251 bytes of the names in the ordering example.
 const std::string kAvangard = "\xE0\xE2\xE0\xED\xE3\xE0\xF0\xE4";  // "авангард"
@@ -21,42 +21,42 @@ const std::string kYolka = "\xA8\xEB\xEA\xE0";                     // "Ёлка"
 const std::string kSpartakSmall = "\xF1\xEF\xE0\xF0\xF2\xE0\xEA";  // "спартак"
 const std::string kSpartak = "\xD1\xEF\xE0\xF0\xF2\xE0\xEA";       // "Спартак"
 
-SortGrid SortedGrid(const std::vector<std::string>& names, TSortDirection direction,
+SortGrid sortedGrid(const std::vector<std::string>& names, SortDirection direction,
                     bool caseSensitive = false) {
     SortGrid grid;
-    FillTeams(grid, names);
+    fillTeams(grid, names);
     grid.setSortDirection(direction);
     grid.setSortCaseSensitive(caseSensitive);
-    grid.SortByColumn(0);
+    grid.sortByColumn(0);
     return grid;
 }
 
-std::vector<std::string> WithHeader(std::vector<std::string> names) {
+std::vector<std::string> withHeader(std::vector<std::string> names) {
     names.insert(names.begin(), "");
     return names;
 }
 
 TEST(SortTest, ascending_ordersWindows1251BytesAsUnsignedCodes) {
-    const SortGrid grid = SortedGrid({kAvangard, kYakhta, "Zenit", kArsenal, "alfa", kYolka, ""},
-                                     TSortDirection::sdAscending);
-    EXPECT_EQ(Column0(grid),
-              WithHeader({"", "alfa", "Zenit", kYolka, kArsenal, kYakhta, kAvangard}));
+    const SortGrid grid = sortedGrid({kAvangard, kYakhta, "Zenit", kArsenal, "alfa", kYolka, ""},
+                                     SortDirection::Ascending);
+    EXPECT_EQ(firstColumn(grid),
+              withHeader({"", "alfa", "Zenit", kYolka, kArsenal, kYakhta, kAvangard}));
 }
 
 TEST(SortTest, descending_reversesTheOrder) {
-    const SortGrid grid = SortedGrid({kAvangard, kYakhta, "Zenit", kArsenal, "alfa", kYolka, ""},
-                                     TSortDirection::sdDescending);
-    EXPECT_EQ(Column0(grid),
-              WithHeader({kAvangard, kYakhta, kArsenal, kYolka, "Zenit", "alfa", ""}));
+    const SortGrid grid = sortedGrid({kAvangard, kYakhta, "Zenit", kArsenal, "alfa", kYolka, ""},
+                                     SortDirection::Descending);
+    EXPECT_EQ(firstColumn(grid),
+              withHeader({kAvangard, kYakhta, kArsenal, kYolka, "Zenit", "alfa", ""}));
 }
 
 TEST(SortTest, equalTexts_keepTheirOrderInBothDirections) {
     // Only Latin letters fold: Zenit and zenit are equal, спартак and Спартак are not.
     const std::vector<std::string> names{"zenit", kSpartakSmall, "Zenit", kSpartak, "ZENIT"};
-    EXPECT_EQ(Column0(SortedGrid(names, TSortDirection::sdAscending)),
-              WithHeader({"zenit", "Zenit", "ZENIT", kSpartak, kSpartakSmall}));
-    EXPECT_EQ(Column0(SortedGrid(names, TSortDirection::sdDescending)),
-              WithHeader({kSpartakSmall, kSpartak, "zenit", "Zenit", "ZENIT"}));
+    EXPECT_EQ(firstColumn(sortedGrid(names, SortDirection::Ascending)),
+              withHeader({"zenit", "Zenit", "ZENIT", kSpartak, kSpartakSmall}));
+    EXPECT_EQ(firstColumn(sortedGrid(names, SortDirection::Descending)),
+              withHeader({kSpartakSmall, kSpartak, "zenit", "Zenit", "ZENIT"}));
 }
 
 TEST(SortTest, compareSortTexts_rules) {
@@ -77,7 +77,7 @@ TEST(SortTest, compareSortTexts_rules) {
         {kSpartak, kSpartakSmall, false, -1},  // Cyrillic keeps its case
     };
     for (const Case& c : cases) {
-        const int result = CompareSortTexts(c.a, c.b, c.caseSensitive);
+        const int result = compareSortTexts(c.a, c.b, c.caseSensitive);
         EXPECT_EQ((result > 0) - (result < 0), c.sign) << c.a << " vs " << c.b;
     }
 }
@@ -90,37 +90,37 @@ TEST(SortTest, wholeRowsMoveAndTheHeaderStays) {
     grid.setRowCells(1, {"c", "3"});
     grid.setRowCells(2, {"a", "1"});
     grid.setRowCells(3, {"b", "2"});
-    grid.setSortDirection(TSortDirection::sdAscending);
-    grid.SortByColumn(1);
-    EXPECT_EQ(grid.SortCol(), 1);
-    EXPECT_EQ(Column0(grid), (std::vector<std::string>{"Header", "a", "b", "c"}));
-    EXPECT_EQ(grid.Cell(1, 3), "3");
+    grid.setSortDirection(SortDirection::Ascending);
+    grid.sortByColumn(1);
+    EXPECT_EQ(grid.sortCol(), 1);
+    EXPECT_EQ(firstColumn(grid), (std::vector<std::string>{"Header", "a", "b", "c"}));
+    EXPECT_EQ(grid.cell(1, 3), "3");
 }
 
 TEST(SortTest, theSelectedTeamAndTheCursorFollow) {
     SortGrid grid;
     test::RecordingObserver observer;
     grid.setObserver(&observer);
-    FillTeams(grid, {"C", "A", "D", "B"});
-    ASSERT_TRUE(grid.MoveCurrentCell(0, 1));  // "C"
-    grid.setSortDirection(TSortDirection::sdAscending);
-    grid.SortByColumn(0);
-    EXPECT_EQ(grid.SelectedRows(), std::set<int>{3});
+    fillTeams(grid, {"C", "A", "D", "B"});
+    ASSERT_TRUE(grid.moveCurrentCell(0, 1));  // "C"
+    grid.setSortDirection(SortDirection::Ascending);
+    grid.sortByColumn(0);
+    EXPECT_EQ(grid.selectedRows(), std::set<int>{3});
     EXPECT_EQ(grid.currentRow(), 3);
-    EXPECT_EQ(grid.Cell(0, 3), "C");
+    EXPECT_EQ(grid.cell(0, 3), "C");
     EXPECT_GE(observer.currentChanges, 1);
     EXPECT_EQ(observer.cellChanges.back(), (test::RecordingObserver::Range{1, 4}));
 }
 
 TEST(SortTest, canSortOff_changesNothing) {
     SortGrid grid;
-    FillTeams(grid, {"B", "A"});
+    fillTeams(grid, {"B", "A"});
     grid.setCanSort(false);
-    grid.setSortDirection(TSortDirection::sdAscending);
-    grid.SortByColumn(0);
-    grid.HeaderClickSort(0, MouseButton::Left);
-    EXPECT_EQ(Column0(grid), (std::vector<std::string>{"", "B", "A"}));
-    EXPECT_EQ(grid.SortDirection(), TSortDirection::sdAscending);
+    grid.setSortDirection(SortDirection::Ascending);
+    grid.sortByColumn(0);
+    grid.headerClickSort(0, MouseButton::Left);
+    EXPECT_EQ(firstColumn(grid), (std::vector<std::string>{"", "B", "A"}));
+    EXPECT_EQ(grid.sortDirection(), SortDirection::Ascending);
 }
 
 TEST(SortTest, stable_forManyEqualKeys) {
@@ -130,46 +130,46 @@ TEST(SortTest, stable_forManyEqualKeys) {
     for (int row = 1; row <= 200; ++row) {
         grid.setRowCells(row, {row % 3 == 0 ? "x" : "X", std::to_string(row)});
     }
-    for (TSortDirection direction : {TSortDirection::sdAscending, TSortDirection::sdDescending}) {
+    for (SortDirection direction : {SortDirection::Ascending, SortDirection::Descending}) {
         grid.setSortDirection(direction);
-        grid.SortByColumn(0);
+        grid.sortByColumn(0);
         for (int row = 2; row <= 200; ++row) {
-            EXPECT_LT(std::stoi(grid.Cell(1, row - 1)), std::stoi(grid.Cell(1, row)));
+            EXPECT_LT(std::stoi(grid.cell(1, row - 1)), std::stoi(grid.cell(1, row)));
         }
     }
 }
 
 TEST(HeaderClickTest, directionRule) {
-    // Start: sdDescending on column 0.
-    using D = TSortDirection;
+    // Start: Descending on column 0.
+    using D = SortDirection;
     const std::tuple<int, MouseButton, D> clicks[] = {
-        {0, MouseButton::Left, D::sdAscending},    // first left click sorts ascending
-        {0, MouseButton::Left, D::sdDescending},   // again: reversed
-        {0, MouseButton::Left, D::sdAscending},    //
-        {0, MouseButton::Right, D::sdDescending},  // right: always descending
-        {0, MouseButton::Right, D::sdDescending},  //
-        {0, MouseButton::Other, D::sdAscending},   // other buttons act as left
-        {1, MouseButton::Left, D::sdAscending},    // another column: ascending
+        {0, MouseButton::Left, D::Ascending},    // first left click sorts ascending
+        {0, MouseButton::Left, D::Descending},   // again: reversed
+        {0, MouseButton::Left, D::Ascending},    //
+        {0, MouseButton::Right, D::Descending},  // right: always descending
+        {0, MouseButton::Right, D::Descending},  //
+        {0, MouseButton::Other, D::Ascending},   // other buttons act as left
+        {1, MouseButton::Left, D::Ascending},    // another column: ascending
     };
     SortGrid grid;
     grid.setColCount(2);
-    FillTeams(grid, {"b", "a", "c"});
+    fillTeams(grid, {"b", "a", "c"});
     for (const auto& [col, button, expected] : clicks) {
-        grid.HeaderClickSort(col, button);
-        EXPECT_EQ(grid.SortDirection(), expected);
-        EXPECT_EQ(grid.SortCol(), col);
+        grid.headerClickSort(col, button);
+        EXPECT_EQ(grid.sortDirection(), expected);
+        EXPECT_EQ(grid.sortCol(), col);
     }
-    grid.HeaderClickSort(0, MouseButton::Left);
-    EXPECT_EQ(Column0(grid), (std::vector<std::string>{"", "a", "b", "c"}));
+    grid.headerClickSort(0, MouseButton::Left);
+    EXPECT_EQ(firstColumn(grid), (std::vector<std::string>{"", "a", "b", "c"}));
 }
 
 TEST(HeaderClickTest, releaseNearAColumnBorderDoesNotSort) {
     const int width = 293;
-    EXPECT_FALSE(HeaderReleaseSorts(0, 0, 5, width));
-    EXPECT_TRUE(HeaderReleaseSorts(0, 0, 6, width));
-    EXPECT_TRUE(HeaderReleaseSorts(0, 0, width - 6, width));
-    EXPECT_FALSE(HeaderReleaseSorts(0, 0, width - 5, width));
-    EXPECT_FALSE(HeaderReleaseSorts(0, 1, 100, width)) << "pressed in another column";
+    EXPECT_FALSE(headerReleaseSorts(0, 0, 5, width));
+    EXPECT_TRUE(headerReleaseSorts(0, 0, 6, width));
+    EXPECT_TRUE(headerReleaseSorts(0, 0, width - 6, width));
+    EXPECT_FALSE(headerReleaseSorts(0, 0, width - 5, width));
+    EXPECT_FALSE(headerReleaseSorts(0, 1, 100, width)) << "pressed in another column";
 }
 
 }  // namespace

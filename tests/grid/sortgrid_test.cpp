@@ -8,8 +8,8 @@
 namespace trz {
 namespace {
 
-using test::Column0;
-using test::FillTeams;
+using test::firstColumn;
+using test::fillTeams;
 using test::FixedWidthMeasure;
 using test::RecordingObserver;
 
@@ -21,22 +21,22 @@ protected:
 };
 
 TEST_F(SortGridTest, start_isTheDesignState) {
-    EXPECT_EQ(grid.RowCount(), 2);
-    EXPECT_EQ(grid.ColCount(), 1);
-    EXPECT_EQ(grid.FixedRows(), 1);
-    EXPECT_EQ(grid.ColWidths(0), 293);
-    EXPECT_EQ(Column0(grid), (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(grid.rowCount(), 2);
+    EXPECT_EQ(grid.colCount(), 1);
+    EXPECT_EQ(grid.fixedRows(), 1);
+    EXPECT_EQ(grid.colWidth(0), 293);
+    EXPECT_EQ(firstColumn(grid), (std::vector<std::string>{"", ""}));
     EXPECT_EQ(grid.currentCol(), 0);
     EXPECT_EQ(grid.currentRow(), 1);
-    EXPECT_EQ(grid.SelectedRows(), std::set<int>{1});
-    EXPECT_TRUE(grid.CanSort());
-    EXPECT_EQ(grid.SortCol(), 0);
-    EXPECT_EQ(grid.SortDirection(), TSortDirection::sdDescending);
-    EXPECT_FALSE(grid.SortCaseSensitive());
-    EXPECT_FALSE(grid.ColumnFontsFirst());
-    EXPECT_EQ(grid.ColumnFonts(), std::vector<TFontSetting>(1));
-    EXPECT_EQ(grid.RowFonts(), std::vector<TFontSetting>(2));
-    EXPECT_TRUE(grid.UserSettings().empty());
+    EXPECT_EQ(grid.selectedRows(), std::set<int>{1});
+    EXPECT_TRUE(grid.canSort());
+    EXPECT_EQ(grid.sortCol(), 0);
+    EXPECT_EQ(grid.sortDirection(), SortDirection::Descending);
+    EXPECT_FALSE(grid.sortCaseSensitive());
+    EXPECT_FALSE(grid.columnFontsFirst());
+    EXPECT_EQ(grid.columnFonts(), std::vector<FontSetting>(1));
+    EXPECT_EQ(grid.rowFonts(), std::vector<FontSetting>(2));
+    EXPECT_TRUE(grid.userSettings().empty());
     EXPECT_EQ(grid.teamNames(), std::vector<std::string>{""});
 }
 
@@ -44,35 +44,35 @@ TEST_F(SortGridTest, counts_neverBelowOne) {
     for (int value : {0, -1, -1000}) {
         grid.setRowCount(value);
         grid.setColCount(value);
-        EXPECT_EQ(grid.RowCount(), 1) << value;
-        EXPECT_EQ(grid.ColCount(), 1) << value;
+        EXPECT_EQ(grid.rowCount(), 1) << value;
+        EXPECT_EQ(grid.colCount(), 1) << value;
     }
 }
 
 TEST_F(SortGridTest, cellsBeyondTheCounts_areKeptUntilTheCountsReachThem) {
     grid.setCell(2, 5, "far");
-    EXPECT_EQ(grid.RowCount(), 2);
-    EXPECT_EQ(grid.ColCount(), 1);
-    EXPECT_EQ(grid.Cell(2, 5), "far");
+    EXPECT_EQ(grid.rowCount(), 2);
+    EXPECT_EQ(grid.colCount(), 1);
+    EXPECT_EQ(grid.cell(2, 5), "far");
     EXPECT_TRUE(observer.cellChanges.empty()) << "a hidden cell is not shown";
     grid.setRowCount(6);
     grid.setColCount(3);
-    EXPECT_EQ(grid.Cell(2, 5), "far");
-    EXPECT_EQ(grid.ColWidths(1), kDefaultColWidth);
-    EXPECT_EQ(grid.Cell(-1, 0), "");
-    EXPECT_EQ(grid.Cell(0, -1), "");
+    EXPECT_EQ(grid.cell(2, 5), "far");
+    EXPECT_EQ(grid.colWidth(1), kDefaultColWidth);
+    EXPECT_EQ(grid.cell(-1, 0), "");
+    EXPECT_EQ(grid.cell(0, -1), "");
 }
 
 TEST_F(SortGridTest, loweringACount_emptiesWhatItDrops) {
-    FillTeams(grid, {"A", "B", "C"});
+    fillTeams(grid, {"A", "B", "C"});
     grid.setColCount(2);
     grid.setCell(1, 1, "second column");
     grid.setRowCount(2);
     grid.setColCount(1);
     grid.setRowCount(4);
     grid.setColCount(2);
-    EXPECT_EQ(Column0(grid), (std::vector<std::string>{"", "A", "", ""}));
-    EXPECT_EQ(grid.Cell(1, 1), "");
+    EXPECT_EQ(firstColumn(grid), (std::vector<std::string>{"", "A", "", ""}));
+    EXPECT_EQ(grid.cell(1, 1), "");
 }
 
 TEST_F(SortGridTest, setRowCells_writesItsItemsAndKeepsTheRestOfTheRow) {
@@ -80,21 +80,21 @@ TEST_F(SortGridTest, setRowCells_writesItsItemsAndKeepsTheRestOfTheRow) {
     grid.setRowCells(0, {"h0", "h1", "h2"});
     grid.setRowCells(0, {"new"});
     grid.setRowCells(0, {});
-    EXPECT_EQ(grid.Cell(0, 0), "new");
-    EXPECT_EQ(grid.Cell(1, 0), "h1");
-    EXPECT_EQ(grid.Cell(2, 0), "h2");
+    EXPECT_EQ(grid.cell(0, 0), "new");
+    EXPECT_EQ(grid.cell(1, 0), "h1");
+    EXPECT_EQ(grid.cell(2, 0), "h2");
     grid.setRowCells(7, {"beyond"});
-    EXPECT_EQ(grid.Cell(0, 7), "beyond");
+    EXPECT_EQ(grid.cell(0, 7), "beyond");
 }
 
 TEST_F(SortGridTest, countChange_runsTheSizeChangeBehaviourOnce) {
-    FillTeams(grid, {"A", "B", "C", "D"});
-    ASSERT_TRUE(grid.MoveCurrentCell(0, 3));
+    fillTeams(grid, {"A", "B", "C", "D"});
+    ASSERT_TRUE(grid.moveCurrentCell(0, 3));
     observer = RecordingObserver();
     grid.setRowCount(6);
     EXPECT_EQ(observer.sizeChanges, 1);
     EXPECT_EQ(grid.currentRow(), 1);
-    EXPECT_EQ(grid.SelectedRows(), std::set<int>{1});
+    EXPECT_EQ(grid.selectedRows(), std::set<int>{1});
 
     grid.setRowCount(6);
     grid.setColCount(1);
@@ -105,49 +105,49 @@ TEST_F(SortGridTest, countChange_runsTheSizeChangeBehaviourOnce) {
 TEST_F(SortGridTest, singleRow_reportsRowsizeTooSmallAndGivesUpTheFixedRowForGood) {
     grid.setRowCount(1);
     EXPECT_EQ(observer.rowsizeTooSmall, 1);
-    EXPECT_EQ(grid.FixedRows(), 0);
+    EXPECT_EQ(grid.fixedRows(), 0);
     EXPECT_EQ(grid.currentRow(), 0);
-    EXPECT_EQ(grid.SelectedRows(), std::set<int>{0});
+    EXPECT_EQ(grid.selectedRows(), std::set<int>{0});
     grid.sizeChanged();
     EXPECT_EQ(observer.rowsizeTooSmall, 2) << "shown again for every resize below two rows";
 
     grid.setRowCount(3);
     EXPECT_EQ(observer.rowsizeTooSmall, 2);
-    EXPECT_EQ(grid.FixedRows(), 0);
-    EXPECT_TRUE(grid.MoveCurrentCell(0, 0)) << "row 0 is an ordinary row now";
+    EXPECT_EQ(grid.fixedRows(), 0);
+    EXPECT_TRUE(grid.moveCurrentCell(0, 0)) << "row 0 is an ordinary row now";
     EXPECT_EQ(grid.teamNames().size(), 2u) << "but never a team row";
 }
 
 TEST_F(SortGridTest, fontTables_growWithTheCountsAndNeverShrink) {
     grid.setRowCount(5);
     grid.setColCount(3);
-    EXPECT_EQ(grid.RowFonts().size(), 5u);
-    EXPECT_EQ(grid.ColumnFonts().size(), 3u);
+    EXPECT_EQ(grid.rowFonts().size(), 5u);
+    EXPECT_EQ(grid.columnFonts().size(), 3u);
     grid.setRowCount(2);
     grid.setColCount(1);
-    EXPECT_EQ(grid.RowFonts().size(), 5u);
-    EXPECT_EQ(grid.ColumnFonts().size(), 3u);
+    EXPECT_EQ(grid.rowFonts().size(), 5u);
+    EXPECT_EQ(grid.columnFonts().size(), 3u);
 
-    const TFontSetting bold{0xFF, true, false, false, 0};
+    const FontSetting bold{0xFF, true, false, false, 0};
     grid.setRowFonts({bold});
     grid.setColumnFonts({});
-    EXPECT_EQ(grid.RowFonts(), (std::vector<TFontSetting>{bold, {}}));
-    EXPECT_EQ(grid.ColumnFonts(), std::vector<TFontSetting>(1));
+    EXPECT_EQ(grid.rowFonts(), (std::vector<FontSetting>{bold, {}}));
+    EXPECT_EQ(grid.columnFonts(), std::vector<FontSetting>(1));
 }
 
 TEST_F(SortGridTest, moveCurrentCell_refusesTheHeaderAndCellsOutside) {
-    FillTeams(grid, {"A", "B"});
+    fillTeams(grid, {"A", "B"});
     grid.setColCount(2);
     observer = RecordingObserver();
     for (auto [col, row] : {std::pair{0, 0}, {1, 0}, {2, 1}, {-1, 1}, {0, 3}, {0, -1}}) {
-        EXPECT_FALSE(grid.MoveCurrentCell(col, row)) << col << "," << row;
+        EXPECT_FALSE(grid.moveCurrentCell(col, row)) << col << "," << row;
     }
     EXPECT_EQ(observer.currentChanges, 0);
-    EXPECT_TRUE(grid.MoveCurrentCell(1, 2));
+    EXPECT_TRUE(grid.moveCurrentCell(1, 2));
     EXPECT_EQ(grid.currentCol(), 1);
-    EXPECT_EQ(grid.SelectedRows(), std::set<int>{2});
-    EXPECT_TRUE(grid.IsRowSelected(2));
-    EXPECT_FALSE(grid.IsRowSelected(1));
+    EXPECT_EQ(grid.selectedRows(), std::set<int>{2});
+    EXPECT_TRUE(grid.isRowSelected(2));
+    EXPECT_FALSE(grid.isRowSelected(1));
     EXPECT_EQ(observer.currentChanges, 1);
 }
 
@@ -156,7 +156,7 @@ TEST_F(SortGridTest, setCell_tellsTheViewOnlyAboutShownCells) {
     grid.setCell(0, 4, "hidden");
     grid.emptyRows(0, 10);
     EXPECT_EQ(observer.cellChanges, (std::vector<RecordingObserver::Range>{{1, 1}, {0, 1}}));
-    EXPECT_EQ(grid.Cell(0, 4), "");
+    EXPECT_EQ(grid.cell(0, 4), "");
 }
 
 TEST(ColumnFitTest, widthIsAnXPlusTheWidestTextOrXX) {
@@ -165,15 +165,15 @@ TEST(ColumnFitTest, widthIsAnXPlusTheWidestTextOrXX) {
     SortGrid grid;
     grid.setColCount(2);
     // Column 0 is the sort column: its empty header counts the arrow's 12 pixels.
-    EXPECT_EQ(FittedColumnWidth(grid, 0, measure), x + kSortArrowWidth);
-    EXPECT_EQ(FittedColumnWidth(grid, 1, measure), x + 2 * x);
+    EXPECT_EQ(fittedColumnWidth(grid, 0, measure), x + kSortArrowWidth);
+    EXPECT_EQ(fittedColumnWidth(grid, 1, measure), x + 2 * x);
     grid.setCell(0, 0, "Hdr");
     grid.setCell(0, 1, "Team");
     grid.setCell(1, 1, "Long team");
-    EXPECT_EQ(FittedColumnWidth(grid, 0, measure), x + 3 * x + kSortArrowWidth);
-    EXPECT_EQ(FittedColumnWidth(grid, 1, measure), x + 9 * x);
-    FitColumnWidths(grid, measure);
-    EXPECT_EQ(grid.ColWidths(1), 10 * x);
+    EXPECT_EQ(fittedColumnWidth(grid, 0, measure), x + 3 * x + kSortArrowWidth);
+    EXPECT_EQ(fittedColumnWidth(grid, 1, measure), x + 9 * x);
+    fitColumnWidths(grid, measure);
+    EXPECT_EQ(grid.colWidth(1), 10 * x);
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     }
     if (!written) {
         const auto problem =
-            trz::CheckExportOptions(options, tours.TourCount(), twoRounds, format == "ics");
+            trz::CheckExportOptions(options, tours.tourCount(), twoRounds, format == "ics");
         std::cerr << "export_tool: " << (problem ? *problem : "cannot write the export") << '\n';
         return 1;
     }

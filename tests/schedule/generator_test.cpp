@@ -30,14 +30,14 @@ Names numbered(int n) {
 }
 
 // "First-Second" of every listed match, tour by tour.
-std::vector<std::vector<std::string>> pairs(const TSchedule& schedule) {
+std::vector<std::vector<std::string>> pairs(const Schedule& schedule) {
     std::vector<std::vector<std::string>> tours;
-    for (std::int32_t t = 0; t < schedule.TourCount; ++t) {
-        const TTur& tour = schedule.Tours[std::size_t(t)];
+    for (std::int32_t t = 0; t < schedule.tourCount; ++t) {
+        const Tour& tour = schedule.tours[std::size_t(t)];
         tours.emplace_back();
-        for (std::int32_t m = 0; m < tour.Count; ++m) {
-            const TMatch& match = tour.Matches[std::size_t(m)];
-            tours.back().push_back(match.First.str() + "-" + match.Second.str());
+        for (std::int32_t m = 0; m < tour.matchCount; ++m) {
+            const Match& match = tour.matches[std::size_t(m)];
+            tours.back().push_back(match.firstTeam.str() + "-" + match.secondTeam.str());
         }
     }
     return tours;
@@ -45,29 +45,29 @@ std::vector<std::vector<std::string>> pairs(const TSchedule& schedule) {
 
 TEST(RandomSourceTest, pickIsTheUpperHalfOfTheProductWithTheAdvancedState) {
     RandomSource random = fixedSource(1000);
-    random.Reseed();
+    random.reseed();
     EXPECT_EQ(random.state(), 1000u);
     const std::uint32_t next = 1000u * 134775813u + 1u;
-    EXPECT_EQ(random.Pick(5), std::uint32_t((5ull * next) >> 32));
+    EXPECT_EQ(random.pick(5), std::uint32_t((5ull * next) >> 32));
     EXPECT_EQ(random.state(), next);
 
     const std::uint32_t before = random.state();
-    EXPECT_EQ(random.Pick(0), 0u);  // pick(0) still advances the state
+    EXPECT_EQ(random.pick(0), 0u);  // pick(0) still advances the state
     EXPECT_EQ(random.state(), before * 134775813u + 1u);
 }
 
 TEST(RandomSourceTest, rangePickStaysWithinBothBoundsInEitherOrder) {
     RandomSource random = fixedSource(7);
-    random.Reseed();
+    random.reseed();
     for (int i = 0; i < 2000; ++i) {
-        const std::int32_t up = random.RangePick(3, 9);
-        const std::int32_t down = random.RangePick(9, 3);
+        const std::int32_t up = random.rangePick(3, 9);
+        const std::int32_t down = random.rangePick(9, 3);
         EXPECT_GE(up, 3);
         EXPECT_LE(up, 8);
         EXPECT_GE(down, 3);
         EXPECT_LE(down, 8);
     }
-    EXPECT_EQ(random.RangePick(4, 4), 4);
+    EXPECT_EQ(random.rangePick(4, 4), 4);
 }
 
 TEST(RandomSourceTest, clockReseedsDifferInQuickSuccession) {
@@ -78,8 +78,8 @@ TEST(RandomSourceTest, clockReseedsDifferInQuickSuccession) {
 
 TEST(DrawTest, stateOneThousandDrawsSixEntriesAsBDCEAF) {
     RandomSource random = fixedSource(1000);
-    random.Reseed();
-    const std::vector<std::int32_t> drawn = DrawOrder(6, random);
+    random.reseed();
+    const std::vector<std::int32_t> drawn = drawOrder(6, random);
     EXPECT_EQ(drawn, (std::vector<std::int32_t>{1, 3, 2, 4, 0, 5}));  // B, D, C, E, A, F
 }
 
@@ -87,8 +87,8 @@ TEST(DrawTest, lastEntryAlwaysStaysLastAndEveryEntryIsDrawnOnce) {
     for (std::uint32_t seed : {0u, 1u, 1000u, 0xFFFFFFFFu, 123456789u}) {
         for (std::int32_t size : {0, 1, 2, 3, 8, 51}) {
             RandomSource random = fixedSource(seed);
-            random.Reseed();
-            std::vector<std::int32_t> drawn = DrawOrder(size, random);
+            random.reseed();
+            std::vector<std::int32_t> drawn = drawOrder(size, random);
             ASSERT_EQ(drawn.size(), std::size_t(size));
             if (size > 0) {
                 EXPECT_EQ(drawn.back(), size - 1);
@@ -100,35 +100,35 @@ TEST(DrawTest, lastEntryAlwaysStaysLastAndEveryEntryIsDrawnOnce) {
 }
 
 TEST(GeneratorTest, seedOneThousandGivesTheDrawnOrderItsTours) {
-    TSchedule schedule;
+    Schedule schedule;
     RandomSource random = fixedSource(1000);
-    GenerateTours(letters(6), random, DrawMode::Random, schedule);
+    generateTours(letters(6), random, DrawMode::Random, schedule);
     // Drawn order B, D, C, E, A, F: F is the pivot.
     EXPECT_EQ(pairs(schedule)[0], (std::vector<std::string>{"B-F", "D-A", "C-E"}));
 }
 
 TEST(GeneratorTest, sixTeamsRotateAroundTheLastOne) {
-    TSchedule schedule;
+    Schedule schedule;
     RandomSource random;
-    GenerateTours(letters(6), random, DrawMode::KeepOrder, schedule);
+    generateTours(letters(6), random, DrawMode::KeepOrder, schedule);
     const std::vector<std::vector<std::string>> expected = {
         {"A-F", "B-E", "C-D"}, {"F-D", "E-C", "A-B"}, {"B-F", "C-A", "D-E"},
         {"F-E", "A-D", "B-C"}, {"C-F", "D-B", "E-A"},
     };
     EXPECT_EQ(pairs(schedule), expected);
-    EXPECT_EQ(schedule.TourCount, 5);
-    EXPECT_EQ(schedule.Tours.size(), 5u);
+    EXPECT_EQ(schedule.tourCount, 5);
+    EXPECT_EQ(schedule.tours.size(), 5u);
 }
 
 TEST(GeneratorTest, fiveTeamsLoseTheByeMatchOfEveryTour) {
-    TSchedule schedule;
+    Schedule schedule;
     RandomSource random;
-    GenerateTours(letters(5), random, DrawMode::KeepOrder, schedule);
+    generateTours(letters(5), random, DrawMode::KeepOrder, schedule);
     const std::vector<std::vector<std::string>> expected = {
         {"B-E", "C-D"}, {"E-C", "A-B"}, {"C-A", "D-E"}, {"A-D", "B-C"}, {"D-B", "E-A"},
     };
     EXPECT_EQ(pairs(schedule), expected);
-    for (const TTur& tour : schedule.Tours) EXPECT_EQ(tour.Matches.size(), 2u);
+    for (const Tour& tour : schedule.tours) EXPECT_EQ(tour.matches.size(), 2u);
 }
 
 TEST(GeneratorTest, shapeForEveryKindOfCount) {
@@ -139,49 +139,49 @@ TEST(GeneratorTest, shapeForEveryKindOfCount) {
     } cases[] = {{0, 1, 0}, {1, 1, 0}, {2, 1, 1}, {3, 3, 1},       {4, 3, 2},
                  {5, 5, 2}, {6, 5, 3}, {7, 7, 3}, {1000, 999, 500}};
     for (const auto& c : cases) {
-        TSchedule schedule;
+        Schedule schedule;
         RandomSource random;
-        GenerateTours(numbered(c.n), random, DrawMode::Random, schedule);
-        EXPECT_EQ(schedule.TourCount, c.tours) << "n=" << c.n;
-        EXPECT_EQ(std::int32_t(schedule.Tours.size()), c.tours) << "n=" << c.n;
-        for (const TTur& tour : schedule.Tours) EXPECT_EQ(tour.Count, c.count) << "n=" << c.n;
+        generateTours(numbered(c.n), random, DrawMode::Random, schedule);
+        EXPECT_EQ(schedule.tourCount, c.tours) << "n=" << c.n;
+        EXPECT_EQ(std::int32_t(schedule.tours.size()), c.tours) << "n=" << c.n;
+        for (const Tour& tour : schedule.tours) EXPECT_EQ(tour.matchCount, c.count) << "n=" << c.n;
     }
 }
 
 TEST(GeneratorTest, twoTeamsAlwaysKeepTheGridOrder) {
     for (int i = 0; i < 20; ++i) {
-        TSchedule schedule;
+        Schedule schedule;
         RandomSource random;
-        GenerateTours({"A", "B"}, random, DrawMode::Random, schedule);
+        generateTours({"A", "B"}, random, DrawMode::Random, schedule);
         EXPECT_EQ(pairs(schedule), (std::vector<std::vector<std::string>>{{"A-B"}}));
     }
 }
 
 TEST(GeneratorTest, nextGenerationReplacesTheWholeSchedule) {
-    TSchedule schedule;
+    Schedule schedule;
     RandomSource random;
-    GenerateTours(numbered(10), random, DrawMode::Random, schedule);
-    GenerateTours({"A", "B", "C"}, random, DrawMode::KeepOrder, schedule);
+    generateTours(numbered(10), random, DrawMode::Random, schedule);
+    generateTours({"A", "B", "C"}, random, DrawMode::KeepOrder, schedule);
     EXPECT_EQ(pairs(schedule), (std::vector<std::vector<std::string>>{{"B-C"}, {"A-B"}, {"C-A"}}));
 }
 
 TEST(GeneratorTest, oddNamesWithALiteralAddKeepAllTheirMatches) {
-    TSchedule schedule;
+    Schedule schedule;
     RandomSource random;
-    GenerateTours({"Add", "X", "Y"}, random, DrawMode::Random, schedule);
+    generateTours({"Add", "X", "Y"}, random, DrawMode::Random, schedule);
     int addMatches = 0;
-    for (const TTur& tour : schedule.Tours) {
-        for (const TMatch& match : tour.Matches) {
-            addMatches += (match.First == "Add") + (match.Second == "Add");
+    for (const Tour& tour : schedule.tours) {
+        for (const Match& match : tour.matches) {
+            addMatches += (match.firstTeam == "Add") + (match.secondTeam == "Add");
         }
     }
     EXPECT_EQ(addMatches, 2);
 }
 
 TEST(GeneratorTest, emptyRepeatedAndBlankNamesPlayLikeAnyOther) {
-    TSchedule schedule;
+    Schedule schedule;
     RandomSource random;
-    GenerateTours({"", " x ", "", "Q"}, random, DrawMode::KeepOrder, schedule);
+    generateTours({"", " x ", "", "Q"}, random, DrawMode::KeepOrder, schedule);
     EXPECT_EQ(pairs(schedule)[0], (std::vector<std::string>{"-Q", " x -"}));
     EXPECT_EQ(pairs(schedule)[1], (std::vector<std::string>{"Q-", "- x "}));
 }
@@ -213,7 +213,7 @@ std::vector<std::vector<std::pair<int, int>>> rotateByRules(int T) {
     return tours;
 }
 
-void expectRoundRobin(const Names& names, const TSchedule& schedule) {
+void expectRoundRobin(const Names& names, const Schedule& schedule) {
     const int n = int(names.size());
     const bool bye = n % 2 == 1;
     const int T = n + (bye ? 1 : 0);
@@ -221,14 +221,14 @@ void expectRoundRobin(const Names& names, const TSchedule& schedule) {
 
     std::set<std::pair<std::string, std::string>> met;
     std::map<std::string, int> firsts, byes;
-    for (std::int32_t t = 0; t < schedule.TourCount; ++t) {
-        const TTur& tour = schedule.Tours[std::size_t(t)];
+    for (std::int32_t t = 0; t < schedule.tourCount; ++t) {
+        const Tour& tour = schedule.tours[std::size_t(t)];
         std::set<std::string> playing;
-        for (std::int32_t m = 0; m < tour.Count; ++m) {
-            const TMatch& match = tour.Matches[std::size_t(m)];
-            ASSERT_NE(match.First, kByeName);
-            ASSERT_NE(match.Second, kByeName);
-            const std::string first = match.First.str(), second = match.Second.str();
+        for (std::int32_t m = 0; m < tour.matchCount; ++m) {
+            const Match& match = tour.matches[std::size_t(m)];
+            ASSERT_NE(match.firstTeam, kByeName);
+            ASSERT_NE(match.secondTeam, kByeName);
+            const std::string first = match.firstTeam.str(), second = match.secondTeam.str();
             ASSERT_TRUE(playing.insert(first).second) << "twice in tour " << t;
             ASSERT_TRUE(playing.insert(second).second) << "twice in tour " << t;
             auto key = std::minmax(first, second);
@@ -237,8 +237,8 @@ void expectRoundRobin(const Names& names, const TSchedule& schedule) {
         }
         if (!bye && n >= 2) {
             // The pivot (the last name) plays match 0: second at even indexes, first at odd.
-            const TMatch& first = tour.Matches[0];
-            EXPECT_EQ(t % 2 == 0 ? first.Second : first.First, names.back()) << "tour " << t;
+            const Match& first = tour.matches[0];
+            EXPECT_EQ(t % 2 == 0 ? first.secondTeam : first.firstTeam, names.back()) << "tour " << t;
         }
         for (const std::string& name : names) {
             if (!playing.count(name)) ++byes[name];
@@ -265,9 +265,9 @@ TEST(GeneratorTest, everyCountGivesAFairRoundRobin) {
     for (int n : counts) {
         SCOPED_TRACE("n=" + std::to_string(n));
         const Names names = numbered(n);
-        TSchedule schedule;
+        Schedule schedule;
         RandomSource random;
-        GenerateTours(names, random, DrawMode::Random, schedule);
+        generateTours(names, random, DrawMode::Random, schedule);
         expectRoundRobin(names, schedule);
     }
 }
@@ -276,16 +276,16 @@ TEST(GeneratorTest, rotationEqualsTheTourByTourRules) {
     for (int n = 2; n <= 40; n += 2) {
         SCOPED_TRACE("n=" + std::to_string(n));
         const Names names = numbered(n);
-        TSchedule schedule;
+        Schedule schedule;
         RandomSource random;
-        GenerateTours(names, random, DrawMode::KeepOrder, schedule);
+        generateTours(names, random, DrawMode::KeepOrder, schedule);
         const auto expected = rotateByRules(n);
-        ASSERT_EQ(std::size_t(schedule.TourCount), expected.size());
+        ASSERT_EQ(std::size_t(schedule.tourCount), expected.size());
         for (std::size_t t = 0; t < expected.size(); ++t) {
             for (std::size_t m = 0; m < expected[t].size(); ++m) {
-                EXPECT_EQ(schedule.Tours[t].Matches[m].First,
+                EXPECT_EQ(schedule.tours[t].matches[m].firstTeam,
                           names[std::size_t(expected[t][m].first)]);
-                EXPECT_EQ(schedule.Tours[t].Matches[m].Second,
+                EXPECT_EQ(schedule.tours[t].matches[m].secondTeam,
                           names[std::size_t(expected[t][m].second)]);
             }
         }
@@ -293,19 +293,19 @@ TEST(GeneratorTest, rotationEqualsTheTourByTourRules) {
 }
 
 TEST(DeleteMatchTest, closesTheGapAndCutsTheArrayToCount) {
-    TSchedule schedule;
-    schedule.Tours.resize(1);
-    schedule.TourCount = 1;
-    schedule.Tours[0].Matches = {{"a", "b"}, {"c", "d"}, {"e", "f"}};
-    schedule.Tours[0].Count = 3;
-    DeleteMatch(schedule, 0, 1);
+    Schedule schedule;
+    schedule.tours.resize(1);
+    schedule.tourCount = 1;
+    schedule.tours[0].matches = {{"a", "b"}, {"c", "d"}, {"e", "f"}};
+    schedule.tours[0].matchCount = 3;
+    deleteMatch(schedule, 0, 1);
     EXPECT_EQ(pairs(schedule)[0], (std::vector<std::string>{"a-b", "e-f"}));
-    EXPECT_EQ(schedule.Tours[0].Matches.size(), 2u);
-    DeleteMatch(schedule, 0, 1);  // the last one: nothing moves
+    EXPECT_EQ(schedule.tours[0].matches.size(), 2u);
+    deleteMatch(schedule, 0, 1);  // the last one: nothing moves
     EXPECT_EQ(pairs(schedule)[0], (std::vector<std::string>{"a-b"}));
-    DeleteMatch(schedule, 0, 0);
-    EXPECT_EQ(schedule.Tours[0].Count, 0);
-    EXPECT_TRUE(schedule.Tours[0].Matches.empty());
+    deleteMatch(schedule, 0, 0);
+    EXPECT_EQ(schedule.tours[0].matchCount, 0);
+    EXPECT_TRUE(schedule.tours[0].matches.empty());
 }
 
 }  // namespace

@@ -10,10 +10,10 @@ namespace trz {
 namespace {
 
 StringList pageOf(const std::vector<std::string>& names, bool twoRounds) {
-    TSchedule schedule;
+    Schedule schedule;
     RandomSource random;
-    GenerateTours(names, random, DrawMode::KeepOrder, schedule);
-    return BuildHtmlPage(schedule, twoRounds);
+    generateTours(names, random, DrawMode::KeepOrder, schedule);
+    return buildHtmlPage(schedule, twoRounds);
 }
 
 std::string header(std::string_view text) {
@@ -75,7 +75,7 @@ TEST(HtmlPageTest, lineCountsAreXPlusThreeAndTwoXPlusSix) {
 TEST(HtmlPageTest, teamNamesCannotInjectMarkup) {
     const StringList page = pageOf({"<b>R&D</b>", "\"Q\" 'x'"}, false);
     EXPECT_EQ(page[2], row("&lt;b&gt;R&amp;D&lt;/b&gt; - \"Q\" 'x'"));
-    EXPECT_EQ(EscapeHtml("a&&<>b\xCA"), "a&amp;&amp;&lt;&gt;b\xCA");
+    EXPECT_EQ(escapeHtml("a&&<>b\xCA"), "a&amp;&amp;&lt;&gt;b\xCA");
 }
 
 TEST(HtmlPageTest, percentInANameIsNotAPattern) {
@@ -98,11 +98,11 @@ TEST(HtmlPageTest, stopsFormattingOnceTheSinkHasFailed) {
     for (bool twoRounds : {false, true}) {
         for (int failAfter : {0, 150}) {
             trz::testing::FailingSink sink(failAfter);
-            WriteHtmlPage(tours, twoRounds, sink);
+            writeHtmlPage(tours, twoRounds, sink);
             EXPECT_LE(sink.lines(), failAfter + 101 + 6) << failAfter << " " << twoRounds;
         }
         trz::testing::FailingSink healthy(1 << 30);
-        WriteHtmlPage(tours, twoRounds, healthy);
+        writeHtmlPage(tours, twoRounds, healthy);
         EXPECT_EQ(healthy.lines(), twoRounds ? 2 * 199 * 101 + 6 : 199 * 101 + 3);
     }
 }

@@ -12,12 +12,12 @@ namespace {
 using Lines = std::vector<std::string>;
 
 Lines listingOf(const std::vector<std::string>& names, bool twoRounds) {
-    TSchedule schedule;
+    Schedule schedule;
     RandomSource random;
-    GenerateTours(names, random, DrawMode::KeepOrder, schedule);
-    StringList Listing;
-    AppendListing(schedule, twoRounds, Listing);
-    return Listing.toVector();
+    generateTours(names, random, DrawMode::KeepOrder, schedule);
+    StringList listing;
+    appendListing(schedule, twoRounds, listing);
+    return listing.toVector();
 }
 
 const std::string kTour1 = "=== \xD2\xF3\xF0 1 ===";  // "=== Тур 1 ==="
@@ -62,25 +62,25 @@ TEST(ListingTest, tourNumbersAreWrittenInFull) {
 }
 
 TEST(ListingTest, appendsWithoutClearing) {
-    TSchedule schedule;
+    Schedule schedule;
     RandomSource random;
-    GenerateTours({"A", "B"}, random, DrawMode::KeepOrder, schedule);
-    StringList Listing{"kept"};
-    AppendListing(schedule, false, Listing);
-    EXPECT_EQ(Listing.toVector(), (Lines{"kept", kTour1, "A - B"}));
-    EXPECT_EQ(OneRoundLineCount(schedule), 2u);
+    generateTours({"A", "B"}, random, DrawMode::KeepOrder, schedule);
+    StringList listing{"kept"};
+    appendListing(schedule, false, listing);
+    EXPECT_EQ(listing.toVector(), (Lines{"kept", kTour1, "A - B"}));
+    EXPECT_EQ(oneRoundLineCount(schedule), 2u);
 }
 
 TEST(ListingTest, lineCountsAreXAndTwoXPlusThree) {
     for (int n : {0, 1, 2, 5, 8, 33}) {
         std::vector<std::string> names(std::size_t(n), "t");
-        TSchedule schedule;
+        Schedule schedule;
         RandomSource random;
-        GenerateTours(names, random, DrawMode::Random, schedule);
-        const std::size_t X = OneRoundLineCount(schedule);
+        generateTours(names, random, DrawMode::Random, schedule);
+        const std::size_t X = oneRoundLineCount(schedule);
         StringList one, two;
-        AppendListing(schedule, false, one);
-        AppendListing(schedule, true, two);
+        appendListing(schedule, false, one);
+        appendListing(schedule, true, two);
         EXPECT_EQ(one.size(), X) << n;
         EXPECT_EQ(two.size(), 2 * X + 3) << n;
     }
@@ -98,11 +98,11 @@ TEST(ListingTest, rotationListsWhatTheBuiltScheduleLists) {
         for (int i = 0; i < n; ++i) names.push_back("team " + std::to_string(i));
         for (bool twoRounds : {false, true}) {
             RandomSource built([] { return 4242u; }), rotated([] { return 4242u; });
-            TSchedule schedule;
-            GenerateTours(names, built, DrawMode::Random, schedule);
+            Schedule schedule;
+            generateTours(names, built, DrawMode::Random, schedule);
             StringList fromSchedule, fromRotation;
-            AppendListing(schedule, twoRounds, fromSchedule);
-            WriteListing(RoundRobin(names, rotated, DrawMode::Random), twoRounds, fromRotation);
+            appendListing(schedule, twoRounds, fromSchedule);
+            writeListing(RoundRobin(names, rotated, DrawMode::Random), twoRounds, fromRotation);
             EXPECT_EQ(fromRotation, fromSchedule) << "n=" << n << " twoRounds=" << twoRounds;
         }
     }
@@ -124,11 +124,11 @@ TEST(ListingTest, stopsFormattingOnceTheSinkHasFailed) {
     for (bool twoRounds : {false, true}) {
         for (int failAfter : {0, 150}) {
             trz::testing::FailingSink sink(failAfter);
-            WriteListing(tours, twoRounds, sink);
+            writeListing(tours, twoRounds, sink);
             EXPECT_LE(sink.lines(), failAfter + 101 + 3) << failAfter << " " << twoRounds;
         }
         trz::testing::FailingSink healthy(1 << 30);
-        WriteListing(tours, twoRounds, healthy);
+        writeListing(tours, twoRounds, healthy);
         EXPECT_EQ(healthy.lines(), twoRounds ? 2 * 199 * 101 + 3 : 199 * 101);
     }
 }

@@ -18,14 +18,14 @@ class MakeScheduleTest : public ::testing::Test {
 protected:
     Status run(const std::vector<std::string>& names, ScheduleOptions options,
                AskPageFileName ask) {
-        return MakeSchedule(names, options, random_, schedule_, Listing_, ask);
+        return makeSchedule(names, options, random_, schedule_, listing_, ask);
     }
     std::string path(const char* name) const { return (dir_.path() + "/" + name).toStdString(); }
 
     QTemporaryDir dir_;
     RandomSource random_;
-    TSchedule schedule_;
-    StringList Listing_;
+    Schedule schedule_;
+    StringList listing_;
 };
 
 TEST_F(MakeScheduleTest, withoutHtmlNoQuestionIsAsked) {
@@ -36,13 +36,13 @@ TEST_F(MakeScheduleTest, withoutHtmlNoQuestionIsAsked) {
     });
     EXPECT_TRUE(status.ok());
     EXPECT_FALSE(asked);
-    EXPECT_EQ(Listing_.size(), 7u);
+    EXPECT_EQ(listing_.size(), 7u);
 }
 
 TEST_F(MakeScheduleTest, pageIsAskedForAfterTheListingAndWrittenWithHtmlExtension) {
     std::size_t linesWhenAsked = 0;
     const Status status = run({"A", "B"}, {true, true}, [&] {
-        linesWhenAsked = Listing_.size();
+        linesWhenAsked = listing_.size();
         return std::optional<std::string>(path("schedule"));
     });
     ASSERT_TRUE(status.ok()) << status.reason();
@@ -65,7 +65,7 @@ TEST_F(MakeScheduleTest, cancelWritesNothingAndReportsNothing) {
     const Status status =
         run({"A", "B", "C"}, {false, true}, [] { return std::optional<std::string>(); });
     EXPECT_TRUE(status.ok());
-    EXPECT_EQ(Listing_.size(), 6u);
+    EXPECT_EQ(listing_.size(), 6u);
     EXPECT_TRUE(std::filesystem::is_empty(dir_.path().toStdString()));
 }
 
@@ -76,8 +76,8 @@ TEST_F(MakeScheduleTest, failedWriteReportsTheFinalName) {
     EXPECT_FALSE(status.ok());
     EXPECT_EQ(status.path(), target + ".HTML");
     EXPECT_FALSE(status.reason().empty());
-    EXPECT_EQ(schedule_.TourCount, 1);  // the schedule and listing are already new
-    EXPECT_EQ(Listing_.size(), 2u);
+    EXPECT_EQ(schedule_.tourCount, 1);  // the schedule and listing are already new
+    EXPECT_EQ(listing_.size(), 2u);
 }
 
 }  // namespace

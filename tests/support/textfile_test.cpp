@@ -94,7 +94,7 @@ TEST_F(TextFileTest, writeCutShort_keepsOldFileAndSaysWhy) {
         const std::string path = pathOf("cut.txt");
         const std::string old(3000, 'o');
         ASSERT_TRUE(writeFileAtomically(path, old).ok());
-        Status status = Status::Ok();
+        Status status = Status::success();
         {
             trz::testing::FileSizeLimit limit(1024);
             status = writeFileAtomically(path, std::string(size, 'n'));

@@ -16,34 +16,34 @@ TEST(ColourNamesTest, namesAndValuesBothWays) {
         {"clScrollBar", 0xFF000000}, {"cl3DDkShadow", 0xFF000015}, {"clWindowText", 0xFF000008},
     };
     for (const auto& [name, value] : samples) {
-        EXPECT_EQ(ColourToText(TColor(value)), name);
-        EXPECT_EQ(ColourFromText(name), TColor(value)) << name;
+        EXPECT_EQ(colourToText(ColorValue(value)), name);
+        EXPECT_EQ(colourFromText(name), ColorValue(value)) << name;
     }
 }
 
 TEST(ColourNamesTest, fiftyTwoNamesWithDistinctValues) {
-    ASSERT_EQ(ColourTable().size(), 52u);
+    ASSERT_EQ(colourTable().size(), 52u);
     std::set<std::uint32_t> values;
-    for (const NamedColour& colour : ColourTable()) {
+    for (const NamedColour& colour : colourTable()) {
         EXPECT_TRUE(values.insert(colour.value).second) << colour.name;
-        EXPECT_EQ(ColourName(TColor(colour.value)), colour.name);
-        EXPECT_EQ(ColourByName(colour.name), TColor(colour.value));
+        EXPECT_EQ(colourName(ColorValue(colour.value)), colour.name);
+        EXPECT_EQ(colourByName(colour.name), ColorValue(colour.value));
     }
 }
 
 TEST(ColourNamesTest, unnamedValuesAsEightHexDigits) {
-    EXPECT_EQ(ColourToText(0x00123456), "$00123456");
-    EXPECT_EQ(ColourToText(TColor(0xFFFFFFFEu)), "$FFFFFFFE");
-    EXPECT_EQ(ColourToText(0x00ABCDEF), "$00ABCDEF");
+    EXPECT_EQ(colourToText(0x00123456), "$00123456");
+    EXPECT_EQ(colourToText(ColorValue(0xFFFFFFFEu)), "$FFFFFFFE");
+    EXPECT_EQ(colourToText(0x00ABCDEF), "$00ABCDEF");
 }
 
 TEST(ColourNamesTest, reading_namesWithoutCaseThenIntegers) {
-    const std::pair<const char*, std::optional<TColor>> cases[] = {
+    const std::pair<const char*, std::optional<ColorValue>> cases[] = {
         {"CLBLACK", 0},
-        {"clskyblue", TColor(0x00F0CAA6)},
-        {"$FF00000F", TColor(0xFF00000F)},
-        {"$ff00000f", TColor(0xFF00000F)},
-        {"-16777201", TColor(0xFF00000F)},
+        {"clskyblue", ColorValue(0x00F0CAA6)},
+        {"$FF00000F", ColorValue(0xFF00000F)},
+        {"$ff00000f", ColorValue(0xFF00000F)},
+        {"-16777201", ColorValue(0xFF00000F)},
         {"255", 255},
         {"$1", 1},
         {"clFoo", std::nullopt},
@@ -51,7 +51,7 @@ TEST(ColourNamesTest, reading_namesWithoutCaseThenIntegers) {
         {"cl Black", std::nullopt},
         {"\xF1\xEB\xE0\xE1\xFB\xE9", std::nullopt},  // Cyrillic: no case folding beyond ASCII
     };
-    for (const auto& [text, value] : cases) EXPECT_EQ(ColourFromText(text), value) << text;
+    for (const auto& [text, value] : cases) EXPECT_EQ(colourFromText(text), value) << text;
 }
 
 TEST(IntegerTextTest, decimalOrDollarHexOnly) {
@@ -78,7 +78,7 @@ TEST(IntegerTextTest, decimalOrDollarHexOnly) {
         {"$-1", std::nullopt},
         {"1.5", std::nullopt},
     };
-    for (const auto& [text, value] : cases) EXPECT_EQ(ParseInteger(text), value) << text;
+    for (const auto& [text, value] : cases) EXPECT_EQ(parseInteger(text), value) << text;
 }
 
 }  // namespace

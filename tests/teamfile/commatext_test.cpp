@@ -13,7 +13,7 @@ struct CommaCase {
     std::string line;
 };
 
-// Both ways: WriteCommaText(items) == line and ReadCommaText(line) == items.
+// Both ways: writeCommaText(items) == line and readCommaText(line) == items.
 const CommaCase kBothWays[] = {
     {"Cyrillic bare", {"\xD1\xEF\xE0\xF0\xF2\xE0\xEA"}, "\xD1\xEF\xE0\xF0\xF2\xE0\xEA"},  // Спартак
     {"blank quoted",  // "Динамо Москва"
@@ -58,23 +58,23 @@ const CommaCase kReadOnly[] = {
 
 TEST(CommaTextTest, writeAndRead_bothWays) {
     for (const CommaCase& c : kBothWays) {
-        EXPECT_EQ(WriteCommaText(c.items), c.line) << c.what;
-        EXPECT_EQ(ReadCommaText(c.line), c.items) << c.what;
+        EXPECT_EQ(writeCommaText(c.items), c.line) << c.what;
+        EXPECT_EQ(readCommaText(c.line), c.items) << c.what;
     }
 }
 
 TEST(CommaTextTest, read_consequences) {
-    for (const CommaCase& c : kReadOnly) EXPECT_EQ(ReadCommaText(c.line), c.items) << c.what;
+    for (const CommaCase& c : kReadOnly) EXPECT_EQ(readCommaText(c.line), c.items) << c.what;
 }
 
 TEST(CommaTextTest, everyByteButZero_roundTrips) {
     std::string all;
     for (int byte = 1; byte <= 255; ++byte) all.push_back(char(byte));
     const Items items{all, "", all.substr(100), " "};
-    EXPECT_EQ(ReadCommaText(WriteCommaText(items)), items);
+    EXPECT_EQ(readCommaText(writeCommaText(items)), items);
     for (int byte = 1; byte <= 255; ++byte) {
         const Items single{std::string(1, char(byte)), std::string(2, char(byte))};
-        EXPECT_EQ(ReadCommaText(WriteCommaText(single)), single) << byte;
+        EXPECT_EQ(readCommaText(writeCommaText(single)), single) << byte;
     }
 }
 

@@ -13,14 +13,14 @@ public:
     FakeWindow(int left, int top, int width, int height)
         : left_(left), top_(top), width_(width), height_(height) {}
 
-    int Width() const override { return width_; }
-    int Height() const override { return height_; }
-    int Left() const override { return left_; }
-    int Top() const override { return top_; }
-    void setWidth(int width) override { record("Width", width_ = width); }
-    void setHeight(int height) override { record("Height", height_ = height); }
-    void setLeft(int left) override { record("Left", left_ = left); }
-    void setTop(int top) override { record("Top", top_ = top); }
+    int frameWidth() const override { return width_; }
+    int frameHeight() const override { return height_; }
+    int frameLeft() const override { return left_; }
+    int frameTop() const override { return top_; }
+    void setFrameWidth(int width) override { record("Width", width_ = width); }
+    void setFrameHeight(int height) override { record("Height", height_ = height); }
+    void setFrameLeft(int left) override { record("Left", left_ = left); }
+    void setFrameTop(int top) override { record("Top", top_ = top); }
     void setMaximized() override { calls.push_back("Maximized"); }
     ScreenRect workArea() const override { return area; }
 

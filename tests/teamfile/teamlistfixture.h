@@ -27,7 +27,7 @@ inline const std::string kDinamo =                                   // "Дин�
 inline const std::string kDefaultFontItem = "\"clBlack,0,0,0,clBlack\"";
 
 // Three teams, the main window at its design place with an outer size of 623 x 427.
-inline const std::vector<std::string> kWorkedExample = {
+inline const std::vector<std::string> kThreeTeams = {
     "GenerelSettings,0",
     "FontColSettings," + kDefaultFontItem,
     "FontRowSettings," + kDefaultFontItem + "," + kDefaultFontItem + "," + kDefaultFontItem + "," +
@@ -41,13 +41,13 @@ inline const std::vector<std::string> kWorkedExample = {
 };
 
 // The lines as a file holds them: each followed by CR LF.
-inline std::string FileText(const std::vector<std::string>& lines) {
+inline std::string fileText(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
     return text;
 }
 
-inline std::vector<std::string> Prefix(const std::vector<std::string>& lines, std::size_t n) {
+inline std::vector<std::string> firstLines(const std::vector<std::string>& lines, std::size_t n) {
     return {lines.begin(), lines.begin() + std::ptrdiff_t(n)};
 }
 
@@ -59,16 +59,16 @@ protected:
 
     static std::string slurp(const std::string& path) { return trz::testing::fileBytes(path); }
 
-    LoadResult read(const std::string& text) { return ApplyTeamListText(text, grid, window); }
-    LoadResult read(const std::vector<std::string>& lines) { return read(FileText(lines)); }
+    LoadResult read(const std::string& text) { return applyTeamListText(text, grid, window); }
+    LoadResult read(const std::vector<std::string>& lines) { return read(fileText(lines)); }
 
     // A grid with teams and a moved cursor, so that any change by a read would show.
     void giveGridTeams() {
-        FillTeams(grid, {"Old 1", "Old 2", "Old 3"});
+        fillTeams(grid, {"Old 1", "Old 2", "Old 3"});
         grid.setCell(0, 0, "Old header");
         grid.setColWidth(0, 150);
         grid.setColumnFontsFirst(true);
-        ASSERT_TRUE(grid.MoveCurrentCell(0, 2));
+        ASSERT_TRUE(grid.moveCurrentCell(0, 2));
         observer = RecordingObserver();
     }
 

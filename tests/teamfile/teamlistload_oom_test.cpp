@@ -75,28 +75,28 @@ const std::vector<std::string> kTwoColumns = {
 
 TEST_F(TeamListFileTest, outOfMemoryAtAnyPoint_leavesGridAndWindowAsTheyWereOrLoadsAll) {
     const std::string path = pathOf("two.trz");
-    ASSERT_TRUE(writeFileAtomically(path, FileText(kTwoColumns)).ok());
+    ASSERT_TRUE(writeFileAtomically(path, fileText(kTwoColumns)).ok());
 
     // The outcome without any failure.
     giveGridTeams();
-    ASSERT_TRUE(LoadTeamList(path, grid, window).ok());
-    const GridSnapshot loaded = Snapshot(grid);
+    ASSERT_TRUE(loadTeamList(path, grid, window).ok());
+    const GridSnapshot loaded = snapshotOf(grid);
     const std::vector<std::string> placed = window.calls;
-    ASSERT_EQ(Column0(grid).size(), 5u);
+    ASSERT_EQ(firstColumn(grid).size(), 5u);
 
     int failures = 0;
     for (long after = 0;; ++after) {
         giveGridTeams();
-        const GridSnapshot before = Snapshot(grid);
+        const GridSnapshot before = snapshotOf(grid);
         window.calls.clear();
         window.calls.reserve(16);  // recording the window's moves must not allocate
         observer.cellChanges.reserve(16);
 
-        LoadResult result = LoadResult::Ok();
+        LoadResult result = LoadResult::success();
         {
             FailingAllocations failing(after);
             try {
-                result = LoadTeamList(path, grid, window);
+                result = loadTeamList(path, grid, window);
             } catch (const std::bad_alloc&) {
                 allocationsLeft = -1;
                 ADD_FAILURE() << "out of memory escaped the load at allocation " << after;
@@ -110,12 +110,12 @@ TEST_F(TeamListFileTest, outOfMemoryAtAnyPoint_leavesGridAndWindowAsTheyWereOrLo
         }
         ++failures;
         if (result.ok()) {
-            EXPECT_EQ(Snapshot(grid), loaded) << at;
+            EXPECT_EQ(snapshotOf(grid), loaded) << at;
             EXPECT_EQ(window.calls, placed) << at;
         } else {
             EXPECT_EQ(result.failure(), LoadResult::Failure::OutOfMemory) << at;
             EXPECT_EQ(result.message(), "out of memory") << at;
-            EXPECT_EQ(Snapshot(grid), before) << at;
+            EXPECT_EQ(snapshotOf(grid), before) << at;
             EXPECT_TRUE(window.calls.empty()) << at;
             EXPECT_EQ(observer.sizeChanges + observer.rowsizeTooSmall + observer.widthChanges +
                           observer.currentChanges + observer.sortChanges,

@@ -7,6 +7,8 @@
 
 #include "widgets/ansivalidator.h"
 
+using namespace trz;
+
 using namespace trz::ansi;
 
 namespace {

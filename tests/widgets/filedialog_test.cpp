@@ -3,9 +3,11 @@
 #include <QtTest>
 
 #include "widgets/scripteddialogseam.h"
-#include "widgets/vclfilter.h"
+#include "widgets/dialogfilter.h"
 
-using namespace trz::vclfilter;
+using namespace trz;
+
+using namespace trz::dialogfilter;
 
 namespace {
 
@@ -56,12 +58,12 @@ private slots:
     void execute_passesStateAndTakesTheAnswer() {
         ScriptedDialogSeam seam;
         SaveDialog dialog(seam, u"All files|*.*|txt|*.txt"_qs);
-        QCOMPARE(dialog.FilterIndex, 1);
-        dialog.Filter = kListingFilter;
+        QCOMPARE(dialog.filterIndex, 1);
+        dialog.filter = kListingFilter;
         seam.answer(u"/tmp/schedule"_qs, 2);
-        QVERIFY(dialog.Execute());
-        QCOMPARE(dialog.FileName, u"/tmp/schedule"_qs);
-        QCOMPARE(dialog.FilterIndex, 2);
+        QVERIFY(dialog.exec());
+        QCOMPARE(dialog.fileName, u"/tmp/schedule"_qs);
+        QCOMPARE(dialog.filterIndex, 2);
         QCOMPARE(seam.requests().size(), 1u);
         const auto& request = seam.requests()[0];
         QCOMPARE(request.kind, ScriptedDialogSeam::Kind::Save);
@@ -75,26 +77,26 @@ private slots:
     void filterIndex_carriesOverAndSurvivesCancel() {
         ScriptedDialogSeam seam;
         SaveDialog dialog(seam);
-        dialog.Filter = kListingFilter;
+        dialog.filter = kListingFilter;
         seam.answer(u"/tmp/a.txt"_qs, 2);
-        QVERIFY(dialog.Execute());
+        QVERIFY(dialog.exec());
 
-        dialog.Filter = kTeamListFilter;
-        dialog.FileName.clear();
+        dialog.filter = kTeamListFilter;
+        dialog.fileName.clear();
         seam.answerCancel();
-        QVERIFY(!dialog.Execute());
-        QCOMPARE(dialog.FilterIndex, 2);
-        QCOMPARE(dialog.FileName, QString());
+        QVERIFY(!dialog.exec());
+        QCOMPARE(dialog.filterIndex, 2);
+        QCOMPARE(dialog.fileName, QString());
 
-        dialog.FileName = u"/tmp/kept"_qs;
+        dialog.fileName = u"/tmp/kept"_qs;
         seam.answerCancel();
-        QVERIFY(!dialog.Execute());
-        QCOMPARE(dialog.FileName, u"/tmp/kept"_qs);
+        QVERIFY(!dialog.exec());
+        QCOMPARE(dialog.fileName, u"/tmp/kept"_qs);
 
-        dialog.Filter = kListingFilter;
+        dialog.filter = kListingFilter;
         seam.answer(u"/tmp/b"_qs, 1);
-        QVERIFY(dialog.Execute());
-        QCOMPARE(dialog.FilterIndex, 1);
+        QVERIFY(dialog.exec());
+        QCOMPARE(dialog.filterIndex, 1);
 
         QCOMPARE(seam.requests().size(), 4u);
         QCOMPARE(seam.requests()[1].filterIndex, 2);  // passed on unchanged, out of range
@@ -107,14 +109,14 @@ private slots:
     void openDialog_offersItsLastName() {
         ScriptedDialogSeam seam;
         OpenDialog dialog(seam, u"All files|*.*"_qs);
-        dialog.Filter = kTeamListFilter;
+        dialog.filter = kTeamListFilter;
         seam.answer(u"/tmp/missing.trz"_qs);
-        QVERIFY(dialog.Execute());
-        QVERIFY(!dialog.Execute());  // nothing queued: cancelled and counted
+        QVERIFY(dialog.exec());
+        QVERIFY(!dialog.exec());  // nothing queued: cancelled and counted
         QCOMPARE(seam.unanswered(), 1);
         QCOMPARE(seam.requests()[1].kind, ScriptedDialogSeam::Kind::Open);
         QCOMPARE(seam.requests()[1].fileName, u"/tmp/missing.trz"_qs);
-        QCOMPARE(dialog.FileName, u"/tmp/missing.trz"_qs);
+        QCOMPARE(dialog.fileName, u"/tmp/missing.trz"_qs);
     }
 
     void scriptedSeam_recordsMessages() {

@@ -3,6 +3,8 @@
 #include <QFontInfo>
 #include <QtTest>
 
+using namespace trz;
+
 using namespace trz::palette;
 
 class PaletteTest : public QObject {
@@ -13,11 +15,11 @@ private slots:
         QTest::addColumn<quint32>("value");
         QTest::addColumn<QColor>("named");
         QTest::addColumn<QColor>("rgb");
-        QTest::newRow("sky blue") << SkyBlueValue << SkyBlue << QColor(166, 202, 240);
-        QTest::newRow("dark blue") << DarkBlueValue << DarkBlue << QColor(48, 118, 182);
-        QTest::newRow("middle blue") << MiddleBlueValue << MiddleBlue << QColor(112, 171, 240);
-        QTest::newRow("black") << BlackValue << Black << QColor(0, 0, 0);
-        QTest::newRow("white") << WhiteValue << White << QColor(255, 255, 255);
+        QTest::newRow("sky blue") << kSkyBlueValue << kSkyBlue << QColor(166, 202, 240);
+        QTest::newRow("dark blue") << kDarkBlueValue << kDarkBlue << QColor(48, 118, 182);
+        QTest::newRow("middle blue") << kMiddleBlueValue << kMiddleBlue << QColor(112, 171, 240);
+        QTest::newRow("black") << kBlackValue << kBlack << QColor(0, 0, 0);
+        QTest::newRow("white") << kWhiteValue << kWhite << QColor(255, 255, 255);
         QTest::newRow("pure red") << quint32(0x0000FF) << QColor(255, 0, 0) << QColor(255, 0, 0);
         QTest::newRow("pure blue") << quint32(0xFF0000) << QColor(0, 0, 255) << QColor(0, 0, 255);
     }

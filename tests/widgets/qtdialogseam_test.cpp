@@ -19,6 +19,8 @@
 #include <functional>
 #include <vector>
 
+using namespace trz;
+
 namespace {
 
 // Answers modal windows from inside their event loops: each new modal widget is handed to

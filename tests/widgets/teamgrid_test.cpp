@@ -21,7 +21,9 @@
 #include "widgets/teamgridmodel.h"
 #include "widgets/teamgridview.h"
 
-using trz::TSortDirection;
+using namespace trz;
+
+using trz::SortDirection;
 using Names = std::vector<std::string>;
 
 namespace {
@@ -72,7 +74,7 @@ class TeamGridTest : public QObject {
         return names;
     }
     QRect cellRect(int row) {
-        return view_->visualRect(view_->model()->index(row - grid().FixedRows(), 0));
+        return view_->visualRect(view_->model()->index(row - grid().fixedRows(), 0));
     }
     // The whole height of the row is on screen (the column may be wider than the viewport).
     bool rowShown(int row) {
@@ -103,9 +105,9 @@ private slots:
         window_->resize(320, 360);
         view_ = new TeamGridView(window_.get());
         view_->setGeometry(8, 8, 297, 297);
-        view_->setGridLineColor(trz::palette::Black);
-        view_->setSelectionColor(trz::palette::DarkBlue);
-        view_->setSelectionFontColor(trz::palette::White);
+        view_->setGridLineColor(trz::palette::kBlack);
+        view_->setSelectionColor(trz::palette::kDarkBlue);
+        view_->setSelectionFontColor(trz::palette::kWhite);
         other_ = new QLineEdit(window_.get());
         other_->setGeometry(8, 320, 100, 20);
         window_->show();
@@ -137,7 +139,7 @@ private slots:
         type(QStringLiteral("Спартак"));
         QVERIFY(editor());
         QCOMPARE(editor()->text(), QStringLiteral("Спартак"));
-        QCOMPARE(grid().Cell(0, 1), "Old name");  // nothing written while typing
+        QCOMPARE(grid().cell(0, 1), "Old name");  // nothing written while typing
 
         if (finish == "enter") press(Qt::Key_Return);
         if (finish == "focus") other_->setFocus();
@@ -146,8 +148,8 @@ private slots:
         if (finish == "click") clickCell(2);
 
         QVERIFY(!view_->isEditing());
-        QCOMPARE(grid().Cell(0, 1), kSpartak);
-        QCOMPARE(grid().Cell(0, 2), "B");
+        QCOMPARE(grid().cell(0, 1), kSpartak);
+        QCOMPARE(grid().cell(0, 2), "B");
         if (finish == "tab") QVERIFY(other_->hasFocus());
     }
 
@@ -178,7 +180,7 @@ private slots:
         type(thenType);
         press(Qt::Key_Return);
         QVERIFY(!view_->isEditing());
-        QCOMPARE(grid().Cell(0, 1), name);
+        QCOMPARE(grid().cell(0, 1), name);
     }
 
     void escape_closesWithoutWriting() {
@@ -186,7 +188,7 @@ private slots:
         type("xyz");
         press(Qt::Key_Escape);
         QVERIFY(!view_->isEditing());
-        QCOMPARE(grid().Cell(0, 1), "Zenit");
+        QCOMPARE(grid().cell(0, 1), "Zenit");
     }
 
     void headerRow_neverCurrentNorEdited() {
@@ -202,8 +204,8 @@ private slots:
         QCOMPARE(grid().currentRow(), 1);
         type("Z");
         press(Qt::Key_Return);
-        QCOMPARE(grid().Cell(0, 0), "Head");
-        QCOMPARE(grid().Cell(0, 1), "Z");
+        QCOMPARE(grid().cell(0, 0), "Head");
+        QCOMPARE(grid().cell(0, 1), "Z");
         QCOMPARE(view_->horizontalHeader()->model()->headerData(0, Qt::Horizontal),
                  QVariant(QStringLiteral("Head")));
     }
@@ -227,7 +229,7 @@ private slots:
         setTeams(numberedTeams(20));
         QTest::keySequence(view_, QKeySequence::fromString(keys));
         QCOMPARE(grid().currentRow(), row);
-        QCOMPARE(grid().SelectedRows(), std::set<int>{row});
+        QCOMPARE(grid().selectedRows(), std::set<int>{row});
         QCOMPARE(view_->currentIndex().row(), row - 1);
         QVERIFY(rowShown(row));
     }
@@ -236,20 +238,20 @@ private slots:
         setTeams(numberedTeams(20));
         press(Qt::Key_PageDown);
         QVERIFY(grid().currentRow() > 5);
-        QCOMPARE(grid().SelectedRows(), std::set<int>{grid().currentRow()});
+        QCOMPARE(grid().selectedRows(), std::set<int>{grid().currentRow()});
     }
 
     void clicks_onlyLeftClickOnATeamMovesTheCursor() {
         setTeams({"A", "B", "C", "D"});
         clickCell(3);
-        QCOMPARE(grid().SelectedRows(), std::set<int>{3});
+        QCOMPARE(grid().selectedRows(), std::set<int>{3});
         clickCell(4, Qt::RightButton);
         QCOMPARE(grid().currentRow(), 3);
         clickHeader(Qt::LeftButton, 200);  // sorts, but the team stays selected
-        QCOMPARE(grid().Cell(0, grid().currentRow()), "C");
+        QCOMPARE(grid().cell(0, grid().currentRow()), "C");
         // Below the last row: nothing to make current.
         QTest::mouseClick(cellArea(), Qt::LeftButton, {}, QPoint(50, cellArea()->height() - 3));
-        QCOMPARE(grid().Cell(0, grid().currentRow()), "C");
+        QCOMPARE(grid().cell(0, grid().currentRow()), "C");
     }
 
     void headerClicks_sortByDirection_data() {
@@ -275,8 +277,8 @@ private slots:
         setTeams({"Zenit", "\xC0", "alfa"});
         for (int button : buttons) clickHeader(Qt::MouseButton(button), 100);
         QCOMPARE(grid().teamNames(), order);
-        QCOMPARE(grid().SortDirection(),
-                 ascending ? TSortDirection::sdAscending : TSortDirection::sdDescending);
+        QCOMPARE(grid().sortDirection(),
+                 ascending ? SortDirection::Ascending : SortDirection::Descending);
     }
 
     void headerDoubleClick_sortsTwice_data() {
@@ -293,11 +295,11 @@ private slots:
         const QPoint press = onCells ? cellRect(1).center() : header;
         QTest::mousePress(area, Qt::LeftButton, {}, press);
         QTest::mouseRelease(area, Qt::LeftButton, {}, release);
-        QCOMPARE(grid().SortDirection(), TSortDirection::sdAscending);
+        QCOMPARE(grid().sortDirection(), SortDirection::Ascending);
         // The second press of a double click comes as a double-click event.
         QTest::mouseDClick(area, Qt::LeftButton, {}, press);
         QTest::mouseRelease(area, Qt::LeftButton, {}, release);
-        QCOMPARE(grid().SortDirection(), TSortDirection::sdDescending);
+        QCOMPARE(grid().sortDirection(), SortDirection::Descending);
         QCOMPARE(grid().teamNames(), (Names{"c", "b", "a"}));
     }
 
@@ -349,17 +351,17 @@ private slots:
         clickHeader(Qt::LeftButton, 100);
         QVERIFY(!view_->isEditing());
         QCOMPARE(grid().teamNames(), (Names{"a", "c", "z"}));
-        QCOMPARE(grid().SelectedRows(), std::set<int>{3});
+        QCOMPARE(grid().selectedRows(), std::set<int>{3});
         QCOMPARE(view_->currentIndex().row(), 2);
         press(Qt::Key_Up);  // the view's cursor and the grid's agree
-        QCOMPARE(grid().Cell(0, grid().currentRow()), "c");
+        QCOMPARE(grid().cell(0, grid().currentRow()), "c");
     }
 
     void sortByTheGrid_showsTheSelectedTeam() {
         setTeams(numberedTeams(20));
         grid().setCell(0, 1, "zzz");
-        grid().SortByColumn(0);                             // descending: "zzz" stays first
-        grid().HeaderClickSort(0, trz::MouseButton::Left);  // ascending: "zzz" goes last
+        grid().sortByColumn(0);                             // descending: "zzz" stays first
+        grid().headerClickSort(0, trz::MouseButton::Left);  // ascending: "zzz" goes last
         QCOMPARE(grid().currentRow(), 20);
         QCOMPARE(view_->currentIndex().row(), 19);
         QVERIFY(rowShown(20));
@@ -368,7 +370,7 @@ private slots:
     void sortByTheGrid_duringAnEdit_overwritesNoTeam() {
         setTeams({"b", "c", "a"});
         type("z");
-        grid().HeaderClickSort(0, trz::MouseButton::Left);  // the window forgot commitEdit()
+        grid().headerClickSort(0, trz::MouseButton::Left);  // the window forgot commitEdit()
         QVERIFY(!view_->isEditing());
         QCOMPARE(grid().teamNames(), (Names{"a", "b", "c"}));
         QCOMPARE(grid().currentRow(), 2);
@@ -383,12 +385,12 @@ private slots:
         QVERIFY(view_->verticalScrollBar()->value() > 0);
         type("edit");  // an open editor closes without writing
 
-        trz::AddTeamRow(grid());
+        trz::addTeamRow(grid());
 
         QVERIFY(!view_->isEditing());
         QVERIFY(view_->hasFocus());
-        QCOMPARE(grid().Cell(0, 15), "Team 15");
-        QCOMPARE(grid().SelectedRows(), std::set<int>{1});
+        QCOMPARE(grid().cell(0, 15), "Team 15");
+        QCOMPARE(grid().selectedRows(), std::set<int>{1});
         QCOMPARE(view_->currentIndex().row(), 0);
         QCOMPARE(view_->verticalScrollBar()->value(), 0);
         QCOMPARE(view_->rowAt(0), 0);
@@ -408,7 +410,7 @@ private slots:
         QCOMPARE(view_->model()->rowCount(), 1);
         type("x");
         press(Qt::Key_Return);
-        QCOMPARE(grid().Cell(0, 0), "x");
+        QCOMPARE(grid().cell(0, 0), "x");
     }
 
     void unrepresentableCharacter_refusedWithHint_data() {
@@ -444,7 +446,7 @@ private slots:
         QCOMPARE(QToolTip::text(), AnsiValidator::hintText(character));
         if (editor()) QCOMPARE(editor()->text(), before);
         press(Qt::Key_Return);
-        QCOMPARE(grid().Cell(0, 1), name);
+        QCOMPARE(grid().cell(0, 1), name);
     }
 
     // The editor holds one line: a pasted or inserted text keeps its first line, and any other
@@ -500,7 +502,7 @@ private slots:
         type("!");
         press(Qt::Key_Return);
         const std::string typed = name.substr(0, name.size() - 2) + "!" + "cd";
-        QCOMPARE(grid().Cell(0, 1), typed);
+        QCOMPARE(grid().cell(0, 1), typed);
     }
 
     void namesSurviveAnEditAroundThem_data() {
@@ -522,7 +524,7 @@ private slots:
         press(Qt::Key_End);
         type("x");
         press(Qt::Key_Return);
-        QCOMPARE(grid().Cell(0, 1), name + "x");
+        QCOMPARE(grid().cell(0, 1), name + "x");
     }
 
     void look_currentRowDarkBlueWhiteText_focusedOrNot() {
@@ -534,20 +536,20 @@ private slots:
             const QRect current = cellRect(1).translated(inView(cellArea(), {}));
             const QRect other = cellRect(2).translated(inView(cellArea(), {}));
             QCOMPARE(pixels::at(image, current.right() - 10, current.top() + 2),
-                     trz::palette::DarkBlue);
-            QCOMPARE(pixels::at(image, other.right() - 10, other.top() + 2), trz::palette::SkyBlue);
+                     trz::palette::kDarkBlue);
+            QCOMPARE(pixels::at(image, other.right() - 10, other.top() + 2), trz::palette::kSkyBlue);
             // Grid lines close every cell; the frame is black too.
-            QCOMPARE(pixels::at(image, current.left() + 5, current.bottom()), trz::palette::Black);
-            QCOMPARE(pixels::at(image, 0, 0), trz::palette::Black);
+            QCOMPARE(pixels::at(image, current.left() + 5, current.bottom()), trz::palette::kBlack);
+            QCOMPARE(pixels::at(image, 0, 0), trz::palette::kBlack);
             // Text: pure white on the current row, black elsewhere.
             bool white = false;
             for (int x = current.left(); x < current.left() + 60; ++x) {
                 for (int y = current.top(); y < current.bottom(); ++y) {
-                    white = white || pixels::at(image, x, y) == trz::palette::White;
+                    white = white || pixels::at(image, x, y) == trz::palette::kWhite;
                 }
             }
             QVERIFY(white);
-            QVERIFY(!pixels::inkBounds(image, other.adjusted(0, 0, -1, -1), trz::palette::SkyBlue)
+            QVERIFY(!pixels::inkBounds(image, other.adjusted(0, 0, -1, -1), trz::palette::kSkyBlue)
                          .isEmpty());
         }
         view_->setGridLineColor(Qt::red);
@@ -564,17 +566,17 @@ private slots:
                          header.height() - 1);
         auto arrowPointsUp = [&] {
             const QImage image = pixels::render(*view_);
-            const QRect ink = pixels::inkBounds(image, slot, trz::palette::SkyBlue);
+            const QRect ink = pixels::inkBounds(image, slot, trz::palette::kSkyBlue);
             auto width = [&](int y) {
                 return pixels::inkBounds(image, QRect(ink.left(), y, ink.width(), 1),
-                                         trz::palette::SkyBlue)
+                                         trz::palette::kSkyBlue)
                     .width();
             };
             return width(ink.top()) < width(ink.bottom());
         };
         QVERIFY(!arrowPointsUp());  // descending before the first sort
         QCOMPARE(pixels::at(pixels::render(*view_), header.left() + 150, header.top() + 5),
-                 trz::palette::SkyBlue);
+                 trz::palette::kSkyBlue);
         clickHeader(Qt::LeftButton, 100);
         QVERIFY(arrowPointsUp());
         clickHeader(Qt::LeftButton, 100);
@@ -587,9 +589,9 @@ private slots:
         const int width = view_->textMeasure().textWidth(kSpartak);
         QVERIFY(width > 0);
         QCOMPARE(width, QFontMetrics(view_->font()).horizontalAdvance(shown));
-        trz::FitColumnWidths(grid(), view_->textMeasure());
-        QCOMPARE(view_->columnWidth(0), grid().ColWidths(0) + 1);
-        QVERIFY(grid().ColWidths(0) < trz::kDesignColWidth);
+        trz::fitColumnWidths(grid(), view_->textMeasure());
+        QCOMPARE(view_->columnWidth(0), grid().colWidth(0) + 1);
+        QVERIFY(grid().colWidth(0) < trz::kDesignColWidth);
 
         QFont larger = view_->font();
         larger.setPixelSize(30);
@@ -612,14 +614,14 @@ private slots:
         const std::string text =
             "GenerelSettings,0\r\n" + geometry + ",1,1\r\n" + header + "\r\n" + row + "\r\n";
         struct StayingWindow : trz::WindowGeometry {
-            int Width() const override { return 623; }
-            int Height() const override { return 427; }
-            int Left() const override { return 1; }
-            int Top() const override { return 1; }
-            void setWidth(int) override {}
-            void setHeight(int) override {}
-            void setLeft(int) override {}
-            void setTop(int) override {}
+            int frameWidth() const override { return 623; }
+            int frameHeight() const override { return 427; }
+            int frameLeft() const override { return 1; }
+            int frameTop() const override { return 1; }
+            void setFrameWidth(int) override {}
+            void setFrameHeight(int) override {}
+            void setFrameLeft(int) override {}
+            void setFrameTop(int) override {}
             void setMaximized() override {}
             trz::ScreenRect workArea() const override { return {0, 0, 1920, 1040}; }
         } window;
@@ -627,7 +629,7 @@ private slots:
         QSignalSpy widthNews(view_->teamModel(), &TeamGridModel::columnWidthChanged);
         QSignalSpy sizeNews(view_->teamModel(), &TeamGridModel::sizeChanged);
         QSignalSpy resized(view_->horizontalHeader(), &QHeaderView::sectionResized);
-        QVERIFY(trz::ApplyTeamListText(text, grid(), window).ok());
+        QVERIFY(trz::applyTeamListText(text, grid(), window).ok());
         QCOMPARE(widthNews.count(), 0);
         QVERIFY(sizeNews.count() >= 1 && sizeNews.count() <= 4);
         QVERIFY(resized.count() <= kColumns);

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
 namespace {
 
-std::vector<std::filesystem::path> InputsOf(const std::filesystem::path& path) {
+std::vector<std::filesystem::path> inputsOf(const std::filesystem::path& path) {
     std::vector<std::filesystem::path> inputs;
     if (!std::filesystem::is_directory(path)) return {path};
     for (const auto& entry : std::filesystem::directory_iterator(path)) {
@@ -30,7 +30,7 @@ std::vector<std::filesystem::path> InputsOf(const std::filesystem::path& path) {
 int main(int argc, char** argv) {
     std::size_t count = 0;
     for (int i = 1; i < argc; ++i) {
-        for (const std::filesystem::path& input : InputsOf(argv[i])) {
+        for (const std::filesystem::path& input : inputsOf(argv[i])) {
             std::ifstream in(input, std::ios::binary);
             const std::string bytes{std::istreambuf_iterator<char>(in),
                                     std::istreambuf_iterator<char>()};

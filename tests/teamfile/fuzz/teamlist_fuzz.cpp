@@ -1,6 +1,6 @@
 // Fuzz target over the team list reader and the comma text. Properties checked on every input:
-// - ReadCommaText never yields a byte 0, and writing what it read reads back the same;
-// - WriteCommaText then ReadCommaText is the identity for any texts without a byte 0;
+// - readCommaText never yields a byte 0, and writing what it read reads back the same;
+// - writeCommaText then readCommaText is the identity for any texts without a byte 0;
 // - reading the input as a team list either fails and leaves grid and window untouched, or
 //   succeeds with sorted team rows, and saving that grid and reading it again gives the same grid;
 // - a grid of any texts without byte 0, CR or LF is written and read back unchanged.
@@ -31,7 +31,7 @@ void require(bool condition, const char* what) {
 }
 
 // The input cut at every byte of separators: the pieces hold none of them.
-Texts Split(std::string_view input, std::string_view separators) {
+Texts split(std::string_view input, std::string_view separators) {
     Texts pieces(1);
     for (char c : input) {
         if (separators.find(c) != std::string_view::npos) {
@@ -43,49 +43,49 @@ Texts Split(std::string_view input, std::string_view separators) {
     return pieces;
 }
 
-void CheckCommaText(std::string_view input) {
-    const Texts items = ReadCommaText(input);
+void checkCommaText(std::string_view input) {
+    const Texts items = readCommaText(input);
     for (const std::string& item : items) {
         require(item.find('\0') == std::string::npos, "an item read holds a byte 0");
     }
-    require(ReadCommaText(WriteCommaText(items)) == items, "items read do not survive a write");
-    const Texts texts = Split(input, std::string_view("\0", 1));
-    require(ReadCommaText(WriteCommaText(texts)) == texts, "write then read is not the identity");
+    require(readCommaText(writeCommaText(items)) == items, "items read do not survive a write");
+    const Texts texts = split(input, std::string_view("\0", 1));
+    require(readCommaText(writeCommaText(texts)) == texts, "write then read is not the identity");
 }
 
-void CheckSavedAgain(const SortGrid& grid, test::FakeWindow& window) {
-    const std::string text = BuildTeamListLines(grid, window).toText();
+void checkSavedAgain(const SortGrid& grid, test::FakeWindow& window) {
+    const std::string text = buildTeamListLines(grid, window).toText();
     SortGrid again;
-    require(ApplyTeamListText(text, again, window).ok(), "a saved grid does not read");
-    require(test::Snapshot(again) == test::Snapshot(grid), "a saved grid reads back different");
+    require(applyTeamListText(text, again, window).ok(), "a saved grid does not read");
+    require(test::snapshotOf(again) == test::snapshotOf(grid), "a saved grid reads back different");
 }
 
-void CheckReader(std::string_view input) {
+void checkReader(std::string_view input) {
     SortGrid grid;
-    test::FillTeams(grid, {"Old 2", "Old 1", ""});
+    test::fillTeams(grid, {"Old 2", "Old 1", ""});
     grid.setCell(0, 0, "Header");
     test::FakeWindow window{209, 151, 623, 427};
-    const test::GridSnapshot before = test::Snapshot(grid);
+    const test::GridSnapshot before = test::snapshotOf(grid);
 
-    const LoadResult result = ApplyTeamListText(input, grid, window);
+    const LoadResult result = applyTeamListText(input, grid, window);
     if (!result.ok()) {
         require(result.line() >= 1, "a failure without its line");
-        require(test::Snapshot(grid) == before, "a failed read changed the grid");
+        require(test::snapshotOf(grid) == before, "a failed read changed the grid");
         require(window.calls.empty(), "a failed read moved the window");
         return;
     }
-    require(grid.RowCount() >= 1 && grid.ColCount() >= 1, "counts below 1");
-    require(grid.currentRow() == std::min(1, grid.RowCount() - 1), "cursor not on row 1");
-    require(grid.RowFonts().size() >= std::size_t(grid.RowCount()), "row font table too short");
-    for (int row = 2; row < grid.RowCount(); ++row) {
-        require(CompareSortTexts(grid.Cell(0, row - 1), grid.Cell(0, row), false) <= 0,
+    require(grid.rowCount() >= 1 && grid.colCount() >= 1, "counts below 1");
+    require(grid.currentRow() == std::min(1, grid.rowCount() - 1), "cursor not on row 1");
+    require(grid.rowFonts().size() >= std::size_t(grid.rowCount()), "row font table too short");
+    for (int row = 2; row < grid.rowCount(); ++row) {
+        require(compareSortTexts(grid.cell(0, row - 1), grid.cell(0, row), false) <= 0,
                 "team rows not in ascending order");
     }
-    CheckSavedAgain(grid, window);
+    checkSavedAgain(grid, window);
 }
 
-void CheckWriteThenRead(std::string_view input) {
-    const Texts texts = Split(input, std::string_view("\0\r\n", 3));
+void checkWriteThenRead(std::string_view input) {
+    const Texts texts = split(input, std::string_view("\0\r\n", 3));
     const int cols = 1 + int(input.size() % 3);
     SortGrid grid;
     grid.setColCount(cols);
@@ -93,19 +93,19 @@ void CheckWriteThenRead(std::string_view input) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         grid.setCell(int(i % std::size_t(cols)), int(i / std::size_t(cols)), texts[i]);
     }
-    grid.setSortDirection(TSortDirection::sdAscending);
-    grid.SortByColumn(0);
+    grid.setSortDirection(SortDirection::Ascending);
+    grid.sortByColumn(0);
     grid.sizeChanged();
     test::FakeWindow window{209, 151, 623, 427};
-    CheckSavedAgain(grid, window);
+    checkSavedAgain(grid, window);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    CheckCommaText(input);
-    CheckReader(input);
-    CheckWriteThenRead(input);
+    checkCommaText(input);
+    checkReader(input);
+    checkWriteThenRead(input);
     return 0;
 }

@@ -17,7 +17,9 @@
 
 #include "schedule/makeschedule.h"
 #include "widgets/ansi.h"
-#include "widgets/listingview.h"
+#include "widgets/scheduleview.h"
+
+using namespace trz;
 
 namespace {
 
@@ -29,15 +31,15 @@ std::vector<std::string> teamNames(int count) {
     return names;
 }
 
-trz::StringList makeListing(const std::vector<std::string>& names, trz::TSchedule& schedule) {
+trz::StringList makeListing(const std::vector<std::string>& names, trz::Schedule& schedule) {
     trz::RandomSource random;
     trz::StringList listing;
-    trz::MakeSchedule(names, trz::ScheduleOptions{}, random, schedule, listing, {});
+    trz::makeSchedule(names, trz::ScheduleOptions{}, random, schedule, listing, {});
     return listing;
 }
 
 trz::StringList listingFor(int teams) {
-    trz::TSchedule schedule;
+    trz::Schedule schedule;
     return makeListing(teamNames(teams), schedule);
 }
 
@@ -55,9 +57,9 @@ void setCounters(benchmark::State& state, const trz::StringList& listing) {
 }
 
 // What the Generate command does to the box: a copy of the listing goes in, the box repaints.
-void BM_ListingView_SetLines(benchmark::State& state) {
+void BM_ScheduleView_SetLines(benchmark::State& state) {
     const trz::StringList listing = listingFor(int(state.range(0)));
-    ListingView view;
+    ScheduleView view;
     showBox(view);
     for (auto _ : state) {
         view.setLines(listing);
@@ -65,13 +67,13 @@ void BM_ListingView_SetLines(benchmark::State& state) {
     }
     setCounters(state, listing);
 }
-BENCHMARK(BM_ListingView_SetLines)->Arg(20)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScheduleView_SetLines)->Arg(20)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // The whole command without the HTML page: generation, listing, box.
 void BM_GenerateAndShow(benchmark::State& state) {
     const std::vector<std::string> names = teamNames(int(state.range(0)));
-    trz::TSchedule schedule;
-    ListingView view;
+    trz::Schedule schedule;
+    ScheduleView view;
     showBox(view);
     for (auto _ : state) {
         view.setLines(makeListing(names, schedule));
@@ -105,8 +107,8 @@ BENCHMARK(BM_PlainTextEdit_SetPlainText)
     ->Unit(benchmark::kMillisecond);
 
 // One page down through the 1000 teams' listing, repainting each time.
-void BM_ListingView_PageDown(benchmark::State& state) {
-    ListingView view;
+void BM_ScheduleView_PageDown(benchmark::State& state) {
+    ScheduleView view;
     view.setLines(listingFor(1000));
     showBox(view);
     QScrollBar* bar = view.verticalScrollBar();
@@ -118,11 +120,11 @@ void BM_ListingView_PageDown(benchmark::State& state) {
         view.viewport()->repaint();
     }
 }
-BENCHMARK(BM_ListingView_PageDown)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScheduleView_PageDown)->Unit(benchmark::kMicrosecond);
 
 // Ctrl+A, Ctrl+C on the 1000 teams' listing: 500 000 lines decoded onto the clipboard.
-void BM_ListingView_SelectAllCopy(benchmark::State& state) {
-    ListingView view;
+void BM_ScheduleView_SelectAllCopy(benchmark::State& state) {
+    ScheduleView view;
     view.setLines(listingFor(1000));
     showBox(view);
     for (auto _ : state) {
@@ -130,13 +132,13 @@ void BM_ListingView_SelectAllCopy(benchmark::State& state) {
         view.copy();
     }
 }
-BENCHMARK(BM_ListingView_SelectAllCopy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScheduleView_SelectAllCopy)->Unit(benchmark::kMillisecond);
 
 int once(int teams) {
     const std::vector<std::string> names = teamNames(teams);
-    ListingView view;
+    ScheduleView view;
     showBox(view);
-    trz::TSchedule schedule;
+    trz::Schedule schedule;
     const auto start = std::chrono::steady_clock::now();
     view.setLines(makeListing(names, schedule));
     view.viewport()->repaint();

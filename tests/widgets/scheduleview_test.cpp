@@ -1,4 +1,4 @@
-#include "widgets/listingview.h"
+#include "widgets/scheduleview.h"
 
 #include <QClipboard>
 #include <QMenu>
@@ -9,6 +9,8 @@
 
 #include "pixels.h"
 #include "widgets/palette.h"
+
+using namespace trz;
 
 using trz::StringList;
 
@@ -24,10 +26,10 @@ StringList numberedLines(int count) {
 
 }  // namespace
 
-class ListingViewTest : public QObject {
+class ScheduleViewTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ListingView> view_;
+    std::unique_ptr<ScheduleView> view_;
 
     int rowHeight() const { return QFontMetrics(view_->font()).height(); }
     QPoint startOf(std::size_t line) const {
@@ -40,7 +42,7 @@ class ListingViewTest : public QObject {
 
 private slots:
     void init() {
-        view_ = std::make_unique<ListingView>();
+        view_ = std::make_unique<ScheduleView>();
         view_->resize(297, 297);
         view_->show();
         QVERIFY(QTest::qWaitForWindowExposed(view_.get()));
@@ -196,13 +198,13 @@ private slots:
     void look_skyBlueInAFlatBlackFrame() {
         view_->setLines(numberedLines(2));
         const QImage image = pixels::render(*view_);
-        QCOMPARE(pixels::at(image, 0, 0), trz::palette::Black);
-        QCOMPARE(pixels::at(image, 0, 150), trz::palette::Black);
-        QCOMPARE(pixels::at(image, 150, 250), trz::palette::SkyBlue);
+        QCOMPARE(pixels::at(image, 0, 0), trz::palette::kBlack);
+        QCOMPARE(pixels::at(image, 0, 150), trz::palette::kBlack);
+        QCOMPARE(pixels::at(image, 150, 250), trz::palette::kSkyBlue);
         QCOMPARE(view_->font().pixelSize(), 13);
         QCOMPARE(view_->frameWidth(), 1);
     }
 };
 
-QTEST_MAIN(ListingViewTest)
-#include "listingview_test.moc"
+QTEST_MAIN(ScheduleViewTest)
+#include "scheduleview_test.moc"

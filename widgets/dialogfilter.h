@@ -6,7 +6,7 @@
 // Translation between the program's filter strings ("Text files|*.txt;*.log|All|*.*") and
 // Qt's name filters ("Text files (*.txt *.log)"), and between the 1-based filter index and the
 // name filter a dialog selects.
-namespace trz::vclfilter {
+namespace trz::dialogfilter {
 
 // One Qt name filter per complete description|pattern pair; a trailing description without a
 // pattern is dropped. "*.*" becomes "*", which also matches names without a full stop, as it
@@ -25,4 +25,4 @@ QString descriptionOf(const QString& nameFilter);
 // fallback when it is neither.
 int indexOfNameFilter(const QStringList& nameFilters, const QString& selected, int fallback);
 
-}  // namespace trz::vclfilter
+}  // namespace trz::dialogfilter

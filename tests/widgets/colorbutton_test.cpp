@@ -1,4 +1,4 @@
-#include "widgets/colorbtn.h"
+#include "widgets/colorbutton.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -8,26 +8,28 @@
 #include "pixels.h"
 #include "widgets/palette.h"
 
+using namespace trz;
+
 using namespace trz::palette;
 
 namespace {
 
 // Counts paints, to see that a change reaches the screen.
-class CountingButton : public TColorBtn {
+class CountingButton : public ColorButton {
 public:
-    using TColorBtn::TColorBtn;
+    using ColorButton::ColorButton;
     int paints = 0;
 
 protected:
     void paintEvent(QPaintEvent* event) override {
         ++paints;
-        TColorBtn::paintEvent(event);
+        ColorButton::paintEvent(event);
     }
 };
 
 }  // namespace
 
-class ColorBtnTest : public QObject {
+class ColorButtonTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QWidget> window_;
@@ -46,46 +48,46 @@ private slots:
         window_->resize(200, 80);
         button_ = new CountingButton(QStringLiteral(":. Выход .:"), window_.get());
         button_->setGeometry(20, 30, 145, 25);
-        button_->setButtonColorUp(SkyBlue);
-        button_->setButtonColorDown(DarkBlue);
-        button_->setButtonColorPress(MiddleBlue);
+        button_->setRestColor(kSkyBlue);
+        button_->setHoverColor(kDarkBlue);
+        button_->setPressColor(kMiddleBlue);
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
     void cleanup() { window_.reset(); }
 
     void designValues_areBlackModernFlat() {
-        const TColorBtn fresh;
+        const ColorButton fresh;
         for (const char* name :
              {"ButtonColorUp", "ButtonColorDown", "ButtonColorPress", "BorderColor"}) {
             QCOMPARE(fresh.property(name).value<QColor>(), QColor(Qt::black));
         }
-        QCOMPARE(fresh.ButtonStyle(), TColorBtn::Style::Modern);
-        QVERIFY(!fresh.Frame3D());
+        QCOMPARE(fresh.buttonStyle(), ColorButton::Style::Modern);
+        QVERIFY(!fresh.frame3D());
     }
 
     void fill_followsRestHoverAndPress() {
         const QImage rest = pixels::render(*button_);
-        QCOMPARE(pixels::at(rest, 0, 0), Black);  // the one-pixel frame
-        QCOMPARE(pixels::at(rest, 144, 24), Black);
-        QCOMPARE(pixels::at(rest, 1, 1), SkyBlue);
+        QCOMPARE(pixels::at(rest, 0, 0), kBlack);  // the one-pixel frame
+        QCOMPARE(pixels::at(rest, 144, 24), kBlack);
+        QCOMPARE(pixels::at(rest, 1, 1), kSkyBlue);
 
         hover(true);
-        QCOMPARE(fillPixel(), DarkBlue);
+        QCOMPARE(fillPixel(), kDarkBlue);
         QTest::mousePress(button_, Qt::LeftButton);
-        QCOMPARE(fillPixel(), MiddleBlue);
+        QCOMPARE(fillPixel(), kMiddleBlue);
         QTest::mouseRelease(button_, Qt::LeftButton);
-        QCOMPARE(fillPixel(), DarkBlue);
+        QCOMPARE(fillPixel(), kDarkBlue);
         hover(false);
-        QCOMPARE(fillPixel(), SkyBlue);
+        QCOMPARE(fillPixel(), kSkyBlue);
     }
 
     void spaceHeld_showsThePressFill() {
         button_->setFocus();
         QTest::keyPress(button_, Qt::Key_Space);
-        QCOMPARE(fillPixel(), MiddleBlue);
+        QCOMPARE(fillPixel(), kMiddleBlue);
         QTest::keyRelease(button_, Qt::Key_Space);
-        QCOMPARE(fillPixel(), SkyBlue);
+        QCOMPARE(fillPixel(), kSkyBlue);
     }
 
     // A focused button clicks on Enter, keypad Enter and Space, as a platform push button does;
@@ -119,9 +121,9 @@ private slots:
 
     void caption_movesOnePixelRightAndDownWhilePressed() {
         const QRect inside = button_->rect().adjusted(2, 2, -2, -2);
-        const QRect atRest = pixels::inkBounds(pixels::render(*button_), inside, SkyBlue);
+        const QRect atRest = pixels::inkBounds(pixels::render(*button_), inside, kSkyBlue);
         button_->setDown(true);
-        const QRect pressed = pixels::inkBounds(pixels::render(*button_), inside, MiddleBlue);
+        const QRect pressed = pixels::inkBounds(pixels::render(*button_), inside, kMiddleBlue);
         QVERIFY(!atRest.isEmpty());
         QCOMPARE(pressed, atRest.translated(1, 1));
         // Centred: as much room on the left as on the right, give or take a pixel.
@@ -150,22 +152,22 @@ private slots:
     }
 
     void everyChange_repaints_data() {
-        QTest::addColumn<std::function<void(TColorBtn&)>>("change");
-        using F = std::function<void(TColorBtn&)>;
-        QTest::newRow("up") << F([](TColorBtn& b) { b.setButtonColorUp(Qt::red); });
-        QTest::newRow("down") << F([](TColorBtn& b) { b.setButtonColorDown(Qt::red); });
-        QTest::newRow("press") << F([](TColorBtn& b) { b.setButtonColorPress(Qt::red); });
-        QTest::newRow("border") << F([](TColorBtn& b) { b.setBorderColor(Qt::red); });
+        QTest::addColumn<std::function<void(ColorButton&)>>("change");
+        using F = std::function<void(ColorButton&)>;
+        QTest::newRow("up") << F([](ColorButton& b) { b.setRestColor(Qt::red); });
+        QTest::newRow("down") << F([](ColorButton& b) { b.setHoverColor(Qt::red); });
+        QTest::newRow("press") << F([](ColorButton& b) { b.setPressColor(Qt::red); });
+        QTest::newRow("border") << F([](ColorButton& b) { b.setBorderColor(Qt::red); });
         QTest::newRow("style") << F(
-            [](TColorBtn& b) { b.setButtonStyle(TColorBtn::Style::Simple); });
-        QTest::newRow("frame") << F([](TColorBtn& b) { b.setFrame3D(true); });
-        QTest::newRow("hover") << F([](TColorBtn& b) {
+            [](ColorButton& b) { b.setButtonStyle(ColorButton::Style::Simple); });
+        QTest::newRow("frame") << F([](ColorButton& b) { b.setFrame3D(true); });
+        QTest::newRow("hover") << F([](ColorButton& b) {
             QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), b.mapToGlobal(QPointF(5, 5)));
             QApplication::sendEvent(&b, &enter);
         });
     }
     void everyChange_repaints() {
-        QFETCH(std::function<void(TColorBtn&)>, change);
+        QFETCH(std::function<void(ColorButton&)>, change);
         QTRY_VERIFY(button_->paints > 0);
         const int before = button_->paints;
         change(*button_);
@@ -182,9 +184,9 @@ private slots:
     }
 
     void simpleStyle_drawsTheStyleFaceInsteadOfTheFills() {
-        button_->setButtonColorUp(Qt::red);
+        button_->setRestColor(Qt::red);
         QCOMPARE(fillPixel(), QColor(Qt::red));
-        button_->setButtonStyle(TColorBtn::Style::Simple);
+        button_->setButtonStyle(ColorButton::Style::Simple);
         QVERIFY(fillPixel() != QColor(Qt::red));
     }
 
@@ -195,5 +197,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ColorBtnTest)
-#include "colorbtn_test.moc"
+QTEST_MAIN(ColorButtonTest)
+#include "colorbutton_test.moc"

@@ -1,7 +1,9 @@
-#include "widgets/checkboxxxl.h"
+#include "widgets/crosscheckbox.h"
 
 #include <QKeyEvent>
 #include <QPainter>
+
+namespace trz {
 
 namespace {
 
@@ -12,60 +14,60 @@ constexpr int kCrossThickness = 3;
 
 }  // namespace
 
-TCheckBoxXXL::TCheckBoxXXL(const QString& caption, QWidget* parent) : QAbstractButton(parent) {
+CrossCheckBox::CrossCheckBox(const QString& caption, QWidget* parent) : QAbstractButton(parent) {
     setText(caption);
     setCheckable(true);
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void TCheckBoxXXL::store(QColor& field, const QColor& color) {
+void CrossCheckBox::store(QColor& field, const QColor& color) {
     field = color;
     update();
 }
 
-void TCheckBoxXXL::setColor(const QColor& color) {
+void CrossCheckBox::setColor(const QColor& color) {
     store(color_, color);
 }
-void TCheckBoxXXL::setColorChecked(const QColor& color) {
+void CrossCheckBox::setCheckedColor(const QColor& color) {
     store(checked_, color);
 }
-void TCheckBoxXXL::setColorUnChecked(const QColor& color) {
+void CrossCheckBox::setUncheckedColor(const QColor& color) {
     store(unchecked_, color);
 }
-void TCheckBoxXXL::setColorPress(const QColor& color) {
+void CrossCheckBox::setPressColor(const QColor& color) {
     store(press_, color);
 }
-void TCheckBoxXXL::setBorderColor(const QColor& color) {
+void CrossCheckBox::setBorderColor(const QColor& color) {
     store(border_, color);
 }
-void TCheckBoxXXL::setBrushColor(const QColor& color) {
+void CrossCheckBox::setCrossColor(const QColor& color) {
     store(brush_, color);
 }
 
-QRect TCheckBoxXXL::boxRect() const {
-    return {0, (height() - BoxSize) / 2, BoxSize, BoxSize};
+QRect CrossCheckBox::boxRect() const {
+    return {0, (height() - kBoxSize) / 2, kBoxSize, kBoxSize};
 }
 
-QColor TCheckBoxXXL::currentBoxFill() const {
+QColor CrossCheckBox::currentBoxFill() const {
     if (isDown()) {
         return press_;
     }
     return isChecked() ? checked_ : unchecked_;
 }
 
-QRect TCheckBoxXXL::captionRect() const {
+QRect CrossCheckBox::captionRect() const {
     const QFontMetrics metrics(font());
     const int width = metrics.horizontalAdvance(text());
     const int top = (height() - metrics.height()) / 2;
-    return {CaptionLeft, top, width, metrics.height()};
+    return {kCaptionLeft, top, width, metrics.height()};
 }
 
-QSize TCheckBoxXXL::sizeHint() const {
+QSize CrossCheckBox::sizeHint() const {
     const QRect caption = captionRect();
-    return {caption.right() + 3, qMax(BoxSize + 4, caption.height() + 4)};
+    return {caption.right() + 3, qMax(kBoxSize + 4, caption.height() + 4)};
 }
 
-void TCheckBoxXXL::paintEvent(QPaintEvent*) {
+void CrossCheckBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), color_);
     const QRect box = boxRect();
@@ -85,18 +87,18 @@ void TCheckBoxXXL::paintEvent(QPaintEvent*) {
 
 // Drawn row by row: a wide pen's caps and joins would leave the stroke's width to the paint
 // engine.
-void TCheckBoxXXL::paintCross(QPainter& painter, const QRect& box) const {
+void CrossCheckBox::paintCross(QPainter& painter, const QRect& box) const {
     for (int row = 0; row < kCrossRows; ++row) {
         const int y = box.top() + kCrossFirst + row;
         const int falling = box.left() + kCrossFirst + row - kCrossThickness / 2;
-        const int rising = box.left() + BoxSize - 1 - kCrossFirst - row - kCrossThickness / 2;
+        const int rising = box.left() + kBoxSize - 1 - kCrossFirst - row - kCrossThickness / 2;
         painter.fillRect(falling, y, kCrossThickness, 1, brush_);
         painter.fillRect(rising, y, kCrossThickness, 1, brush_);
     }
 }
 
 // Space toggles only on its own: with Shift, Ctrl or Alt held the press is dropped unclicked.
-void TCheckBoxXXL::keyReleaseEvent(QKeyEvent* event) {
+void CrossCheckBox::keyReleaseEvent(QKeyEvent* event) {
     const auto modifiers = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
     if (event->key() == Qt::Key_Space && (event->modifiers() & modifiers) &&
         !event->isAutoRepeat()) {
@@ -106,3 +108,5 @@ void TCheckBoxXXL::keyReleaseEvent(QKeyEvent* event) {
     }
     QAbstractButton::keyReleaseEvent(event);
 }
+
+}  // namespace trz

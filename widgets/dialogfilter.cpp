@@ -1,6 +1,6 @@
-#include "widgets/vclfilter.h"
+#include "widgets/dialogfilter.h"
 
-namespace trz::vclfilter {
+namespace trz::dialogfilter {
 
 namespace {
 
@@ -52,4 +52,4 @@ int indexOfNameFilter(const QStringList& nameFilters, const QString& selected, i
     return fallback;
 }
 
-}  // namespace trz::vclfilter
+}  // namespace trz::dialogfilter

@@ -6,17 +6,19 @@
 #include "widgets/listingpage.h"
 #include "widgets/listingposition.h"
 
+namespace trz {
+
 // The main window's read-only listing box. It holds the lines exactly as given (Windows-1251
 // bytes) and hands them back unchanged; only the lines on screen are decoded and laid out, so
 // a listing of half a million lines shows at once. Lines wrap at the box's width; the vertical
 // scroll bar counts lines, not pixels. Text is selected with the mouse (drag, Shift+click) or
 // Ctrl+A and copied as Unicode with Ctrl+C or the context menu. Its look starts as the main
 // window's box: sky blue, a flat one-pixel frame, the listing font.
-class ListingView : public QAbstractScrollArea {
+class ScheduleView : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
-    explicit ListingView(QWidget* parent = nullptr);
+    explicit ScheduleView(QWidget* parent = nullptr);
 
     // Replaces the text; the selection is dropped and the view goes to the top.
     void setLines(trz::StringList lines);
@@ -62,3 +64,5 @@ private:
     mutable ListingPage page_;
     mutable bool pageStale_ = true;
 };
+
+}  // namespace trz

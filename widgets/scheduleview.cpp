@@ -1,4 +1,4 @@
-#include "widgets/listingview.h"
+#include "widgets/scheduleview.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -11,13 +11,15 @@
 #include "widgets/ansi.h"
 #include "widgets/palette.h"
 
+namespace trz {
+
 namespace {
 
 constexpr int kMargin = 2;  // between the frame and the text, left and right
 
 }  // namespace
 
-ListingView::ListingView(QWidget* parent) : QAbstractScrollArea(parent) {
+ScheduleView::ScheduleView(QWidget* parent) : QAbstractScrollArea(parent) {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -26,13 +28,13 @@ ListingView::ListingView(QWidget* parent) : QAbstractScrollArea(parent) {
     viewport()->setCursor(Qt::IBeamCursor);
     setFont(trz::palette::listingFont());
     QPalette colours = palette();
-    colours.setColor(QPalette::Base, trz::palette::SkyBlue);
-    colours.setColor(QPalette::Text, trz::palette::Black);
-    colours.setColor(QPalette::WindowText, trz::palette::Black);  // the frame
+    colours.setColor(QPalette::Base, trz::palette::kSkyBlue);
+    colours.setColor(QPalette::Text, trz::palette::kBlack);
+    colours.setColor(QPalette::WindowText, trz::palette::kBlack);  // the frame
     setPalette(colours);
 }
 
-void ListingView::setLines(trz::StringList lines) {
+void ScheduleView::setLines(trz::StringList lines) {
     lines_ = std::move(lines);
     anchor_ = cursor_ = {};
     selecting_ = false;
@@ -42,7 +44,7 @@ void ListingView::setLines(trz::StringList lines) {
 
 // The scroll range ends where the last line sits at the bottom, so it follows the width,
 // the font and the text.
-void ListingView::relayout() {
+void ScheduleView::relayout() {
     const std::size_t last =
         ListingPage::lastTopLine(lines_, font(), wrapWidth(), viewport()->height());
     verticalScrollBar()->setRange(0, int(last));
@@ -53,11 +55,11 @@ void ListingView::relayout() {
     viewport()->update();
 }
 
-int ListingView::wrapWidth() const {
+int ScheduleView::wrapWidth() const {
     return qMax(1, viewport()->width() - 2 * kMargin);
 }
 
-const ListingPage& ListingView::page() const {
+const ListingPage& ScheduleView::page() const {
     if (pageStale_) {
         page_.build(lines_, firstVisibleLine(), font(), wrapWidth(), viewport()->height());
         pageStale_ = false;
@@ -65,15 +67,15 @@ const ListingPage& ListingView::page() const {
     return page_;
 }
 
-std::size_t ListingView::firstVisibleLine() const {
+std::size_t ScheduleView::firstVisibleLine() const {
     return std::size_t(verticalScrollBar()->value());
 }
 
-void ListingView::scrollToLine(std::size_t line) {
+void ScheduleView::scrollToLine(std::size_t line) {
     verticalScrollBar()->setValue(int(std::min<std::size_t>(line, INT_MAX)));
 }
 
-QRect ListingView::lineRect(std::size_t line) const {
+QRect ScheduleView::lineRect(std::size_t line) const {
     const ListingPage::Line* shown = page().find(line);
     if (shown == nullptr) {
         return {};
@@ -81,24 +83,24 @@ QRect ListingView::lineRect(std::size_t line) const {
     return {0, shown->top, viewport()->width(), shown->height};
 }
 
-void ListingView::scrollContentsBy(int, int) {
+void ScheduleView::scrollContentsBy(int, int) {
     pageStale_ = true;
     viewport()->update();
 }
 
-void ListingView::resizeEvent(QResizeEvent* event) {
+void ScheduleView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     relayout();
 }
 
-void ListingView::changeEvent(QEvent* event) {
+void ScheduleView::changeEvent(QEvent* event) {
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         relayout();
     }
 }
 
-void ListingView::paintEvent(QPaintEvent*) {
+void ScheduleView::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
     painter.setPen(palette().color(QPalette::Text));
     for (const ListingPage::Line& line : page().lines()) {
@@ -106,7 +108,7 @@ void ListingView::paintEvent(QPaintEvent*) {
     }
 }
 
-QList<QTextLayout::FormatRange> ListingView::selectionIn(const ListingPage::Line& line) const {
+QList<QTextLayout::FormatRange> ScheduleView::selectionIn(const ListingPage::Line& line) const {
     const auto [from, to] = std::minmax(anchor_, cursor_);
     if (from == to || line.index < from.line || line.index > to.line) {
         return {};
@@ -122,7 +124,7 @@ QList<QTextLayout::FormatRange> ListingView::selectionIn(const ListingPage::Line
     return {range};
 }
 
-QString ListingView::selectedText() const {
+QString ScheduleView::selectedText() const {
     const auto [from, to] = std::minmax(anchor_, cursor_);
     if (from == to) {
         return {};
@@ -142,7 +144,7 @@ QString ListingView::selectedText() const {
     return trz::ansi::fromAnsi(bytes);
 }
 
-ListingPosition ListingView::clamp(ListingPosition position) const {
+ListingPosition ScheduleView::clamp(ListingPosition position) const {
     if (lines_.empty()) {
         return {};
     }
@@ -153,29 +155,29 @@ ListingPosition ListingView::clamp(ListingPosition position) const {
     return position;
 }
 
-void ListingView::setSelection(ListingPosition anchor, ListingPosition cursor) {
+void ScheduleView::setSelection(ListingPosition anchor, ListingPosition cursor) {
     anchor_ = clamp(anchor);
     cursor_ = clamp(cursor);
     viewport()->update();
 }
 
-void ListingView::selectAll() {
+void ScheduleView::selectAll() {
     if (!lines_.empty()) {
         setSelection({}, {lines_.size() - 1, int(lines_[lines_.size() - 1].size())});
     }
 }
 
-void ListingView::copy() {
+void ScheduleView::copy() {
     if (hasSelection()) {
         QGuiApplication::clipboard()->setText(selectedText());
     }
 }
 
-ListingPosition ListingView::positionAt(QPoint viewportPoint) const {
+ListingPosition ScheduleView::positionAt(QPoint viewportPoint) const {
     return page().hitTest(viewportPoint - QPoint(kMargin, 0));
 }
 
-void ListingView::mousePressEvent(QMouseEvent* event) {
+void ScheduleView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         QAbstractScrollArea::mousePressEvent(event);
         return;
@@ -187,7 +189,7 @@ void ListingView::mousePressEvent(QMouseEvent* event) {
 
 // Dragging past the top or bottom edge scrolls a line per move, so a selection can grow
 // beyond the screen.
-void ListingView::mouseMoveEvent(QMouseEvent* event) {
+void ScheduleView::mouseMoveEvent(QMouseEvent* event) {
     if (!selecting_ || !(event->buttons() & Qt::LeftButton)) {
         return;
     }
@@ -201,7 +203,7 @@ void ListingView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 // As in other X11 programs, a finished mouse selection also becomes the primary selection.
-void ListingView::mouseReleaseEvent(QMouseEvent* event) {
+void ScheduleView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !selecting_) {
         return;
     }
@@ -212,7 +214,7 @@ void ListingView::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-void ListingView::keyPressEvent(QKeyEvent* event) {
+void ScheduleView::keyPressEvent(QKeyEvent* event) {
     QScrollBar* bar = verticalScrollBar();
     if (event->matches(QKeySequence::Copy)) {
         copy();
@@ -227,15 +229,17 @@ void ListingView::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void ListingView::contextMenuEvent(QContextMenuEvent* event) {
+void ScheduleView::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    QAction* copyAction = menu.addAction(QStringLiteral("Копировать"), this, &ListingView::copy);
+    QAction* copyAction = menu.addAction(QStringLiteral("Копировать"), this, &ScheduleView::copy);
     copyAction->setShortcut(QKeySequence::Copy);
     copyAction->setEnabled(hasSelection());
     menu.addSeparator();
     QAction* allAction =
-        menu.addAction(QStringLiteral("Выделить все"), this, &ListingView::selectAll);
+        menu.addAction(QStringLiteral("Выделить все"), this, &ScheduleView::selectAll);
     allAction->setShortcut(QKeySequence::SelectAll);
     allAction->setEnabled(!lines_.empty());
     menu.exec(event->globalPos());
 }
+
+}  // namespace trz

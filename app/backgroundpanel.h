@@ -3,13 +3,15 @@
 #include <QColor>
 #include <QWidget>
 
+namespace trz {
+
 // A rectangle shape: filled with its brush colour inside the default one-pixel black pen. The
 // windows lay one under all their controls as their background and frame.
-class TShape : public QWidget {
+class BackgroundPanel : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TShape(const QColor& fill, QWidget* parent = nullptr);
+    explicit BackgroundPanel(const QColor& fill, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -17,3 +19,5 @@ protected:
 private:
     QColor fill_;
 };
+
+}  // namespace trz

@@ -1,9 +1,11 @@
-#include "widgets/colorbtn.h"
+#include "widgets/colorbutton.h"
 
 #include <qdrawutil.h>
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QPainter>
+
+namespace trz {
 
 namespace {
 
@@ -14,50 +16,50 @@ constexpr int kDefaultHeight = 25;
 
 }  // namespace
 
-TColorBtn::TColorBtn(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+ColorButton::ColorButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
 
-void TColorBtn::setColor(QColor& field, const QColor& color) {
+void ColorButton::setColor(QColor& field, const QColor& color) {
     field = color;
     update();
 }
 
-void TColorBtn::setButtonColorUp(const QColor& color) {
+void ColorButton::setRestColor(const QColor& color) {
     setColor(up_, color);
 }
-void TColorBtn::setButtonColorDown(const QColor& color) {
+void ColorButton::setHoverColor(const QColor& color) {
     setColor(down_, color);
 }
-void TColorBtn::setButtonColorPress(const QColor& color) {
+void ColorButton::setPressColor(const QColor& color) {
     setColor(press_, color);
 }
-void TColorBtn::setBorderColor(const QColor& color) {
+void ColorButton::setBorderColor(const QColor& color) {
     setColor(border_, color);
 }
 
-void TColorBtn::setButtonStyle(Style style) {
+void ColorButton::setButtonStyle(Style style) {
     style_ = style;
     update();
 }
 
-void TColorBtn::setFrame3D(bool on) {
+void ColorButton::setFrame3D(bool on) {
     frame3D_ = on;
     update();
 }
 
-QColor TColorBtn::currentFill() const {
+QColor ColorButton::currentFill() const {
     if (isDown()) {
         return press_;
     }
     return underMouse() ? down_ : up_;
 }
 
-QSize TColorBtn::sizeHint() const {
+QSize ColorButton::sizeHint() const {
     const QFontMetrics metrics(font());
     return {qMax(kDefaultWidth, metrics.horizontalAdvance(text()) + kCaptionPadding),
             qMax(kDefaultHeight, metrics.height() + kCaptionPadding / 2)};
 }
 
-void TColorBtn::paintEvent(QPaintEvent* event) {
+void ColorButton::paintEvent(QPaintEvent* event) {
     if (style_ == Style::Simple) {
         QPushButton::paintEvent(event);
         return;
@@ -65,7 +67,7 @@ void TColorBtn::paintEvent(QPaintEvent* event) {
     paintModern();
 }
 
-void TColorBtn::paintModern() {
+void ColorButton::paintModern() {
     QPainter painter(this);
     const QRect frame = rect();
     painter.fillRect(frame, border_);
@@ -87,19 +89,19 @@ void TColorBtn::paintModern() {
 }
 
 // The fill depends on underMouse(), which Qt changes without repainting a plain button.
-void TColorBtn::enterEvent(QEnterEvent* event) {
+void ColorButton::enterEvent(QEnterEvent* event) {
     QPushButton::enterEvent(event);
     update();
 }
 
-void TColorBtn::leaveEvent(QEvent* event) {
+void ColorButton::leaveEvent(QEvent* event) {
     QPushButton::leaveEvent(event);
     update();
 }
 
 // A platform push button clicks on Enter when it has the focus; QPushButton does so only in a
 // dialog (as the default button). With Ctrl, Alt or Meta held the key is left to the window.
-void TColorBtn::keyPressEvent(QKeyEvent* event) {
+void ColorButton::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const Qt::KeyboardModifiers shortcut = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     if (enter && !(event->modifiers() & shortcut)) {
@@ -109,3 +111,5 @@ void TColorBtn::keyPressEvent(QKeyEvent* event) {
     }
     QPushButton::keyPressEvent(event);
 }
+
+}  // namespace trz

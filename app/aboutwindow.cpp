@@ -1,0 +1,65 @@
+#include "aboutwindow.h"
+
+#include <QPlainTextEdit>
+#include <QStringList>
+
+#include "backgroundpanel.h"
+#include "widgets/colorbutton.h"
+#include "widgets/palette.h"
+
+namespace trz {
+
+QString aboutText() {
+    return QStringList{
+        QStringLiteral("Программа: TRZ"),
+        QString(),
+        QStringLiteral("Версия: 1.1"),
+        QString(),
+        QStringLiteral("Автор: разработчики TRZ"),
+        QString(),
+        QStringLiteral("Описание:"),
+        QStringLiteral("Программа для составления расписания"),
+        QStringLiteral("игр при круговой системе соревнований."),
+        QString(),
+        QStringLiteral("Обратная связь: trz@example.org"),
+    }
+        .join(QStringLiteral("\r\n"));
+}
+
+AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
+    setWindowTitle(QStringLiteral("О программе"));
+    setFont(trz::palette::windowFont());
+    setPalette(trz::palette::windowPalette(palette()));
+    setFixedSize(265, 201);
+    move(192, 106);
+
+    background_ = new BackgroundPanel(trz::palette::kSkyBlue, this);
+    background_->setGeometry(0, 0, 265, 201);
+
+    textBox_ = new QPlainTextEdit(this);
+    textBox_->setGeometry(8, 8, 249, 153);
+    textBox_->setReadOnly(true);
+    // Flat and one pixel wide, black: the frame of the main window's text box.
+    textBox_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    textBox_->setLineWidth(1);
+    textBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textBox_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QPalette colours = textBox_->palette();
+    colours.setColor(QPalette::Base, trz::palette::kSkyBlue);
+    colours.setColor(QPalette::Text, trz::palette::kBlack);
+    colours.setColor(QPalette::WindowText, trz::palette::kBlack);  // the frame
+    textBox_->setPalette(colours);
+
+    okButton_ = new ColorButton(QStringLiteral(":. ОК .:"), this);
+    okButton_->setGeometry(182, 168, 75, 25);
+    connect(okButton_, &ColorButton::clicked, this, &AboutWindow::dismiss);
+
+    setTabOrder(textBox_, okButton_);
+}
+
+void AboutWindow::dismiss() {
+    hide();
+}
+
+}  // namespace trz

@@ -1,0 +1,300 @@
+#include "mainwindow.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+#include <exception>
+
+#include "filenames.h"
+#include "grid/teamcommands.h"
+#include "messages.h"
+#include "schedule/makeschedule.h"
+#include "support/defaultextension.h"
+#include "support/textfile.h"
+#include "aboutwindow.h"
+#include "teamfile/teamlistfile.h"
+#include "backgroundpanel.h"
+#include "widgets/crosscheckbox.h"
+#include "widgets/colorbutton.h"
+#include "widgets/dialogseam.h"
+#include "widgets/scheduleview.h"
+#include "widgets/palette.h"
+#include "widgets/teamgridview.h"
+
+namespace trz {
+
+namespace {
+
+constexpr int kClientWidth = 617;
+constexpr int kClientHeight = 401;
+
+ColorButton* makeButton(QWidget* parent, const char* caption, int left, int top) {
+    auto* button = new ColorButton(QString::fromUtf8(caption), parent);
+    button->setGeometry(left, top, 145, 25);
+    return button;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(DialogSeam& seam, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint),
+      openDialog_(seam, QStringLiteral("All files|*.*")),
+      saveDialog_(seam, QStringLiteral("All files|*.*|txt|*.txt")),
+      seam_(seam) {
+    setFont(trz::palette::windowFont());
+    setPalette(trz::palette::windowPalette(palette()));
+    restoreFixedSize();
+    move(209, 151);
+    createControls();
+    wireButtons();
+}
+
+MainWindow::~MainWindow() = default;
+
+trz::SortGrid& MainWindow::teamGrid() {
+    return teamGridView_->grid();
+}
+
+void MainWindow::createControls() {
+    background_ = new BackgroundPanel(trz::palette::kSkyBlue, this);
+    background_->setGeometry(0, 0, kClientWidth, kClientHeight);
+
+    teamGridView_ = new TeamGridView(this);
+    teamGridView_->setGeometry(8, 8, 297, 297);
+    scheduleView_ = new ScheduleView(this);
+    scheduleView_->setGeometry(312, 8, 297, 297);
+
+    addTeamButton_ = makeButton(this, ":. Добавить команду .:", 8, 336);
+    deleteTeamButton_ = makeButton(this, ":. Удалить команду .:", 8, 368);
+    saveTeamListButton_ = makeButton(this, ":. Сохранить список .:", 160, 368);
+    loadTeamListButton_ = makeButton(this, ":. Загрузить список .:", 160, 336);
+    generateButton_ = makeButton(this, ":. Генерировать .:", 312, 336);
+    saveListingButton_ = makeButton(this, ":. Сохранить .:", 312, 368);
+    aboutButton_ = makeButton(this, ":. О программе .:", 464, 336);
+    exitButton_ = makeButton(this, ":. Выход .:", 464, 368);
+
+    twoRoundsBox_ = new CrossCheckBox(QStringLiteral("Два круга"), this);
+    twoRoundsBox_->setGeometry(312, 312, 73, 17);
+    htmlExportBox_ = new CrossCheckBox(QStringLiteral("Экспорт в HTML"), this);
+    htmlExportBox_->setGeometry(464, 312, 105, 17);
+
+    const QList<QWidget*> tabOrder = {teamGridView_,     scheduleView_,     addTeamButton_, deleteTeamButton_,
+                                      saveTeamListButton_, loadTeamListButton_, generateButton_, saveListingButton_,
+                                      aboutButton_, exitButton_, twoRoundsBox_,  htmlExportBox_};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+void MainWindow::wireButtons() {
+    const std::pair<ColorButton*, void (MainWindow::*)()> handlers[] = {
+        {addTeamButton_, &MainWindow::addTeam}, {deleteTeamButton_, &MainWindow::deleteTeam},
+        {saveTeamListButton_, &MainWindow::saveTeamList}, {loadTeamListButton_, &MainWindow::loadTeamList},
+        {generateButton_, &MainWindow::generateSchedule}, {saveListingButton_, &MainWindow::saveListing},
+        {aboutButton_, &MainWindow::showAbout},    {exitButton_, &MainWindow::exitProgram},
+    };
+    for (const auto& [button, handler] : handlers) {
+        connect(button, &ColorButton::clicked, this,
+                [this, handler = handler] { runCommand([this, handler] { (this->*handler)(); }); });
+    }
+    connect(teamGridView_, &TeamGridView::rowsizeTooSmall, this,
+            [this] { seam_.showMessage(QString::fromLatin1(trz::kRowsizeTooSmall)); });
+}
+
+void MainWindow::runCommand(const std::function<void()>& command) {
+    try {
+        teamGridView_->commitEdit();
+        command();
+    } catch (const std::exception& error) {
+        seam_.showError(QString::fromLocal8Bit(error.what()));
+    }
+}
+
+void MainWindow::showFileError(const trz::Status& status) {
+    seam_.showError(fileErrorText(status));
+}
+
+// --- Team rows ------------------------------------------------------------------------------
+
+void MainWindow::addTeam() {
+    trz::addTeamRow(teamGrid());
+}
+
+// The first selected team row goes (trz::deleteRow); the header row is never tested.
+void MainWindow::deleteTeam() {
+    trz::deleteSelectedTeam(teamGrid());
+}
+
+// --- Schedule -------------------------------------------------------------------------------
+
+void MainWindow::generateSchedule() {
+    listing_ = trz::StringList();
+    const trz::ScheduleOptions options{twoRoundsBox_->isChecked(), htmlExportBox_->isChecked()};
+    const trz::Status status =
+        trz::makeSchedule(teamGrid().teamNames(), options, random_, schedule_, listing_,
+                          [this]() -> std::optional<std::string> {
+                              saveDialog_.fileName.clear();
+                              saveDialog_.filter = kHtmlFilter;
+                              if (!saveDialog_.exec()) return std::nullopt;
+                              const std::string path =
+                                  trz::applyDefaultExtension(toPath(saveDialog_.fileName), ".HTML");
+                              saveDialog_.fileName = fromPath(path);
+                              return path;
+                          });
+    if (!status.ok()) {
+        showFileError(status);  // the box keeps the previous listing
+        return;
+    }
+    // Nothing reads the listing after this, so the box takes it over instead of copying it.
+    scheduleView_->setLines(std::move(listing_));
+    listing_ = trz::StringList();
+}
+
+void MainWindow::saveListing() {
+    saveDialog_.filter = kListingFilter;
+    saveDialog_.fileName.clear();
+    if (!saveDialog_.exec()) return;
+    if (saveDialog_.filterIndex == 2) {
+        saveDialog_.fileName =
+            fromPath(trz::applyDefaultExtension(toPath(saveDialog_.fileName), ".TXT"));
+    }
+    const trz::Status status = trz::writeStringList(toPath(saveDialog_.fileName), scheduleView_->lines());
+    if (!status.ok()) showFileError(status);
+}
+
+// --- Team list file -------------------------------------------------------------------------
+
+void MainWindow::saveTeamList() {
+    saveDialog_.filter = kTeamListFilter;
+    saveDialog_.fileName.clear();
+    if (!saveDialog_.exec()) return;
+    const std::string path = trz::applyDefaultExtension(toPath(saveDialog_.fileName), ".TRZ");
+    saveDialog_.fileName = fromPath(path);
+    if (!trz::saveTeamList(path, teamGrid(), *this).ok()) {
+        seam_.showError(QString::fromLocal8Bit(trz::saveTeamListErrorText(path).c_str()));
+    }
+}
+
+void MainWindow::loadTeamList() {
+    openDialog_.filter = kTeamListFilter;
+    if (!openDialog_.exec()) return;
+    loadTeamList(openDialog_.fileName);
+}
+
+void MainWindow::openTeamList(const QString& fileName) {
+    runCommand([this, &fileName] {
+        openDialog_.fileName = fileName;  // the next open dialog starts from it, as after a dialog
+        loadTeamList(fileName);
+    });
+}
+
+void MainWindow::loadTeamList(const QString& fileName) {
+    const trz::LoadResult result =
+        trz::loadTeamList(toPath(fileName), teamGrid(), *this);
+    if (!result.ok()) seam_.showError(loadFailedText(fileName, result));
+}
+
+// --- Windows --------------------------------------------------------------------------------
+
+void MainWindow::showAbout() {
+    if (!aboutWindow_) return;
+    aboutWindow_->show();
+    aboutWindow_->raise();
+    aboutWindow_->activateWindow();
+}
+
+void MainWindow::exitProgram() {
+    close();
+}
+
+// --- Geometry for the team list file --------------------------------------------------------
+
+int MainWindow::frameWidth() const {
+    return frameGeometry().width();
+}
+int MainWindow::frameHeight() const {
+    return frameGeometry().height();
+}
+int MainWindow::frameLeft() const {
+    return frameGeometry().x();
+}
+int MainWindow::frameTop() const {
+    return frameGeometry().y();
+}
+
+// The window sizes itself to its controls: a team list's stored width and height only decide
+// whether it is read back maximised (the reader's choice), never the size of the fixed window.
+// A stored place may be any int: one that would leave the window out of reach is moved into the
+// work area, the arithmetic done wide.
+namespace {
+
+// How much of the frame must stay in the work area for the user to grab it: horizontally, and
+// from the top edge (the title bar) down.
+constexpr long long kReachable = 48;
+
+long long reachablePlace(long long place, long long extent, long long areaStart,
+                         long long areaExtent, bool titleEdge) {
+    const long long areaEnd = areaStart + areaExtent;
+    const bool reachable =
+        titleEdge ? place >= areaStart && place + std::min(kReachable, extent) <= areaEnd
+                  : std::min(place + extent, areaEnd) - std::max(place, areaStart) >=
+                        std::min(kReachable, extent);
+    if (reachable) return place;
+    return std::clamp(place, areaStart, std::max(areaStart, areaEnd - extent));
+}
+
+}  // namespace
+
+void MainWindow::restoreFixedSize() {
+    setFixedSize(kClientWidth, kClientHeight);
+}
+
+void MainWindow::leaveMaximized() {
+    if (windowState() & Qt::WindowMaximized) setWindowState(windowState() & ~Qt::WindowMaximized);
+    restoreFixedSize();
+}
+
+void MainWindow::setFrameWidth(int) {
+    leaveMaximized();
+}
+
+void MainWindow::setFrameHeight(int) {
+    leaveMaximized();
+}
+
+void MainWindow::setFrameLeft(int left) {
+    leaveMaximized();
+    const trz::ScreenRect area = workArea();
+    const QRect frame = frameGeometry();
+    move(int(reachablePlace(left, frame.width(), area.left, area.width, false)), frame.y());
+}
+
+void MainWindow::setFrameTop(int top) {
+    leaveMaximized();
+    const trz::ScreenRect area = workArea();
+    const QRect frame = frameGeometry();
+    move(frame.x(), int(reachablePlace(top, frame.height(), area.top, area.height, true)));
+}
+
+// A fixed-size window cannot be maximised: the size limits go while it is.
+void MainWindow::setMaximized() {
+    if (windowState() & Qt::WindowMaximized) return;
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+// Restored from maximised, by a team list or by the window system (title bar, keyboard), the
+// window is the fixed-size window again.
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMaximized)) {
+        restoreFixedSize();
+    }
+}
+
+trz::ScreenRect MainWindow::workArea() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    return {area.x(), area.y(), area.width(), area.height()};
+}
+
+}  // namespace trz
