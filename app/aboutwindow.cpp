@@ -26,7 +26,8 @@ QString aboutText() {
         .join(QStringLiteral("\r\n"));
 }
 
-AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
+AboutWindow::AboutWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
     setWindowTitle(QStringLiteral("О программе"));
     setFont(trz::palette::windowFont());
     setPalette(trz::palette::windowPalette(palette()));
@@ -56,6 +57,15 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSW
     connect(okButton_, &ColorButton::clicked, this, &AboutWindow::dismiss);
 
     setTabOrder(textBox_, okButton_);
+
+    // The controls' design names live on as object names.
+    background_->setObjectName(QStringLiteral("Shape1"));
+    textBox_->setObjectName(QStringLiteral("Memo1"));
+    okButton_->setObjectName(QStringLiteral("ColorBtn1"));
+}
+
+void AboutWindow::setText(const QString& text) {
+    textBox_->setPlainText(text);
 }
 
 void AboutWindow::dismiss() {

@@ -18,12 +18,16 @@ class AboutWindow : public QWidget {
 public:
     explicit AboutWindow(QWidget* parent = nullptr);
 
-    BackgroundPanel* background_;
-    QPlainTextEdit* textBox_;
-    ColorButton* okButton_;
+    // The text of the read-only box.
+    void setText(const QString& text);
 
 public slots:
     void dismiss();
+
+private:
+    BackgroundPanel* background_;
+    QPlainTextEdit* textBox_;
+    ColorButton* okButton_;
 };
 
 // The About text: eleven lines joined by CR LF, no break after the last.

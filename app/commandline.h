@@ -3,9 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-class MainWindow;
-
 namespace trz {
+
+class MainWindow;
 
 // What the program was asked to do on its command line:
 //   trz [FILE]         start, and load the team list FILE as "Загрузить список" would

@@ -5,20 +5,20 @@
 #include <algorithm>
 #include <exception>
 
+#include "aboutwindow.h"
+#include "backgroundpanel.h"
 #include "filenames.h"
 #include "grid/teamcommands.h"
 #include "messages.h"
 #include "schedule/makeschedule.h"
 #include "support/defaultextension.h"
 #include "support/textfile.h"
-#include "aboutwindow.h"
 #include "teamfile/teamlistfile.h"
-#include "backgroundpanel.h"
-#include "widgets/crosscheckbox.h"
 #include "widgets/colorbutton.h"
+#include "widgets/crosscheckbox.h"
 #include "widgets/dialogseam.h"
-#include "widgets/scheduleview.h"
 #include "widgets/palette.h"
+#include "widgets/scheduleview.h"
 #include "widgets/teamgridview.h"
 
 namespace trz {
@@ -46,6 +46,7 @@ MainWindow::MainWindow(DialogSeam& seam, QWidget* parent)
     restoreFixedSize();
     move(209, 151);
     createControls();
+    nameControls();
     wireButtons();
 }
 
@@ -78,18 +79,43 @@ void MainWindow::createControls() {
     htmlExportBox_ = new CrossCheckBox(QStringLiteral("Экспорт в HTML"), this);
     htmlExportBox_->setGeometry(464, 312, 105, 17);
 
-    const QList<QWidget*> tabOrder = {teamGridView_,     scheduleView_,     addTeamButton_, deleteTeamButton_,
-                                      saveTeamListButton_, loadTeamListButton_, generateButton_, saveListingButton_,
-                                      aboutButton_, exitButton_, twoRoundsBox_,  htmlExportBox_};
+    const QList<QWidget*> tabOrder = {teamGridView_,     scheduleView_,       addTeamButton_,
+                                      deleteTeamButton_, saveTeamListButton_, loadTeamListButton_,
+                                      generateButton_,   saveListingButton_,  aboutButton_,
+                                      exitButton_,       twoRoundsBox_,       htmlExportBox_};
     for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+// The controls' design names live on as object names: tests and tools find a control by them.
+void MainWindow::nameControls() {
+    const std::pair<QWidget*, const char*> objectNames[] = {
+        {teamGridView_, "Teams"},
+        {scheduleView_, "Memo1"},
+        {background_, "Shape1"},
+        {addTeamButton_, "ColorBtn1"},
+        {deleteTeamButton_, "ColorBtn2"},
+        {saveTeamListButton_, "ColorBtn3"},
+        {loadTeamListButton_, "ColorBtn4"},
+        {generateButton_, "ColorBtn5"},
+        {saveListingButton_, "ColorBtn6"},
+        {aboutButton_, "ColorBtn7"},
+        {exitButton_, "ColorBtn8"},
+        {twoRoundsBox_, "DvaKruga"},
+        {htmlExportBox_, "HTMLExp"},
+    };
+    for (const auto& [control, name] : objectNames) control->setObjectName(QLatin1String(name));
 }
 
 void MainWindow::wireButtons() {
     const std::pair<ColorButton*, void (MainWindow::*)()> handlers[] = {
-        {addTeamButton_, &MainWindow::addTeam}, {deleteTeamButton_, &MainWindow::deleteTeam},
-        {saveTeamListButton_, &MainWindow::saveTeamList}, {loadTeamListButton_, &MainWindow::loadTeamList},
-        {generateButton_, &MainWindow::generateSchedule}, {saveListingButton_, &MainWindow::saveListing},
-        {aboutButton_, &MainWindow::showAbout},    {exitButton_, &MainWindow::exitProgram},
+        {addTeamButton_, &MainWindow::addTeam},
+        {deleteTeamButton_, &MainWindow::deleteTeam},
+        {saveTeamListButton_, &MainWindow::saveTeamList},
+        {loadTeamListButton_, &MainWindow::loadTeamList},
+        {generateButton_, &MainWindow::generateSchedule},
+        {saveListingButton_, &MainWindow::saveListing},
+        {aboutButton_, &MainWindow::showAbout},
+        {exitButton_, &MainWindow::exitProgram},
     };
     for (const auto& [button, handler] : handlers) {
         connect(button, &ColorButton::clicked, this,
@@ -156,7 +182,8 @@ void MainWindow::saveListing() {
         saveDialog_.fileName =
             fromPath(trz::applyDefaultExtension(toPath(saveDialog_.fileName), ".TXT"));
     }
-    const trz::Status status = trz::writeStringList(toPath(saveDialog_.fileName), scheduleView_->lines());
+    const trz::Status status =
+        trz::writeStringList(toPath(saveDialog_.fileName), scheduleView_->lines());
     if (!status.ok()) showFileError(status);
 }
 
@@ -176,19 +203,18 @@ void MainWindow::saveTeamList() {
 void MainWindow::loadTeamList() {
     openDialog_.filter = kTeamListFilter;
     if (!openDialog_.exec()) return;
-    loadTeamList(openDialog_.fileName);
+    loadTeamListFile(openDialog_.fileName);
 }
 
 void MainWindow::openTeamList(const QString& fileName) {
     runCommand([this, &fileName] {
         openDialog_.fileName = fileName;  // the next open dialog starts from it, as after a dialog
-        loadTeamList(fileName);
+        loadTeamListFile(fileName);
     });
 }
 
-void MainWindow::loadTeamList(const QString& fileName) {
-    const trz::LoadResult result =
-        trz::loadTeamList(toPath(fileName), teamGrid(), *this);
+void MainWindow::loadTeamListFile(const QString& fileName) {
+    const trz::LoadResult result = trz::loadTeamList(toPath(fileName), teamGrid(), *this);
     if (!result.ok()) seam_.showError(loadFailedText(fileName, result));
 }
 

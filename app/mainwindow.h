@@ -1,9 +1,11 @@
 #pragma once
 
 // The main window. Data flows one way for a schedule and both ways for a team list:
-//   grid `Teams` (a view owning the SortGrid model) -> schedule engine (makeSchedule) -> listing
-//   box `Memo1` grid `Teams` <-> team list file (saveTeamList / loadTeamList) listing box `Memo1`
-//   -> text file ("Сохранить"); schedule -> HTML page (Generate, when ticked)
+//   team grid (a view owning the SortGrid model) -> schedule engine (makeSchedule) -> schedule
+//   view; team grid <-> team list file (trz::saveTeamList / trz::loadTeamList); schedule view ->
+//   text file ("Сохранить"); schedule -> HTML page (generateSchedule, when ticked)
+// The controls keep their design names as object names (nameControls), so tests and tools
+// find them with findChild.
 // Every file dialog and message box goes through the DialogSeam the window is given, so tests
 // answer them in advance. A command that throws is stopped at its handler and shown in an error
 // box; the window goes on.
@@ -40,7 +42,7 @@ public:
     // The About window that "О программе" shows; set at start-up, owned elsewhere.
     void setAboutWindow(AboutWindow* about) { aboutWindow_ = about; }
 
-    // The team list: the grid model the view `Teams` shows.
+    // The team list: the grid model the team grid view shows.
     trz::SortGrid& teamGrid();
     // The last generated schedule.
     const trz::Schedule& schedule() const { return schedule_; }
@@ -49,6 +51,51 @@ public:
     // Loads the team list fileName as "Загрузить список" does with a name confirmed in its
     // dialog (the name the command line gives at start-up); a failure is shown in an error box.
     void openTeamList(const QString& fileName);
+
+    // The grid view, for the start-up's colour pass and focus.
+    TeamGridView* teamGridView() const { return teamGridView_; }
+    // The save dialog, whose file name and filter index carry over between commands.
+    const SaveDialog& saveDialog() const { return saveDialog_; }
+
+    // trz::WindowGeometry: the outer frame, as the team list file keeps it. The window keeps
+    // its own size (the client area 617 x 401) whatever width and height are set; a place that
+    // would leave the window out of reach is moved into the work area.
+    int frameWidth() const override;
+    int frameHeight() const override;
+    int frameLeft() const override;
+    int frameTop() const override;
+    void setFrameWidth(int width) override;
+    void setFrameHeight(int height) override;
+    void setFrameLeft(int left) override;
+    void setFrameTop(int top) override;
+    void setMaximized() override;
+    trz::ScreenRect workArea() const override;
+
+public slots:
+    void saveTeamList();      // "Сохранить список"
+    void loadTeamList();      // "Загрузить список"
+    void addTeam();           // "Добавить команду"
+    void deleteTeam();        // "Удалить команду"
+    void generateSchedule();  // "Генерировать"
+    void saveListing();       // "Сохранить"
+    void exitProgram();       // "Выход"
+    void showAbout();         // "О программе"
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void createControls();
+    void nameControls();
+    void wireButtons();
+    // Runs a button's command: an edit in the grid is finished first, and an exception that
+    // escapes the command is shown in an error box.
+    void runCommand(const std::function<void()>& command);
+    void showFileError(const trz::Status& status);
+    void loadTeamListFile(const QString& fileName);
+    // Back from maximised to the fixed size, before a team list sets a size or place.
+    void leaveMaximized();
+    void restoreFixedSize();
 
     // Controls, in declaration order.
     TeamGridView* teamGridView_;
@@ -66,45 +113,6 @@ public:
     ColorButton* exitButton_;
     CrossCheckBox* twoRoundsBox_;
     CrossCheckBox* htmlExportBox_;
-
-    // trz::WindowGeometry: the outer frame, as the team list file keeps it. The window keeps
-    // its own size (the client area 617 x 401) whatever width and height are set; a place that
-    // would leave the window out of reach is moved into the work area.
-    int frameWidth() const override;
-    int frameHeight() const override;
-    int frameLeft() const override;
-    int frameTop() const override;
-    void setFrameWidth(int width) override;
-    void setFrameHeight(int height) override;
-    void setFrameLeft(int left) override;
-    void setFrameTop(int top) override;
-    void setMaximized() override;
-    trz::ScreenRect workArea() const override;
-
-public slots:
-    void saveTeamList();  // "Сохранить список"
-    void loadTeamList();  // "Загрузить список"
-    void addTeam();  // "Добавить команду"
-    void deleteTeam();  // "Удалить команду"
-    void generateSchedule();  // "Генерировать"
-    void saveListing();  // "Сохранить"
-    void exitProgram();     // "Выход"
-    void showAbout();     // "О программе"
-
-protected:
-    void changeEvent(QEvent* event) override;
-
-private:
-    void createControls();
-    void wireButtons();
-    // Runs a button's command: an edit in the grid is finished first, and an exception that
-    // escapes the command is shown in an error box.
-    void runCommand(const std::function<void()>& command);
-    void showFileError(const trz::Status& status);
-    void loadTeamList(const QString& fileName);
-    // Back from maximised to the fixed size, before a team list sets a size or place.
-    void leaveMaximized();
-    void restoreFixedSize();
 
     DialogSeam& seam_;
     trz::Schedule schedule_;

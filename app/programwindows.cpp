@@ -1,10 +1,8 @@
 #include "programwindows.h"
 
-#include <QPlainTextEdit>
-
-#include "buttonstyle.h"
-#include "appicon.h"
 #include "aboutwindow.h"
+#include "appicon.h"
+#include "buttonstyle.h"
 #include "mainwindow.h"
 #include "version.h"
 #include "widgets/palette.h"
@@ -21,23 +19,23 @@ ProgramWindows::ProgramWindows(DialogSeam& seam) {
     aboutWindow_->setAttribute(Qt::WA_QuitOnClose, false);
     // One add of the whole text: the box shows the eleven lines and a line break after them.
     QString text = aboutText() + QStringLiteral("\r\n");
-    aboutWindow_->textBox_->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    aboutWindow_->setText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     mainWindow_->setAboutWindow(aboutWindow_.get());
 
     const QList<QWidget*> windows = {mainWindow_.get(), aboutWindow_.get()};
     applyButtonStyle(windows, kFlatButtonStyle);
     applyColorButtonColours(windows);
 
-    mainWindow_->teamGridView_->setGridLineColor(trz::palette::kBlack);
-    mainWindow_->teamGridView_->setSelectionColor(trz::palette::kDarkBlue);
-    mainWindow_->teamGridView_->setSelectionFontColor(trz::palette::kWhite);
+    mainWindow_->teamGridView()->setGridLineColor(trz::palette::kBlack);
+    mainWindow_->teamGridView()->setSelectionColor(trz::palette::kDarkBlue);
+    mainWindow_->teamGridView()->setSelectionFontColor(trz::palette::kWhite);
 }
 
 ProgramWindows::~ProgramWindows() = default;
 
 void ProgramWindows::show() {
     mainWindow_->show();
-    mainWindow_->teamGridView_->setFocus();
+    mainWindow_->teamGridView()->setFocus();
 }
 
 }  // namespace trz

@@ -33,19 +33,19 @@ std::optional<std::string> readDateOption(const std::string& name, const std::st
                                           ExportOptions& dates) {
     auto refused = [&](const std::string& reason) { return name + ": " + reason; };
     if (name == "--start") {
-        const auto date = ParseDate(text);
+        const auto date = parseDate(text);
         if (!date.ok()) return refused(date.error());
         dates.startDate = date.value();
     } else if (name == "--every") {
-        const auto every = ParsePositive(text, kMaxEveryDays);
+        const auto every = parsePositive(text, kMaxEveryDays);
         if (!every.ok()) return refused(every.error() + " (days)");
         dates.everyDays = every.value();
     } else if (name == "--time") {
-        const auto time = ParseTime(text);
+        const auto time = parseTime(text);
         if (!time.ok()) return refused(time.error());
         dates.startTime = time.value();
     } else if (name == "--duration") {
-        const auto duration = ParsePositive(text, kMaxDurationMinutes);
+        const auto duration = parsePositive(text, kMaxDurationMinutes);
         if (!duration.ok()) return refused(duration.error() + " (minutes)");
         dates.durationMinutes = duration.value();
     }

@@ -92,20 +92,20 @@ int writeOutputs(const CliOptions& options, const RoundRobin& tours, std::ostrea
                  std::ostream& err) {
     const auto dtstamp = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
 
-    auto writePage = [&](TextLineWriter& page) {
+    auto pageOutput = [&](TextLineWriter& page) {
         if (options.encoding == TextEncoding::Utf8) page.append(kUtf8Charset);
         writeHtmlPage(tours, options.twoRounds, page);
     };
-    auto writeCsv = [&](TextLineWriter& csv) {
-        WriteCsv(tours, options.twoRounds, options.dates, csv);
+    auto csvOutput = [&](TextLineWriter& csv) {
+        writeCsv(tours, options.twoRounds, options.dates, csv);
     };
-    auto writeJson = [&](TextLineWriter& json) {
-        WriteJson(tours, options.twoRounds, options.dates, json);
+    auto jsonOutput = [&](TextLineWriter& json) {
+        writeJson(tours, options.twoRounds, options.dates, json);
     };
-    auto writeIcs = [&](TextLineWriter& ics) {
-        WriteIcs(tours, options.twoRounds, options.dates, dtstamp, ics);
+    auto icsOutput = [&](TextLineWriter& ics) {
+        writeIcs(tours, options.twoRounds, options.dates, dtstamp, ics);
     };
-    auto writeListing = [&](TextLineWriter& listing) {
+    auto listingOutput = [&](TextLineWriter& listing) {
         writeListing(tours, options.twoRounds, listing);
     };
 
@@ -113,12 +113,12 @@ int writeOutputs(const CliOptions& options, const RoundRobin& tours, std::ostrea
                      auto writer) {
         return target.empty() ? 0 : writeOutput(target, encoding, what, out, err, writer);
     };
-    if (int status = write(options.html, options.encoding, "the page", writePage)) return status;
-    if (int status = write(options.csv, kExportBytes, "the CSV", writeCsv)) return status;
-    if (int status = write(options.json, kExportBytes, "the JSON", writeJson)) return status;
-    if (int status = write(options.ics, kExportBytes, "the calendar", writeIcs)) return status;
+    if (int status = write(options.html, options.encoding, "the page", pageOutput)) return status;
+    if (int status = write(options.csv, kExportBytes, "the CSV", csvOutput)) return status;
+    if (int status = write(options.json, kExportBytes, "the JSON", jsonOutput)) return status;
+    if (int status = write(options.ics, kExportBytes, "the calendar", icsOutput)) return status;
     return write(options.output.empty() ? std::string("-") : options.output, options.encoding,
-                 "the listing", writeListing);
+                 "the listing", listingOutput);
 }
 
 }  // namespace
@@ -154,7 +154,7 @@ int runCli(const CliOptions& options, std::istream& in, std::ostream& out, std::
     // Dates that run past what the formats can write depend on the number of teams, so they are
     // refused only now, still before anything is written.
     if (!options.csv.empty() || !options.json.empty() || !options.ics.empty()) {
-        if (const auto problem = CheckExportOptions(options.dates, tours.tourCount(),
+        if (const auto problem = checkExportOptions(options.dates, tours.tourCount(),
                                                     options.twoRounds, !options.ics.empty())) {
             err << "trz-cli: --start: " << *problem << "\nTry 'trz-cli --help'.\n";
             return 2;

@@ -132,7 +132,7 @@ TeamSource readTeamListNames(std::string_view bytes) {
     // would load it on some screen; its team rows are the grid's, sorted as the program sorts them.
     TeamSource source;
     TeamListContent content;
-    LoadResult result = ParseTeamListText(bytes, content);
+    LoadResult result = parseTeamListText(bytes, content);
     if (result.ok() && !LoadsOnSomeScreen(content.geometry)) result = content.geometry.placeProblem;
     if (!result.ok()) {
         source.error = "not a team list: " + result.message();

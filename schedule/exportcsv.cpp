@@ -2,7 +2,7 @@
 
 namespace trz {
 
-void AppendCsvField(std::string& csv, std::string_view ansi) {
+void appendCsvField(std::string& csv, std::string_view ansi) {
     // The four bytes are ASCII, so they mean the same in Windows-1251 and in UTF-8.
     if (ansi.find_first_of(",\"\r\n") == std::string_view::npos) {
         AppendUtf8(csv, ansi);

@@ -15,17 +15,17 @@ inline constexpr std::string_view kCsvHeader = "round,tour,game,date,first,secon
 
 // Appends a Windows-1251 name as a UTF-8 CSV field: quoted, with quotes doubled, when it holds
 // a comma, a quote, CR or LF; as it stands otherwise.
-void AppendCsvField(std::string& csv, std::string_view ansi);
+void appendCsvField(std::string& csv, std::string_view ansi);
 
 // Writes the games of a tour source (see writeListing) as CSV lines to a line sink (StringList,
 // TextLineWriter). With two rounds the second round follows with the sides swapped; tours and
 // games are numbered from 1 within their round and tour. The date column holds the tour's day
 // when options has a start date and is empty otherwise. Writes nothing and returns false when
-// CheckExportOptions refuses the options; otherwise returns whether the sink took everything
+// checkExportOptions refuses the options; otherwise returns whether the sink took everything
 // (FinishExport).
 template <class TourSource, class Sink>
-bool WriteCsv(const TourSource& tours, bool twoRounds, const ExportOptions& options, Sink& sink) {
-    if (CheckExportOptions(options, tours.tourCount(), twoRounds, false)) return false;
+bool writeCsv(const TourSource& tours, bool twoRounds, const ExportOptions& options, Sink& sink) {
+    if (checkExportOptions(options, tours.tourCount(), twoRounds, false)) return false;
     sink.append(kCsvHeader);
     std::string line, date;
     const std::int32_t rounds = twoRounds ? 2 : 1;
@@ -34,8 +34,8 @@ bool WriteCsv(const TourSource& tours, bool twoRounds, const ExportOptions& opti
         for (std::int32_t t = 0; t < tours.tourCount(); ++t) {
             date.clear();
             if (options.startDate) {
-                AppendIsoDate(date, std::chrono::year_month_day(
-                                        TourDay(options, round * tours.tourCount() + t)));
+                appendIsoDate(date, std::chrono::year_month_day(
+                                        tourDay(options, round * tours.tourCount() + t)));
             }
             const TourNumber tour(t + 1);
             const std::int32_t count = tours.matchCount(t);
@@ -48,9 +48,9 @@ bool WriteCsv(const TourSource& tours, bool twoRounds, const ExportOptions& opti
                 line.push_back(',');
                 line.append(date);
                 line.push_back(',');
-                AppendCsvField(line, round == 0 ? first : second);
+                appendCsvField(line, round == 0 ? first : second);
                 line.push_back(',');
-                AppendCsvField(line, round == 0 ? second : first);
+                appendCsvField(line, round == 0 ? second : first);
                 sink.append(line);
             }
         }

@@ -2,7 +2,7 @@
 
 namespace trz {
 
-void AppendIcsText(std::string& out, std::string_view ansi) {
+void appendIcsText(std::string& out, std::string_view ansi) {
     std::size_t plain = 0;  // start of the bytes not yet appended
     for (std::size_t i = 0; i < ansi.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(ansi[i]);
@@ -35,7 +35,7 @@ void AppendIcsText(std::string& out, std::string_view ansi) {
     AppendUtf8(out, ansi.substr(plain));
 }
 
-void AppendFolded(std::string& out, std::string_view contentLine) {
+void appendFolded(std::string& out, std::string_view contentLine) {
     std::size_t limit = ics::kLineOctets;
     while (contentLine.size() > limit) {
         // Back off to the start of the character the limit falls in (continuation bytes are

@@ -22,18 +22,18 @@ inline constexpr std::string_view kTourJoin = ", ";       // "Круг 1, Тур
 // Appends Windows-1251 text as an iCalendar TEXT value in UTF-8: backslash, semicolon and comma
 // escaped, a line break (CR LF, CR or LF) as \n. Other control characters but the tab cannot
 // stand in a TEXT value and become U+FFFD.
-void AppendIcsText(std::string& out, std::string_view ansi);
+void appendIcsText(std::string& out, std::string_view ansi);
 
 // Folds a UTF-8 content line into physical lines of at most 75 octets each, the later ones
 // starting with a space, never splitting a character. Appends them joined by CR LF (the sink
 // ends the last one).
-void AppendFolded(std::string& out, std::string_view contentLine);
+void appendFolded(std::string& out, std::string_view contentLine);
 
 // An identity for the schedule of a tour source: a 64-bit FNV-1a hash of its tour count and of
 // its first two tours, which together hold every name in drawn-order positions. The same drawn
 // order gives the same identity, so the calendar's UIDs stay the same from export to export.
 template <class TourSource>
-std::uint64_t ScheduleIdentity(const TourSource& tours) {
+std::uint64_t scheduleIdentity(const TourSource& tours) {
     std::uint64_t hash = 14695981039346656037ull;
     auto mix = [&](std::string_view bytes) {
         for (unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ull;
@@ -66,13 +66,13 @@ std::string UidPrefix(std::uint64_t identity);
 // floating local times (tour k's day at options.startTime, plus durationMinutes); SUMMARY is
 // "First – Second", DESCRIPTION "Круг R, Тур T", LOCATION the venue when there is one. The
 // second round follows with the sides swapped. Content lines are folded at 75 octets. Writes
-// nothing and returns false when CheckExportOptions refuses the options (a start date is
+// nothing and returns false when checkExportOptions refuses the options (a start date is
 // needed); otherwise returns whether the sink took everything (FinishExport).
 template <class TourSource, class Sink>
-bool WriteIcs(const TourSource& tours, bool twoRounds, const ExportOptions& options,
+bool writeIcs(const TourSource& tours, bool twoRounds, const ExportOptions& options,
               std::chrono::sys_seconds dtstamp, Sink& sink) {
     using namespace std::chrono;
-    if (CheckExportOptions(options, tours.tourCount(), twoRounds, true)) return false;
+    if (checkExportOptions(options, tours.tourCount(), twoRounds, true)) return false;
     sink.append("BEGIN:VCALENDAR");
     sink.append("VERSION:2.0");
     sink.appendJoined({"PRODID:-//TRZ//TRZ ", html::kVersion, "//RU"});
@@ -83,30 +83,30 @@ bool WriteIcs(const TourSource& tours, bool twoRounds, const ExportOptions& opti
         line.push_back(':');
         value(line);
         folded.clear();
-        AppendFolded(folded, line);
+        appendFolded(folded, line);
     };
     auto property = [&](std::string_view name, auto&& value) {
         build(name, value);
         sink.append(folded);
     };
     auto icsText = [](std::string_view ansi) {
-        return [ansi](std::string& out) { AppendIcsText(out, ansi); };
+        return [ansi](std::string& out) { appendIcsText(out, ansi); };
     };
     std::string stamp;
-    AppendIcsUtcTime(stamp, dtstamp);
+    appendIcsUtcTime(stamp, dtstamp);
     std::string location;
     if (!options.venue.empty()) {
         build("LOCATION", icsText(options.venue));
         location = folded;
     }
-    const std::string uidPrefix = UidPrefix(ScheduleIdentity(tours));
+    const std::string uidPrefix = UidPrefix(scheduleIdentity(tours));
     const std::int32_t rounds = twoRounds ? 2 : 1;
     for (std::int32_t round = 0; round < rounds; ++round) {
         const std::string_view roundText = round == 0 ? html::kFirstRound : html::kSecondRound;
         for (std::int32_t t = 0; t < tours.tourCount(); ++t) {
             const TourNumber tour(t + 1);
             const local_seconds start =
-                TourDay(options, round * tours.tourCount() + t) + options.startTime;
+                tourDay(options, round * tours.tourCount() + t) + options.startTime;
             const local_seconds end = start + minutes(options.durationMinutes);
             text.assign(roundText);
             text.append(ics::kTourJoin);
@@ -126,15 +126,15 @@ bool WriteIcs(const TourSource& tours, bool twoRounds, const ExportOptions& opti
                 });
                 sink.appendJoined({"DTSTAMP:", stamp});
                 line.assign("DTSTART:");
-                AppendIcsLocalTime(line, start);
+                appendIcsLocalTime(line, start);
                 sink.append(line);
                 line.assign("DTEND:");
-                AppendIcsLocalTime(line, end);
+                appendIcsLocalTime(line, end);
                 sink.append(line);
                 property("SUMMARY", [&](std::string& out) {
-                    AppendIcsText(out, round == 0 ? first : second);
-                    AppendIcsText(out, ics::kMatchJoin);
-                    AppendIcsText(out, round == 0 ? second : first);
+                    appendIcsText(out, round == 0 ? first : second);
+                    appendIcsText(out, ics::kMatchJoin);
+                    appendIcsText(out, round == 0 ? second : first);
                 });
                 property("DESCRIPTION", icsText(text));
                 if (!location.empty()) sink.append(location);

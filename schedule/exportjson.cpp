@@ -2,7 +2,7 @@
 
 namespace trz {
 
-void AppendJsonString(std::string& json, std::string_view ansi) {
+void appendJsonString(std::string& json, std::string_view ansi) {
     static constexpr char kHex[] = "0123456789abcdef";
     json.push_back('"');
     std::size_t plain = 0;  // start of the bytes not yet appended

@@ -11,7 +11,7 @@ namespace trz {
 
 // Appends a Windows-1251 name as a JSON string in UTF-8: quotes, the quote and the backslash
 // escaped, control characters as \uXXXX (\n, \r, \t, \b, \f in their short forms).
-void AppendJsonString(std::string& json, std::string_view ansi);
+void appendJsonString(std::string& json, std::string_view ansi);
 
 // Writes the schedule of a tour source (see writeListing) as one JSON document to a line sink:
 //   {"rounds": R, "tours": [
@@ -23,11 +23,11 @@ void AppendJsonString(std::string& json, std::string_view ansi);
 //   ]}
 // a tour and a game a line, so it streams; date is null without a start date. With two rounds
 // the second round's tours follow with the sides swapped, numbered from 1 again. Writes nothing
-// and returns false when CheckExportOptions refuses the options; otherwise returns whether the
+// and returns false when checkExportOptions refuses the options; otherwise returns whether the
 // sink took everything (FinishExport). docs/export-json.md describes it.
 template <class TourSource, class Sink>
-bool WriteJson(const TourSource& tours, bool twoRounds, const ExportOptions& options, Sink& sink) {
-    if (CheckExportOptions(options, tours.tourCount(), twoRounds, false)) return false;
+bool writeJson(const TourSource& tours, bool twoRounds, const ExportOptions& options, Sink& sink) {
+    if (checkExportOptions(options, tours.tourCount(), twoRounds, false)) return false;
     const std::int32_t rounds = twoRounds ? 2 : 1;
     sink.appendJoined({"{\"rounds\": ", rounds == 2 ? "2" : "1", ", \"tours\": ["});
     std::string line;
@@ -38,8 +38,8 @@ bool WriteJson(const TourSource& tours, bool twoRounds, const ExportOptions& opt
             line.append(", \"date\": ");
             if (options.startDate) {
                 line.push_back('"');
-                AppendIsoDate(line, std::chrono::year_month_day(
-                                        TourDay(options, round * tours.tourCount() + t)));
+                appendIsoDate(line, std::chrono::year_month_day(
+                                        tourDay(options, round * tours.tourCount() + t)));
                 line.push_back('"');
             } else {
                 line.append("null");
@@ -53,9 +53,9 @@ bool WriteJson(const TourSource& tours, bool twoRounds, const ExportOptions& opt
             for (std::int32_t m = 0; m < count; ++m) {
                 const std::string_view first = tours.firstTeam(t, m), second = tours.secondTeam(t, m);
                 line.assign("    {\"first\": ");
-                AppendJsonString(line, round == 0 ? first : second);
+                appendJsonString(line, round == 0 ? first : second);
                 line.append(", \"second\": ");
-                AppendJsonString(line, round == 0 ? second : first);
+                appendJsonString(line, round == 0 ? second : first);
                 line.append(m + 1 < count ? "}," : "}");
                 sink.append(line);
             }

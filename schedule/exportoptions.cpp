@@ -54,7 +54,7 @@ constexpr year_month_day kLastDay{year(9999), December, day(31)};
 
 }  // namespace
 
-Parsed<year_month_day> ParseDate(std::string_view text) {
+Parsed<year_month_day> parseDate(std::string_view text) {
     using Result = Parsed<year_month_day>;
     if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !allDigits(text.substr(0, 4)) ||
         !allDigits(text.substr(5, 2)) || !allDigits(text.substr(8, 2))) {
@@ -69,7 +69,7 @@ Parsed<year_month_day> ParseDate(std::string_view text) {
     return Result::success(date);
 }
 
-Parsed<minutes> ParseTime(std::string_view text) {
+Parsed<minutes> parseTime(std::string_view text) {
     using Result = Parsed<minutes>;
     const std::size_t colon = text.find(':');
     const std::string_view hoursText = text.substr(0, colon);
@@ -85,7 +85,7 @@ Parsed<minutes> ParseTime(std::string_view text) {
     return Result::success(hours(h) + minutes(m));
 }
 
-Parsed<std::int32_t> ParsePositive(std::string_view text, std::int32_t max) {
+Parsed<std::int32_t> parsePositive(std::string_view text, std::int32_t max) {
     using Result = Parsed<std::int32_t>;
     const std::string range = "1.." + std::to_string(max);
     if (!allDigits(text)) return Result::error(quoted(text) + " is not a whole number " + range);
@@ -96,7 +96,7 @@ Parsed<std::int32_t> ParsePositive(std::string_view text, std::int32_t max) {
     return Result::success(*value);
 }
 
-std::optional<std::string> CheckExportOptions(const ExportOptions& options, std::int32_t tourCount,
+std::optional<std::string> checkExportOptions(const ExportOptions& options, std::int32_t tourCount,
                                               bool twoRounds, bool needsStartDate) {
     if (options.everyDays < 1 || options.everyDays > kMaxEveryDays) {
         return "the days between tours are out of range 1.." + std::to_string(kMaxEveryDays);
@@ -127,11 +127,11 @@ std::optional<std::string> CheckExportOptions(const ExportOptions& options, std:
     return std::nullopt;
 }
 
-local_days TourDay(const ExportOptions& options, std::int32_t k) {
+local_days tourDay(const ExportOptions& options, std::int32_t k) {
     return local_days(*options.startDate) + days(std::int64_t(k) * options.everyDays);
 }
 
-void AppendIsoDate(std::string& out, year_month_day date) {
+void appendIsoDate(std::string& out, year_month_day date) {
     appendPadded(out, int(date.year()), 4);
     out.push_back('-');
     appendPadded(out, long(unsigned(date.month())), 2);
@@ -139,13 +139,13 @@ void AppendIsoDate(std::string& out, year_month_day date) {
     appendPadded(out, long(unsigned(date.day())), 2);
 }
 
-void AppendIcsLocalTime(std::string& out, local_seconds time) {
+void appendIcsLocalTime(std::string& out, local_seconds time) {
     const local_days day = floor<days>(time);
     appendCompactDate(out, year_month_day(day));
     appendCompactTime(out, time - day);
 }
 
-void AppendIcsUtcTime(std::string& out, sys_seconds time) {
+void appendIcsUtcTime(std::string& out, sys_seconds time) {
     const sys_days day = floor<days>(time);
     appendCompactDate(out, year_month_day(day));
     appendCompactTime(out, time - day);

@@ -44,26 +44,26 @@ struct ExportOptions {
 };
 
 // "YYYY-MM-DD", a real day of the Gregorian calendar, years 0001..9999.
-Parsed<std::chrono::year_month_day> ParseDate(std::string_view text);
+Parsed<std::chrono::year_month_day> parseDate(std::string_view text);
 // "HH:MM" (or "H:MM"), 00:00..23:59.
-Parsed<std::chrono::minutes> ParseTime(std::string_view text);
+Parsed<std::chrono::minutes> parseTime(std::string_view text);
 // A decimal integer 1..max, digits only.
-Parsed<std::int32_t> ParsePositive(std::string_view text, std::int32_t max);
+Parsed<std::int32_t> parsePositive(std::string_view text, std::int32_t max);
 
 // Why these options cannot date a schedule of tourCount tours a round (a missing start date
 // when one is needed, a value out of range, a last game past the year 9999), or nothing.
-std::optional<std::string> CheckExportOptions(const ExportOptions& options, std::int32_t tourCount,
+std::optional<std::string> checkExportOptions(const ExportOptions& options, std::int32_t tourCount,
                                               bool twoRounds, bool needsStartDate);
 
 // The day of tour k; options.startDate must be set.
-std::chrono::local_days TourDay(const ExportOptions& options, std::int32_t k);
+std::chrono::local_days tourDay(const ExportOptions& options, std::int32_t k);
 
 // Appends "YYYY-MM-DD".
-void AppendIsoDate(std::string& out, std::chrono::year_month_day date);
+void appendIsoDate(std::string& out, std::chrono::year_month_day date);
 // Appends the iCalendar form of a floating local time, "YYYYMMDDTHHMMSS".
-void AppendIcsLocalTime(std::string& out, std::chrono::local_seconds time);
+void appendIcsLocalTime(std::string& out, std::chrono::local_seconds time);
 // Appends the iCalendar form of a UTC time, "YYYYMMDDTHHMMSSZ".
-void AppendIcsUtcTime(std::string& out, std::chrono::sys_seconds time);
+void appendIcsUtcTime(std::string& out, std::chrono::sys_seconds time);
 
 // Appends Windows-1251 bytes as UTF-8.
 void AppendUtf8(std::string& out, std::string_view ansi);

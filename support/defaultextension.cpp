@@ -3,7 +3,7 @@
 namespace trz {
 
 std::string applyDefaultExtension(std::string_view name, std::string_view fixedExtension) {
-    // A forward slash does not end the search: only '.', '\\' and ':' count, as the rule says.
+    // A forward slash does not end the search: only '.', '\\' and ':' count.
     const std::size_t last = name.find_last_of(".\\:");
     std::string_view extension;
     if (last != std::string_view::npos && name[last] == '.') extension = name.substr(last);

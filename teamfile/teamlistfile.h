@@ -30,7 +30,7 @@ std::string saveTeamListErrorText(const std::string& fileName);
 
 struct TeamListContent;
 
-// Reading is parse, then apply: ParseTeamListText (teamlistparser.h) checks the whole text and
+// Reading is parse, then apply: parseTeamListText (teamlistparser.h) checks the whole text and
 // gives its content, a value that needs no grid, window or screen; the functions below apply it.
 
 // Applies checked content to the grid and the window, all or nothing. The work area decides
@@ -42,7 +42,7 @@ struct TeamListContent;
 // than 2 rows), swapped in without any step that can fail, announced to the grid's observer, and
 // the window placed (or maximised) last. On failure, out of memory included, nothing changes and
 // the result says why. The content's rows and tables are moved into the grid.
-LoadResult ApplyTeamListContent(TeamListContent& content, SortGrid& grid, WindowGeometry& window);
+LoadResult applyTeamListContent(TeamListContent& content, SortGrid& grid, WindowGeometry& window);
 
 // Parses and applies the file's bytes: a byte 0 ends the text; lines split at CR LF, CR or LF.
 // The work is linear in the size of the text; at its peak a load holds the text, the content

@@ -221,7 +221,7 @@ private:
 
 }  // namespace
 
-bool MaximizesOn(const TeamListGeometry& geometry, const ScreenRect& workArea) {
+bool maximizesOn(const TeamListGeometry& geometry, const ScreenRect& workArea) {
     return !(geometry.width < workArea.width || geometry.height < workArea.height);
 }
 
@@ -230,7 +230,7 @@ bool LoadsOnSomeScreen(const TeamListGeometry& geometry) {
     return geometry.placeProblem.ok() || (geometry.width >= 1 && geometry.height >= 1);
 }
 
-LoadResult ParseTeamListText(std::string_view bytes, TeamListContent& content) {
+LoadResult parseTeamListText(std::string_view bytes, TeamListContent& content) {
     const std::size_t end = bytes.find('\0');
     if (end != std::string_view::npos) bytes = bytes.substr(0, end);
     return TeamListParser(bytes, content).parse();

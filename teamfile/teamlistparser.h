@@ -12,7 +12,7 @@
 namespace trz {
 
 // The window's place and size as the file stores them. Whether the window is maximised or
-// placed depends on the screen, so it is decided when the list is applied (MaximizesOn).
+// placed depends on the screen, so it is decided when the list is applied (maximizesOn).
 struct TeamListGeometry {
     int width = 0;
     int height = 0;
@@ -26,7 +26,7 @@ struct TeamListGeometry {
 
 // Whether a window of the stored size is maximised on a screen with this work area: when it is
 // at least as wide and as high as the work area.
-bool MaximizesOn(const TeamListGeometry& geometry, const ScreenRect& workArea);
+bool maximizesOn(const TeamListGeometry& geometry, const ScreenRect& workArea);
 
 // Whether the list loads on some screen: its window can be placed, or it is maximised on a
 // screen small enough.
@@ -52,6 +52,6 @@ struct TeamListContent {
 // order; the first line left is the geometry line and every line after it a row line. On failure
 // content is unspecified and the result names the line and the reason. Memory: the content and
 // nothing more; the text is read in place. Throws std::bad_alloc when the content does not fit.
-LoadResult ParseTeamListText(std::string_view bytes, TeamListContent& content);
+LoadResult parseTeamListText(std::string_view bytes, TeamListContent& content);
 
 }  // namespace trz

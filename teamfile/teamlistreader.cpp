@@ -98,8 +98,8 @@ LoadResult outOfMemoryAsResult(Step step) {
 
 }  // namespace
 
-LoadResult ApplyTeamListContent(TeamListContent& content, SortGrid& grid, WindowGeometry& window) {
-    const bool maximize = MaximizesOn(content.geometry, window.workArea());
+LoadResult applyTeamListContent(TeamListContent& content, SortGrid& grid, WindowGeometry& window) {
+    const bool maximize = maximizesOn(content.geometry, window.workArea());
     if (!maximize && !content.geometry.placeProblem.ok()) return content.geometry.placeProblem;
 
     // Everything the grid will hold is built first, while the old grid stays as it is ...
@@ -126,9 +126,9 @@ LoadResult applyTeamListText(std::string_view bytes, SortGrid& grid, WindowGeome
     // Checked in full first: a file that is not a team list leaves the user's grid alone.
     TeamListContent content;
     const LoadResult result =
-        outOfMemoryAsResult([&] { return ParseTeamListText(bytes, content); });
+        outOfMemoryAsResult([&] { return parseTeamListText(bytes, content); });
     if (!result.ok()) return result;
-    return ApplyTeamListContent(content, grid, window);
+    return applyTeamListContent(content, grid, window);
 }
 
 LoadResult applyTeamListLines(const StringList& lines, SortGrid& grid, WindowGeometry& window) {

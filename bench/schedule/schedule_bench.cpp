@@ -81,17 +81,17 @@ void exportBench(benchmark::State& state, Write write) {
 
 void BM_ExportCsv(benchmark::State& state) {
     exportBench(state, [](auto& tours, auto& options, auto& out) {
-        return trz::WriteCsv(tours, true, options, out);
+        return trz::writeCsv(tours, true, options, out);
     });
 }
 void BM_ExportJson(benchmark::State& state) {
     exportBench(state, [](auto& tours, auto& options, auto& out) {
-        return trz::WriteJson(tours, true, options, out);
+        return trz::writeJson(tours, true, options, out);
     });
 }
 void BM_ExportIcs(benchmark::State& state) {
     exportBench(state, [](auto& tours, auto& options, auto& out) {
-        return trz::WriteIcs(tours, true, options, std::chrono::sys_seconds(), out);
+        return trz::writeIcs(tours, true, options, std::chrono::sys_seconds(), out);
     });
 }
 BENCHMARK(BM_ExportCsv)->Arg(2000)->Unit(benchmark::kMillisecond);

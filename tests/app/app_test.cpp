@@ -14,18 +14,18 @@
 #include <stdexcept>
 
 #include "../widgets/pixels.h"
-#include "app/buttonstyle.h"
-#include "app/programwindows.h"
 #include "app/aboutwindow.h"
-#include "app/mainwindow.h"
 #include "app/backgroundpanel.h"
+#include "app/buttonstyle.h"
+#include "app/mainwindow.h"
+#include "app/programwindows.h"
 #include "grid/sortgrid.h"
 #include "testing/filesizelimit.h"
 #include "widgets/ansi.h"
-#include "widgets/crosscheckbox.h"
 #include "widgets/colorbutton.h"
-#include "widgets/scheduleview.h"
+#include "widgets/crosscheckbox.h"
 #include "widgets/palette.h"
+#include "widgets/scheduleview.h"
 #include "widgets/scripteddialogseam.h"
 #include "widgets/teamgridview.h"
 
@@ -47,7 +47,7 @@ void writeAll(const QString& path, const QByteArray& bytes) {
 
 const QString kTour1 = QStringLiteral("=== Тур 1 ===");
 
-// The worked-example team list: Спартак, ЦСКА, "Динамо Москва" in Windows-1251.
+// The three-team team list: Спартак, ЦСКА, "Динамо Москва" in Windows-1251.
 const QByteArray kThreeTeams =
     "GenerelSettings,0\r\n"
     "FontColSettings,\"clBlack,0,0,0,clBlack\"\r\n"
@@ -106,7 +106,8 @@ private:
     trz::SortGrid& grid() { return form().teamGrid(); }
     QStringList listing() const {
         QStringList lines;
-        for (std::string_view line : windows_->mainWindow().findChild<ScheduleView*>("Memo1")->lines()) {
+        for (std::string_view line :
+             windows_->mainWindow().findChild<ScheduleView*>("Memo1")->lines()) {
             lines << trz::ansi::fromAnsi(line);
         }
         return lines;
@@ -195,15 +196,20 @@ void TestMainWindow::startUp_showsTheDesignState() {
     QCOMPARE(form().findChild<TeamGridView*>("Teams")->selectionColor(), trz::palette::kDarkBlue);
     QCOMPARE(form().findChild<TeamGridView*>("Teams")->selectionFontColor(), trz::palette::kWhite);
 
-    const QString about = windows_->aboutWindow().findChild<QPlainTextEdit*>("Memo1")->toPlainText();
+    const QString about =
+        windows_->aboutWindow().findChild<QPlainTextEdit*>("Memo1")->toPlainText();
     QCOMPARE(about.count(QStringLiteral("Программа: TRZ")), 1);
     QCOMPARE(about.split(u'\n').size(), 12);  // eleven lines and the break after them
     QVERIFY(about.startsWith(QStringLiteral("Программа: TRZ\n\nВерсия: 1.1\n")));
 
     // Tab order as designed, starting at the grid.
-    QWidget* expected[] = {form().findChild<TeamGridView*>("Teams"),     form().findChild<ScheduleView*>("Memo1"),     form().findChild<ColorButton*>("ColorBtn1"), form().findChild<ColorButton*>("ColorBtn2"),
-                           form().findChild<ColorButton*>("ColorBtn3"), form().findChild<ColorButton*>("ColorBtn4"), form().findChild<ColorButton*>("ColorBtn5"), form().findChild<ColorButton*>("ColorBtn6"),
-                           form().findChild<ColorButton*>("ColorBtn7"), form().findChild<ColorButton*>("ColorBtn8"), form().findChild<CrossCheckBox*>("DvaKruga"),  form().findChild<CrossCheckBox*>("HTMLExp")};
+    QWidget* expected[] = {
+        form().findChild<TeamGridView*>("Teams"),     form().findChild<ScheduleView*>("Memo1"),
+        form().findChild<ColorButton*>("ColorBtn1"),  form().findChild<ColorButton*>("ColorBtn2"),
+        form().findChild<ColorButton*>("ColorBtn3"),  form().findChild<ColorButton*>("ColorBtn4"),
+        form().findChild<ColorButton*>("ColorBtn5"),  form().findChild<ColorButton*>("ColorBtn6"),
+        form().findChild<ColorButton*>("ColorBtn7"),  form().findChild<ColorButton*>("ColorBtn8"),
+        form().findChild<CrossCheckBox*>("DvaKruga"), form().findChild<CrossCheckBox*>("HTMLExp")};
     QList<QWidget*> chain;
     QWidget* widget = form().findChild<TeamGridView*>("Teams");
     do {
@@ -268,7 +274,8 @@ void TestMainWindow::generate_twoRoundsAndTheTenthTour() {
     QStringList twelve;
     for (int i = 0; i < 12; ++i) twelve << QStringLiteral("Команда %1").arg(i);
     setTeams(twelve);
-    QTest::mouseClick(form().findChild<CrossCheckBox*>("DvaKruga"), Qt::LeftButton);  // back to one round
+    QTest::mouseClick(form().findChild<CrossCheckBox*>("DvaKruga"),
+                      Qt::LeftButton);  // back to one round
     QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn5"), Qt::LeftButton);
     QCOMPARE(listing().size(), 11 * 7);
     QCOMPARE(listing()[9 * 7], QStringLiteral("=== Тур 10 ==="));
@@ -278,7 +285,8 @@ void TestMainWindow::generate_seesAnEditInProgress() {
     setTeams({QStringLiteral("A"), QStringLiteral("B")});
     form().findChild<TeamGridView*>("Teams")->setFocus();
     for (QChar c : QStringLiteral("Зенит")) {  // replaces A in the current row
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form().findChild<TeamGridView*>("Teams");
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget()
+                                                      : form().findChild<TeamGridView*>("Teams");
         QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
     QVERIFY(form().findChild<TeamGridView*>("Teams")->isEditing());
@@ -577,8 +585,9 @@ void TestMainWindow::loadTeamList_storedSizeAndPlace() {
     const trz::ScreenRect area = form().workArea();
     const QRect workArea(area.left, area.top, area.width, area.height);
     if (moveIntoWorkArea) {
-        QVERIFY2(workArea.contains(form().frameGeometry()),
-                 qPrintable(QStringLiteral("%1,%2").arg(form().frameLeft()).arg(form().frameTop())));
+        QVERIFY2(
+            workArea.contains(form().frameGeometry()),
+            qPrintable(QStringLiteral("%1,%2").arg(form().frameLeft()).arg(form().frameTop())));
     } else {
         QCOMPARE(QPoint(form().frameLeft(), form().frameTop()), place);
     }
@@ -697,13 +706,15 @@ void TestMainWindow::commandThatThrows_isShownAndTheWindowGoesOn() {
     windows.mainWindow().teamGrid().setCell(0, 1, "A");
     windows.mainWindow().teamGrid().setCell(0, 2, "B");
     QTest::mouseClick(windows.mainWindow().findChild<ColorButton*>("ColorBtn5"), Qt::LeftButton);
-    QCOMPARE(windows.mainWindow().findChild<ScheduleView*>("Memo1")->lines().size(), std::size_t(2));
+    QCOMPARE(windows.mainWindow().findChild<ScheduleView*>("Memo1")->lines().size(),
+             std::size_t(2));
 }
 
 void TestMainWindow::about_isOneWindowShownAndHidden() {
     AboutWindow& about = windows_->aboutWindow();
     const QString text = about.findChild<QPlainTextEdit*>("Memo1")->toPlainText();
-    for (int press = 0; press < 3; ++press) QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn7"), Qt::LeftButton);
+    for (int press = 0; press < 3; ++press)
+        QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn7"), Qt::LeftButton);
     QVERIFY(about.isVisible());
     QCOMPARE(about.findChild<QPlainTextEdit*>("Memo1")->toPlainText(), text);
     QTest::mouseClick(about.findChild<ColorButton*>("ColorBtn1"), Qt::LeftButton);
@@ -766,7 +777,8 @@ void TestMainWindow::darkDesktopPalette_keepsTheDesignedColours() {
         const QString problem = lightInk(image, button->rect().adjusted(2, 2, -2, -2), sky);
         QVERIFY2(problem.isEmpty(), qPrintable(button->text() + ": " + problem));
     }
-    for (CrossCheckBox* box : {form.findChild<CrossCheckBox*>("DvaKruga"), form.findChild<CrossCheckBox*>("HTMLExp")}) {
+    for (CrossCheckBox* box :
+         {form.findChild<CrossCheckBox*>("DvaKruga"), form.findChild<CrossCheckBox*>("HTMLExp")}) {
         const QImage image = pixels::render(*box);
         const QString problem = lightInk(image, box->rect().adjusted(17, 0, 0, 0), sky);
         QVERIFY2(problem.isEmpty(), qPrintable(box->text() + ": " + problem));
@@ -777,7 +789,8 @@ void TestMainWindow::darkDesktopPalette_keepsTheDesignedColours() {
         QRect rect;
     };
     QWidget* cells = form.findChild<TeamGridView*>("Teams")->viewport();
-    const QRect secondTeam = form.findChild<TeamGridView*>("Teams")->visualRect(form.findChild<TeamGridView*>("Teams")->model()->index(1, 0));
+    const QRect secondTeam = form.findChild<TeamGridView*>("Teams")->visualRect(
+        form.findChild<TeamGridView*>("Teams")->model()->index(1, 0));
     QWidget* header = form.findChild<TeamGridView*>("Teams")->horizontalHeader()->viewport();
     const Area areas[] = {
         {"grid cells", cells, secondTeam},
@@ -785,9 +798,12 @@ void TestMainWindow::darkDesktopPalette_keepsTheDesignedColours() {
         {"grid below the rows", cells, QRect(0, secondTeam.bottom() + 1, cells->width(), 20)},
         // The frame and the text; the scroll bar is the desktop's.
         {"listing box", form.findChild<ScheduleView*>("Memo1"),
-         QRect(0, 0, form.findChild<ScheduleView*>("Memo1")->viewport()->geometry().right() + 1, form.findChild<ScheduleView*>("Memo1")->height())},
-        {"About text", about.findChild<QPlainTextEdit*>("Memo1"), about.findChild<QPlainTextEdit*>("Memo1")->rect()},
-        {"main window's surface", form.findChild<BackgroundPanel*>("Shape1"), form.findChild<BackgroundPanel*>("Shape1")->rect()},
+         QRect(0, 0, form.findChild<ScheduleView*>("Memo1")->viewport()->geometry().right() + 1,
+               form.findChild<ScheduleView*>("Memo1")->height())},
+        {"About text", about.findChild<QPlainTextEdit*>("Memo1"),
+         about.findChild<QPlainTextEdit*>("Memo1")->rect()},
+        {"main window's surface", form.findChild<BackgroundPanel*>("Shape1"),
+         form.findChild<BackgroundPanel*>("Shape1")->rect()},
     };
     for (const Area& area : areas) {
         const QImage image = pixels::render(*area.widget);
@@ -805,7 +821,8 @@ void TestMainWindow::darkDesktopPalette_keepsTheDesignedColours() {
                      qPrintable(QString::fromLatin1(area.what) + ": " + problem));
         }
     }
-    QCOMPARE(pixels::at(pixels::render(*about.findChild<QPlainTextEdit*>("Memo1")), 0, 0), trz::palette::kBlack);
+    QCOMPARE(pixels::at(pixels::render(*about.findChild<QPlainTextEdit*>("Memo1")), 0, 0),
+             trz::palette::kBlack);
 }
 
 void TestMainWindow::exit_closesTheMainWindow() {

@@ -54,22 +54,22 @@ int main(int argc, char** argv) {
 
     trz::ExportOptions options;
     if (values.count("start")) {
-        const auto date = trz::ParseDate(values["start"]);
+        const auto date = trz::parseDate(values["start"]);
         if (!date.ok()) return usage("--start: " + date.error());
         options.startDate = date.value();
     }
     if (values.count("every")) {
-        const auto every = trz::ParsePositive(values["every"], trz::kMaxEveryDays);
+        const auto every = trz::parsePositive(values["every"], trz::kMaxEveryDays);
         if (!every.ok()) return usage("--every: " + every.error());
         options.everyDays = every.value();
     }
     if (values.count("time")) {
-        const auto time = trz::ParseTime(values["time"]);
+        const auto time = trz::parseTime(values["time"]);
         if (!time.ok()) return usage("--time: " + time.error());
         options.startTime = time.value();
     }
     if (values.count("duration")) {
-        const auto duration = trz::ParsePositive(values["duration"], trz::kMaxDurationMinutes);
+        const auto duration = trz::parsePositive(values["duration"], trz::kMaxDurationMinutes);
         if (!duration.ok()) return usage("--duration: " + duration.error());
         options.durationMinutes = duration.value();
     }
@@ -97,19 +97,19 @@ int main(int argc, char** argv) {
     const std::string& format = values["format"];
     bool written = false;
     if (format == "csv") {
-        written = trz::WriteCsv(tours, twoRounds, options, out);
+        written = trz::writeCsv(tours, twoRounds, options, out);
     } else if (format == "json") {
-        written = trz::WriteJson(tours, twoRounds, options, out);
+        written = trz::writeJson(tours, twoRounds, options, out);
     } else if (format == "ics") {
         const std::chrono::sys_seconds dtstamp{
             std::chrono::seconds(std::stoll(values.count("dtstamp") ? values["dtstamp"] : "0"))};
-        written = trz::WriteIcs(tours, twoRounds, options, dtstamp, out);
+        written = trz::writeIcs(tours, twoRounds, options, dtstamp, out);
     } else {
         return usage("--format must be csv, json or ics");
     }
     if (!written) {
         const auto problem =
-            trz::CheckExportOptions(options, tours.tourCount(), twoRounds, format == "ics");
+            trz::checkExportOptions(options, tours.tourCount(), twoRounds, format == "ics");
         std::cerr << "export_tool: " << (problem ? *problem : "cannot write the export") << '\n';
         return 1;
     }

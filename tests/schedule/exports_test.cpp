@@ -47,7 +47,7 @@ TEST(ExportParseTest, datesAcceptedAndRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const Parsed<year_month_day> parsed = ParseDate(c.text);
+        const Parsed<year_month_day> parsed = parseDate(c.text);
         ASSERT_EQ(parsed.ok(), c.ok);
         if (c.ok) {
             EXPECT_EQ(parsed.value(), c.date);
@@ -62,27 +62,27 @@ TEST(ExportParseTest, timesAcceptedAndRefused) {
         {"18:00", 18 * 60}, {"00:00", 0}, {"23:59", 23 * 60 + 59}, {"7:05", 7 * 60 + 5}};
     for (const auto& [text, value] : good) {
         SCOPED_TRACE(text);
-        const Parsed<minutes> parsed = ParseTime(text);
+        const Parsed<minutes> parsed = parseTime(text);
         ASSERT_TRUE(parsed.ok()) << parsed.error();
         EXPECT_EQ(parsed.value(), minutes(value));
     }
     for (const char* text : {"24:00", "12:60", "99:99", "18", "18:0", "18:000", "-1:00", "18:-1",
                              "18.00", ":30", "", "1 8:00", "018:00"}) {
         SCOPED_TRACE(text);
-        const Parsed<minutes> parsed = ParseTime(text);
+        const Parsed<minutes> parsed = parseTime(text);
         EXPECT_FALSE(parsed.ok());
         EXPECT_FALSE(parsed.error().empty());
     }
 }
 
 TEST(ExportParseTest, positiveNumbersWithinTheirRange) {
-    EXPECT_EQ(ParsePositive("1", 10).value(), 1);
-    EXPECT_EQ(ParsePositive("10", 10).value(), 10);
-    EXPECT_EQ(ParsePositive("007", 10).value(), 7);
+    EXPECT_EQ(parsePositive("1", 10).value(), 1);
+    EXPECT_EQ(parsePositive("10", 10).value(), 10);
+    EXPECT_EQ(parsePositive("007", 10).value(), 7);
     for (const char* text :
          {"0", "11", "-1", "+3", "", "3x", " 3", "1.5", "99999999999999999999"}) {
         SCOPED_TRACE(text);
-        EXPECT_FALSE(ParsePositive(text, 10).ok());
+        EXPECT_FALSE(parsePositive(text, 10).ok());
     }
 }
 
@@ -92,27 +92,27 @@ TEST(ExportDatesTest, toursCountOnAcrossTheSecondRound) {
     ExportOptions options;
     options.startDate = year(2027) / January / 30;
     options.everyDays = 3;
-    EXPECT_EQ(year_month_day(TourDay(options, 0)), year(2027) / January / 30);
-    EXPECT_EQ(year_month_day(TourDay(options, 1)), year(2027) / February / 2);
-    EXPECT_EQ(year_month_day(TourDay(options, 10)), year(2027) / March / 1);
+    EXPECT_EQ(year_month_day(tourDay(options, 0)), year(2027) / January / 30);
+    EXPECT_EQ(year_month_day(tourDay(options, 1)), year(2027) / February / 2);
+    EXPECT_EQ(year_month_day(tourDay(options, 10)), year(2027) / March / 1);
 }
 
 TEST(ExportDatesTest, optionsRefusedWithAReason) {
     ExportOptions ok;
-    EXPECT_FALSE(CheckExportOptions(ok, 5, true, false));
-    EXPECT_TRUE(CheckExportOptions(ok, 5, true, true));  // a calendar needs a start date
+    EXPECT_FALSE(checkExportOptions(ok, 5, true, false));
+    EXPECT_TRUE(checkExportOptions(ok, 5, true, true));  // a calendar needs a start date
     ok.startDate = year(9999) / December / 1;
     ok.everyDays = 7;
     ok.startTime = hours(23);
     ok.durationMinutes = 59;
     // Tours on Dec 1, 8, 15, 22 and 29; the last game ends at 23:59 on Dec 29.
-    EXPECT_FALSE(CheckExportOptions(ok, 5, false, true));
+    EXPECT_FALSE(checkExportOptions(ok, 5, false, true));
 
     auto refused = [](auto change) {
         ExportOptions options;
         options.startDate = year(9999) / December / 1;
         change(options);
-        return CheckExportOptions(options, 5, false, true).has_value();
+        return checkExportOptions(options, 5, false, true).has_value();
     };
     EXPECT_TRUE(refused([](ExportOptions& o) { o.everyDays = 0; }));
     EXPECT_TRUE(refused([](ExportOptions& o) { o.everyDays = kMaxEveryDays + 1; }));
@@ -135,10 +135,10 @@ TEST(ExportDatesTest, writersWriteNothingForRefusedOptions) {
     ExportOptions options;
     options.everyDays = 0;
     StringList csv, json, calendar;
-    EXPECT_FALSE(WriteCsv(tours, false, options, csv));
-    EXPECT_FALSE(WriteJson(tours, false, options, json));
+    EXPECT_FALSE(writeCsv(tours, false, options, csv));
+    EXPECT_FALSE(writeJson(tours, false, options, json));
     options.everyDays = 7;  // but still no start date
-    EXPECT_FALSE(WriteIcs(tours, false, options, sys_seconds(), calendar));
+    EXPECT_FALSE(writeIcs(tours, false, options, sys_seconds(), calendar));
     EXPECT_EQ(csv.size() + json.size() + calendar.size(), 0u);
 }
 
@@ -148,10 +148,10 @@ TEST(ExportDatesTest, failedOutputIsReported) {
     ExportOptions options;
     options.startDate = year(2027) / March / 1;
     TextLineWriter broken([](std::string_view) { return false; }, 16);
-    EXPECT_FALSE(WriteIcs(tours, true, options, sys_seconds(), broken));
+    EXPECT_FALSE(writeIcs(tours, true, options, sys_seconds(), broken));
     std::string bytes;
     TextLineWriter working([&](std::string_view chunk) { return bytes.append(chunk), true; });
-    EXPECT_TRUE(WriteCsv(tours, true, options, working));
+    EXPECT_TRUE(writeCsv(tours, true, options, working));
     EXPECT_FALSE(bytes.empty());
 }
 
@@ -217,7 +217,7 @@ TEST(IcsFoldTest, everyPhysicalLineFitsAndUnfoldsToTheContentLine) {
     for (const std::string& content : contents) {
         SCOPED_TRACE(content);
         std::string folded;
-        AppendFolded(folded, content);
+        appendFolded(folded, content);
         const std::vector<std::string> lines = physicalLines(folded);
         for (const std::string& line : lines) {
             EXPECT_LE(line.size(), ics::kLineOctets);
@@ -244,7 +244,7 @@ TEST(IcsFoldTest, textValuesEscaped) {
     };
     for (const auto& [ansi, expected] : cases) {
         std::string out;
-        AppendIcsText(out, ansi);
+        appendIcsText(out, ansi);
         EXPECT_EQ(out, expected);
     }
 }
@@ -254,15 +254,15 @@ TEST(IcsFoldTest, textValuesEscaped) {
 TEST(IcsIdentityTest, sameDrawnOrderSameIdentityOtherwiseDifferent) {
     RandomSource random;
     const std::vector<std::string> names = {"A", "B", "C", "D", "E"};
-    const std::uint64_t kept = ScheduleIdentity(RoundRobin(names, random, DrawMode::KeepOrder));
-    EXPECT_EQ(kept, ScheduleIdentity(RoundRobin(names, random, DrawMode::KeepOrder)));
+    const std::uint64_t kept = scheduleIdentity(RoundRobin(names, random, DrawMode::KeepOrder));
+    EXPECT_EQ(kept, scheduleIdentity(RoundRobin(names, random, DrawMode::KeepOrder)));
     // Same names, other orders; the team sitting out tour 1 and a renamed team count too.
     EXPECT_NE(kept,
-              ScheduleIdentity(RoundRobin({"B", "A", "C", "D", "E"}, random, DrawMode::KeepOrder)));
+              scheduleIdentity(RoundRobin({"B", "A", "C", "D", "E"}, random, DrawMode::KeepOrder)));
     EXPECT_NE(kept,
-              ScheduleIdentity(RoundRobin({"A", "B", "C", "D", "F"}, random, DrawMode::KeepOrder)));
+              scheduleIdentity(RoundRobin({"A", "B", "C", "D", "F"}, random, DrawMode::KeepOrder)));
     EXPECT_NE(kept,
-              ScheduleIdentity(RoundRobin({"Z", "B", "C", "D", "E"}, random, DrawMode::KeepOrder)));
+              scheduleIdentity(RoundRobin({"Z", "B", "C", "D", "E"}, random, DrawMode::KeepOrder)));
     EXPECT_EQ(UidPrefix(0x0123456789abcdefull), "0123456789abcdef-");
 }
 

@@ -18,7 +18,7 @@
 
 namespace trz::test {
 
-// Windows-1251 bytes of the worked example's names.
+// Windows-1251 bytes of the three-team list's names.
 inline const std::string kSpartak = "\xD1\xEF\xE0\xF0\xF2\xE0\xEA";  // "Спартак"
 inline const std::string kCska = "\xD6\xD1\xCA\xC0";                 // "ЦСКА"
 inline const std::string kDinamo =                                   // "Динамо Москва"

@@ -9,7 +9,7 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-// The worked example's sections and geometry with other row lines.
+// The three-team list's sections and geometry with other row lines.
 Rows withRowLines(const Rows& rowLines, const std::string& geometry = "623,427,293,209,151") {
     Rows lines = firstLines(kThreeTeams, 4);
     lines.push_back(geometry);
@@ -127,7 +127,7 @@ TEST_F(TeamListFileTest, maximiseOrPlace_isDecidedByTheScreenTheListIsAppliedTo)
     // Parsing needs no screen: a maximised list without Left and Top is a list.
     TeamListContent content;
     ASSERT_TRUE(
-        ParseTeamListText(fileText(withRowLines({"\"\"", "A"}, "1920,1040,250")), content).ok());
+        parseTeamListText(fileText(withRowLines({"\"\"", "A"}, "1920,1040,250")), content).ok());
     EXPECT_FALSE(content.geometry.placeProblem.ok());
     EXPECT_TRUE(LoadsOnSomeScreen(content.geometry));
 
@@ -150,7 +150,8 @@ TEST_F(TeamListFileTest, maximiseOrPlace_isDecidedByTheScreenTheListIsAppliedTo)
 
     // A size of 0 never fills a screen: without a place such a list loads nowhere.
     TeamListContent nowhere;
-    ASSERT_TRUE(ParseTeamListText(fileText(withRowLines({"\"\"", "A"}, "0,1040,250")), nowhere).ok());
+    ASSERT_TRUE(
+        parseTeamListText(fileText(withRowLines({"\"\"", "A"}, "0,1040,250")), nowhere).ok());
     EXPECT_FALSE(LoadsOnSomeScreen(nowhere.geometry));
 }
 
@@ -205,7 +206,8 @@ TEST_F(TeamListFileTest, singleRow_leavesOneRowAndSaysRowsizeTooSmall) {
 }
 
 TEST_F(TeamListFileTest, severalColumns_countFromTheLastRowLine) {
-    ASSERT_TRUE(read(withRowLines({"H0,H1", "b,2", "a,1,extra", "c,3"}, "623,427,100,50,9,9")).ok());
+    ASSERT_TRUE(
+        read(withRowLines({"H0,H1", "b,2", "a,1,extra", "c,3"}, "623,427,100,50,9,9")).ok());
     EXPECT_EQ(grid.colCount(), 2);
     EXPECT_EQ(grid.colWidth(1), 50);
     EXPECT_EQ(firstColumn(grid), (Rows{"H0", "a", "b", "c"}));
