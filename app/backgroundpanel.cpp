@@ -6,7 +6,8 @@
 
 namespace trz {
 
-BackgroundPanel::BackgroundPanel(const QColor& fill, QWidget* parent) : QWidget(parent), fill_(fill) {
+BackgroundPanel::BackgroundPanel(const QColor& fill, QWidget* parent)
+    : QWidget(parent), fill_(fill) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "app/commandline.h"
-#include "app/programwindows.h"
 #include "app/mainwindow.h"
+#include "app/programwindows.h"
 #include "version.h"
 #include "widgets/qtdialogseam.h"
 #include "widgets/qttranslations.h"

@@ -40,7 +40,8 @@ bool writeCsv(const TourSource& tours, bool twoRounds, const ExportOptions& opti
             const TourNumber tour(t + 1);
             const std::int32_t count = tours.matchCount(t);
             for (std::int32_t m = 0; m < count; ++m) {
-                const std::string_view first = tours.firstTeam(t, m), second = tours.secondTeam(t, m);
+                const std::string_view first = tours.firstTeam(t, m),
+                                       second = tours.secondTeam(t, m);
                 line.assign(roundNumber);
                 line.append(tour.view());
                 line.push_back(',');

@@ -114,7 +114,8 @@ bool writeIcs(const TourSource& tours, bool twoRounds, const ExportOptions& opti
             text.append(tour.view());
             const std::int32_t count = tours.matchCount(t);
             for (std::int32_t m = 0; m < count; ++m) {
-                const std::string_view first = tours.firstTeam(t, m), second = tours.secondTeam(t, m);
+                const std::string_view first = tours.firstTeam(t, m),
+                                       second = tours.secondTeam(t, m);
                 sink.append("BEGIN:VEVENT");
                 property("UID", [&](std::string& out) {
                     out.append(uidPrefix);

@@ -51,7 +51,8 @@ bool writeJson(const TourSource& tours, bool twoRounds, const ExportOptions& opt
             if (count == 0 && !lastTour) line.push_back(',');
             sink.append(line);
             for (std::int32_t m = 0; m < count; ++m) {
-                const std::string_view first = tours.firstTeam(t, m), second = tours.secondTeam(t, m);
+                const std::string_view first = tours.firstTeam(t, m),
+                                       second = tours.secondTeam(t, m);
                 line.assign("    {\"first\": ");
                 appendJsonString(line, round == 0 ? first : second);
                 line.append(", \"second\": ");

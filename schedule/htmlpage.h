@@ -57,7 +57,8 @@ void writeHtmlPage(const TourSource& tours, bool twoRounds, Sink& sink) {
             header(html::kTour, TourNumber(t + 1).view());
             const std::int32_t count = tours.matchCount(t);
             for (std::int32_t m = 0; m < count; ++m) {
-                const std::string_view first = tours.firstTeam(t, m), second = tours.secondTeam(t, m);
+                const std::string_view first = tours.firstTeam(t, m),
+                                       second = tours.secondTeam(t, m);
                 sink.appendJoined({html::kRowBefore, escapeHtml(swapped ? second : first), " - ",
                                    escapeHtml(swapped ? first : second), html::kRowAfter});
             }

@@ -31,7 +31,8 @@ void writeListing(const TourSource& tours, bool twoRounds, Sink& sink) {
             sink.appendJoined({kTourHeadingStart, TourNumber(t + 1).view(), kTourHeadingEnd});
             const std::int32_t count = tours.matchCount(t);
             for (std::int32_t m = 0; m < count; ++m) {
-                const std::string_view first = tours.firstTeam(t, m), second = tours.secondTeam(t, m);
+                const std::string_view first = tours.firstTeam(t, m),
+                                       second = tours.secondTeam(t, m);
                 sink.appendJoined({swapped ? second : first, kMatchJoin, swapped ? first : second});
             }
         }

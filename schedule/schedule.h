@@ -44,7 +44,9 @@ class ScheduleTours {
 public:
     explicit ScheduleTours(const Schedule& schedule) : schedule_(schedule) {}
     std::int32_t tourCount() const { return schedule_.tourCount; }
-    std::int32_t matchCount(std::int32_t tour) const { return schedule_.tours[std::size_t(tour)].matchCount; }
+    std::int32_t matchCount(std::int32_t tour) const {
+        return schedule_.tours[std::size_t(tour)].matchCount;
+    }
     const SharedString& firstTeam(std::int32_t tour, std::int32_t match) const {
         return schedule_.tours[std::size_t(tour)].matches[std::size_t(match)].firstTeam;
     }

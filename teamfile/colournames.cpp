@@ -93,7 +93,8 @@ std::optional<std::string_view> colourName(ColorValue value) {
 
 std::optional<ColorValue> colourByName(std::string_view name) {
     for (const NamedColour& colour : kColours) {
-        if (equalsIgnoringAsciiCase(colour.name, name)) return static_cast<ColorValue>(colour.value);
+        if (equalsIgnoringAsciiCase(colour.name, name))
+            return static_cast<ColorValue>(colour.value);
     }
     return std::nullopt;
 }

@@ -5,12 +5,12 @@
 #include <QPixmap>
 
 #include "app/appicon.h"
-#include "app/programwindows.h"
 #include "app/mainwindow.h"
+#include "app/programwindows.h"
 #include "grid/sortgrid.h"
 #include "widgets/ansi.h"
-#include "widgets/crosscheckbox.h"
 #include "widgets/colorbutton.h"
+#include "widgets/crosscheckbox.h"
 #include "widgets/scripteddialogseam.h"
 #include "widgets/teamgridview.h"
 

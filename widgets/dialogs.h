@@ -6,6 +6,4 @@
 #include "widgets/filedialog.h"
 #include "widgets/qtdialogseam.h"
 
-namespace trz {
-
-}  // namespace trz
+namespace trz {}  // namespace trz

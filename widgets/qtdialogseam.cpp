@@ -113,9 +113,9 @@ std::optional<FileChoice> QtDialogSeam::execute(QFileDialog& dialog, const QStri
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return FileChoice{
-        dialog.selectedFiles().constFirst(),
-        trz::dialogfilter::indexOfNameFilter(nameFilters, dialog.selectedNameFilter(), filterIndex)};
+    return FileChoice{dialog.selectedFiles().constFirst(),
+                      trz::dialogfilter::indexOfNameFilter(nameFilters, dialog.selectedNameFilter(),
+                                                           filterIndex)};
 }
 
 void QtDialogSeam::showError(const QString& text) {

@@ -40,7 +40,7 @@ QVariant TeamGridModel::headerData(int section, Qt::Orientation orientation, int
     if (role == Qt::DisplayRole) return trz::ansi::fromAnsi(grid_.cell(section, 0));
     if (role == SortArrowRole && section == grid_.sortCol()) {
         return grid_.sortDirection() == trz::SortDirection::Ascending ? Qt::AscendingOrder
-                                                                         : Qt::DescendingOrder;
+                                                                      : Qt::DescendingOrder;
     }
     return {};
 }

@@ -81,7 +81,7 @@ void TeamGridView::setUpLook() {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     QPalette colours = palette();
-    colours.setColor(QPalette::Base, look_.cellColor);      // below the last row and right of it
+    colours.setColor(QPalette::Base, look_.cellColor);       // below the last row and right of it
     colours.setColor(QPalette::Text, trz::palette::kBlack);  // also the frame
     colours.setColor(QPalette::WindowText, trz::palette::kBlack);
     setPalette(colours);

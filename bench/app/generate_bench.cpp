@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/programwindows.h"
 #include "app/mainwindow.h"
+#include "app/programwindows.h"
 #include "schedule/makeschedule.h"
 #include "widgets/colorbutton.h"
 #include "widgets/scheduleview.h"

@@ -152,8 +152,7 @@ void BM_SortByColumn(benchmark::State& state) {
     bool ascending = true;
     for (auto _ : state) {
         // Alternating directions: every sort really reorders the rows.
-        grid.setSortDirection(ascending ? SortDirection::Ascending
-                                        : SortDirection::Descending);
+        grid.setSortDirection(ascending ? SortDirection::Ascending : SortDirection::Descending);
         grid.sortByColumn(0);
         ascending = !ascending;
     }

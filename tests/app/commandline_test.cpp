@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "app/commandline.h"
-#include "app/programwindows.h"
 #include "app/mainwindow.h"
+#include "app/programwindows.h"
 #include "grid/sortgrid.h"
 #include "widgets/colorbutton.h"
 #include "widgets/scripteddialogseam.h"

@@ -10,8 +10,8 @@
 namespace trz {
 namespace {
 
-using test::firstColumn;
 using test::fillTeams;
+using test::firstColumn;
 
 // Windows-1251 bytes of the names in the ordering example.
 const std::string kAvangard = "\xE0\xE2\xE0\xED\xE3\xE0\xF0\xE4";  // "авангард"

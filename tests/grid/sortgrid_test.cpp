@@ -8,8 +8,8 @@
 namespace trz {
 namespace {
 
-using test::firstColumn;
 using test::fillTeams;
+using test::firstColumn;
 using test::FixedWidthMeasure;
 using test::RecordingObserver;
 

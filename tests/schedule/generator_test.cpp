@@ -238,7 +238,8 @@ void expectRoundRobin(const Names& names, const Schedule& schedule) {
         if (!bye && n >= 2) {
             // The pivot (the last name) plays match 0: second at even indexes, first at odd.
             const Match& first = tour.matches[0];
-            EXPECT_EQ(t % 2 == 0 ? first.secondTeam : first.firstTeam, names.back()) << "tour " << t;
+            EXPECT_EQ(t % 2 == 0 ? first.secondTeam : first.firstTeam, names.back())
+                << "tour " << t;
         }
         for (const std::string& name : names) {
             if (!playing.count(name)) ++byes[name];

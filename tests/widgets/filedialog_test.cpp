@@ -2,8 +2,8 @@
 
 #include <QtTest>
 
-#include "widgets/scripteddialogseam.h"
 #include "widgets/dialogfilter.h"
+#include "widgets/scripteddialogseam.h"
 
 using namespace trz;
 

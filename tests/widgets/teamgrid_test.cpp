@@ -537,7 +537,8 @@ private slots:
             const QRect other = cellRect(2).translated(inView(cellArea(), {}));
             QCOMPARE(pixels::at(image, current.right() - 10, current.top() + 2),
                      trz::palette::kDarkBlue);
-            QCOMPARE(pixels::at(image, other.right() - 10, other.top() + 2), trz::palette::kSkyBlue);
+            QCOMPARE(pixels::at(image, other.right() - 10, other.top() + 2),
+                     trz::palette::kSkyBlue);
             // Grid lines close every cell; the frame is black too.
             QCOMPARE(pixels::at(image, current.left() + 5, current.bottom()), trz::palette::kBlack);
             QCOMPARE(pixels::at(image, 0, 0), trz::palette::kBlack);
