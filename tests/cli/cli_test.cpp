@@ -197,6 +197,9 @@ TEST_F(CliTest, maximisedTeamListWithoutPlace_isReadAsTheProgramReadsItOnAFullSc
 }
 
 TEST_F(CliTest, inputBeyondMemory_failsWithOneLineNotACrash) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's shadow memory does not fit in a limited address space";
+#endif
     // 150 MB of address space holds the program and a small list but not these inputs.
     constexpr qint64 kLimit = 150'000'000;
     spit(path("small.trz"), "GenerelSettings,0\r\n623,427,293,1,1\r\n\"\"\r\nB\r\nA\r\n");
