@@ -14,6 +14,7 @@
 #include "support/defaultextension.h"
 #include "support/textfile.h"
 #include "teamfile/teamlistfile.h"
+#include "widgets/accessibility.h"
 #include "widgets/colorbutton.h"
 #include "widgets/crosscheckbox.h"
 #include "widgets/dialogseam.h"
@@ -45,6 +46,7 @@ MainWindow::MainWindow(DialogSeam& seam, QWidget* parent)
     setPalette(trz::palette::windowPalette(palette()));
     restoreFixedSize();
     move(209, 151);
+    trz::installAccessibleInterfaces();
     createControls();
     nameControls();
     wireButtons();

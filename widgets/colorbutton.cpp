@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "widgets/accessibility.h"
+
 namespace trz {
 
 namespace {
@@ -16,7 +18,10 @@ constexpr int kDefaultHeight = 25;
 
 }  // namespace
 
-ColorButton::ColorButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+// Assistive technology reads the caption's words without its ":. .:" frame.
+ColorButton::ColorButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+    if (plainCaption(caption) != caption) setAccessibleName(plainCaption(caption));
+}
 
 void ColorButton::setColor(QColor& field, const QColor& color) {
     field = color;

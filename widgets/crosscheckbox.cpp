@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "widgets/accessibility.h"
+
 namespace trz {
 
 namespace {
@@ -16,6 +18,7 @@ constexpr int kCrossThickness = 3;
 
 CrossCheckBox::CrossCheckBox(const QString& caption, QWidget* parent) : QAbstractButton(parent) {
     setText(caption);
+    if (plainCaption(caption) != caption) setAccessibleName(plainCaption(caption));
     setCheckable(true);
     setFocusPolicy(Qt::StrongFocus);
 }

@@ -35,11 +35,17 @@ ScheduleView::ScheduleView(QWidget* parent) : QAbstractScrollArea(parent) {
 }
 
 void ScheduleView::setLines(trz::StringList lines) {
+    emit linesAboutToBeReplaced();
     lines_ = std::move(lines);
     anchor_ = cursor_ = {};
     selecting_ = false;
     verticalScrollBar()->setValue(0);
     relayout();
+    emit linesReplaced();
+}
+
+QString ScheduleView::lineText(std::size_t line) const {
+    return trz::ansi::fromAnsi(lines_[line]);
 }
 
 // The scroll range ends where the last line sits at the bottom, so it follows the width,
@@ -156,9 +162,12 @@ ListingPosition ScheduleView::clamp(ListingPosition position) const {
 }
 
 void ScheduleView::setSelection(ListingPosition anchor, ListingPosition cursor) {
+    const ListingPosition oldAnchor = anchor_;
+    const ListingPosition oldCursor = cursor_;
     anchor_ = clamp(anchor);
     cursor_ = clamp(cursor);
     viewport()->update();
+    if (anchor_ != oldAnchor || cursor_ != oldCursor) emit selectionChanged();
 }
 
 void ScheduleView::selectAll() {

@@ -24,11 +24,17 @@ public:
     void setLines(trz::StringList lines);
     const trz::StringList& lines() const { return lines_; }
     void clear() { setLines({}); }
+    std::size_t lineCount() const { return lines_.size(); }
+    // Line line decoded; line < lineCount().
+    QString lineText(std::size_t line) const;
 
     bool hasSelection() const { return anchor_ != cursor_; }
     // The selected text decoded, lines joined by "\n".
     QString selectedText() const;
     void setSelection(ListingPosition anchor, ListingPosition cursor);
+    // The selection's ends: where it started and where it was extended to (equal: none).
+    ListingPosition selectionAnchor() const { return anchor_; }
+    ListingPosition selectionCursor() const { return cursor_; }
     void selectAll();
     // Puts the selected text on the clipboard; without a selection nothing happens.
     void copy();
@@ -37,6 +43,12 @@ public:
     void scrollToLine(std::size_t line);
     // Where a line is drawn in the viewport; empty when it is not on screen.
     QRect lineRect(std::size_t line) const;
+
+signals:
+    // Around setLines: the old lines are still there before, the new ones after.
+    void linesAboutToBeReplaced();
+    void linesReplaced();
+    void selectionChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

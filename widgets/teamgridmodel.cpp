@@ -27,6 +27,7 @@ QVariant TeamGridModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
+        case Qt::AccessibleTextRole:
             return trz::ansi::fromAnsi(grid_.cell(index.column(), gridRow(index)));
         case CurrentCellRole:
             return index.column() == grid_.currentCol() && gridRow(index) == grid_.currentRow();
@@ -37,7 +38,8 @@ QVariant TeamGridModel::data(const QModelIndex& index, int role) const {
 
 QVariant TeamGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || grid_.fixedRows() == 0) return {};
-    if (role == Qt::DisplayRole) return trz::ansi::fromAnsi(grid_.cell(section, 0));
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+        return trz::ansi::fromAnsi(grid_.cell(section, 0));
     if (role == SortArrowRole && section == grid_.sortCol()) {
         return grid_.sortDirection() == trz::SortDirection::Ascending ? Qt::AscendingOrder
                                                                       : Qt::DescendingOrder;
@@ -81,7 +83,7 @@ void TeamGridModel::gridCellsChanged(int firstRow, int lastRow) {
     const int last = std::min(lastRow, grid_.rowCount() - 1) - fixed;
     if (first <= last) {
         emit dataChanged(index(first, 0), index(last, columnCount() - 1),
-                         {Qt::DisplayRole, Qt::EditRole});
+                         {Qt::DisplayRole, Qt::EditRole, Qt::AccessibleTextRole});
     }
 }
 

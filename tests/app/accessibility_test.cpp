@@ -1,0 +1,160 @@
+#include <QAccessible>
+#include <QtTest>
+#include <memory>
+
+#include "app/aboutwindow.h"
+#include "app/mainwindow.h"
+#include "app/programwindows.h"
+#include "grid/sortgrid.h"
+#include "widgets/ansi.h"
+#include "widgets/colorbutton.h"
+#include "widgets/crosscheckbox.h"
+#include "widgets/scheduleview.h"
+#include "widgets/scripteddialogseam.h"
+#include "widgets/teamgridview.h"
+
+using namespace trz;
+
+class TestWindowAccessibility : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ScriptedDialogSeam> seam_;
+    std::unique_ptr<ProgramWindows> windows_;
+
+    MainWindow& form() { return windows_->mainWindow(); }
+    ScheduleView* listingBox() { return form().findChild<ScheduleView*>("Memo1"); }
+    void setTeams(const QStringList& names) {
+        trz::SortGrid& grid = form().teamGrid();
+        grid.setRowCount(int(names.size()) + 1);
+        for (int i = 0; i < names.size(); ++i) {
+            grid.setCell(0, i + 1, trz::ansi::toAnsi(names[i]).value());
+        }
+    }
+    void generate() {
+        QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn5"), Qt::LeftButton);
+    }
+    static QString nameOf(QObject* object) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+        return face ? face->text(QAccessible::Name) : u"<no interface>"_qs;
+    }
+
+private slots:
+    void init() {
+        seam_ = std::make_unique<ScriptedDialogSeam>();
+        windows_ = std::make_unique<ProgramWindows>(*seam_);
+        windows_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form()));
+    }
+    void cleanup() {
+        QCOMPARE(seam_->unanswered(), 0);
+        windows_.reset();
+        seam_.reset();
+    }
+
+    void controls_areNamedByTheirWords_data() {
+        QTest::addColumn<QString>("objectName");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("1") << u"ColorBtn1"_qs << u":. Добавить команду .:"_qs
+                           << u"Добавить команду"_qs;
+        QTest::newRow("2") << u"ColorBtn2"_qs << u":. Удалить команду .:"_qs
+                           << u"Удалить команду"_qs;
+        QTest::newRow("3") << u"ColorBtn3"_qs << u":. Сохранить список .:"_qs
+                           << u"Сохранить список"_qs;
+        QTest::newRow("4") << u"ColorBtn4"_qs << u":. Загрузить список .:"_qs
+                           << u"Загрузить список"_qs;
+        QTest::newRow("5") << u"ColorBtn5"_qs << u":. Генерировать .:"_qs << u"Генерировать"_qs;
+        QTest::newRow("6") << u"ColorBtn6"_qs << u":. Сохранить .:"_qs << u"Сохранить"_qs;
+        QTest::newRow("7") << u"ColorBtn7"_qs << u":. О программе .:"_qs << u"О программе"_qs;
+        QTest::newRow("8") << u"ColorBtn8"_qs << u":. Выход .:"_qs << u"Выход"_qs;
+        QTest::newRow("two rounds") << u"DvaKruga"_qs << u"Два круга"_qs << u"Два круга"_qs;
+        QTest::newRow("html") << u"HTMLExp"_qs << u"Экспорт в HTML"_qs << u"Экспорт в HTML"_qs;
+    }
+    void controls_areNamedByTheirWords() {
+        QFETCH(QString, objectName);
+        QFETCH(QString, caption);
+        QFETCH(QString, name);
+        auto* control = form().findChild<QAbstractButton*>(objectName);
+        QVERIFY(control);
+        QCOMPARE(control->text(), caption);  // the window shows the caption unchanged
+        QCOMPARE(nameOf(control), name);
+    }
+
+    void aboutButton_isNamedOk() {
+        auto* ok = windows_->aboutWindow().findChild<ColorButton*>("ColorBtn1");
+        QVERIFY(ok);
+        QCOMPARE(ok->text(), u":. ОК .:"_qs);
+        QCOMPARE(nameOf(ok), u"ОК"_qs);
+    }
+
+    void boxes_reportTheirTicks() {
+        auto* twoRounds = form().findChild<CrossCheckBox*>("DvaKruga");
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(twoRounds);
+        QCOMPARE(face->role(), QAccessible::CheckBox);
+        QVERIFY(!face->state().checked);
+        QTest::mouseClick(twoRounds, Qt::LeftButton);
+        QVERIFY(face->state().checked);
+    }
+
+    void listing_isReadAfterGenerate() {
+        setTeams({u"A"_qs, u"B"_qs});
+        QTest::mouseClick(form().findChild<CrossCheckBox*>("DvaKruga"), Qt::LeftButton);
+        generate();
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(listingBox());
+        QVERIFY(face);
+        QCOMPARE(face->text(QAccessible::Name), u"Расписание"_qs);
+        QAccessibleTextInterface* text = face->textInterface();
+        QVERIFY(text);
+        const QString expected =
+            u"=== 1 Круг ===\n=== Тур 1 ===\nA - B\n\n=== 2 Круг ===\n=== Тур 1 ===\nB - A"_qs;
+        QCOMPARE(text->characterCount(), int(expected.size()));
+        QCOMPARE(text->text(0, text->characterCount()), expected);
+        int start = -1;
+        int end = -1;
+        QCOMPARE(text->textAtOffset(int(expected.indexOf(u"B - A")), QAccessible::LineBoundary,
+                                    &start, &end),
+                 u"B - A"_qs);
+        QCOMPARE(text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end),
+                 u"=== Тур 1 ===\n"_qs);
+    }
+
+    void listing_linesMatchTheBoxAfterEachGenerate() {
+        QStringList twelve;
+        for (int i = 0; i < 12; ++i) twelve << u"Команда %1"_qs.arg(i);
+        setTeams(twelve);
+        QAccessibleTextInterface* text =
+            QAccessible::queryAccessibleInterface(listingBox())->textInterface();
+        for (int press = 0; press < 2; ++press) {  // a new draw each time
+            generate();
+            const std::size_t lines = listingBox()->lineCount();
+            QCOMPARE(lines, std::size_t(11 * 7));
+            int offset = 0;
+            for (std::size_t line = 0; line < lines; ++line) {
+                int start = -1;
+                int end = -1;
+                const QString shown = listingBox()->lineText(line);
+                QCOMPARE(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end),
+                         line + 1 < lines ? shown + u'\n' : shown);
+                QCOMPARE(start, offset);
+                offset = end;
+            }
+            QCOMPARE(offset, text->characterCount());
+        }
+        text->setSelection(0, 0, 14);
+        QCOMPARE(listingBox()->selectedText(), u"=== Тур 1 ===\n"_qs);
+    }
+
+    void grid_cellsAreReadAsTheNames() {
+        setTeams({u"Спартак"_qs, u"ЦСКА"_qs});
+        QAccessibleInterface* face =
+            QAccessible::queryAccessibleInterface(form().findChild<TeamGridView*>("Teams"));
+        QAccessibleTableInterface* table = face->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), u"Спартак"_qs);
+        QCOMPARE(table->cellAt(1, 0)->text(QAccessible::Name), u"ЦСКА"_qs);
+    }
+};
+
+QTEST_MAIN(TestWindowAccessibility)
+#include "accessibility_test.moc"
