@@ -63,8 +63,17 @@ AnsiToUtf8::AnsiToUtf8() {
     }
 }
 
+// Runs of ASCII, most of a listing, go over in one piece; only the other bytes are looked up.
 void AnsiToUtf8::append(std::string_view ansi, std::string& utf8) const {
-    for (char c : ansi) utf8.append(table_[static_cast<unsigned char>(c)]);
+    std::size_t at = 0;
+    while (at < ansi.size()) {
+        std::size_t ascii = at;
+        while (ascii < ansi.size() && static_cast<unsigned char>(ansi[ascii]) < 0x80) ++ascii;
+        utf8.append(ansi.data() + at, ascii - at);
+        for (at = ascii; at < ansi.size() && static_cast<unsigned char>(ansi[at]) >= 0x80; ++at) {
+            utf8.append(table_[static_cast<unsigned char>(ansi[at])]);
+        }
+    }
 }
 
 std::string ansiToUtf8(std::string_view ansi) {
