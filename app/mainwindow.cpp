@@ -13,6 +13,7 @@
 #include "schedule/makeschedule.h"
 #include "support/defaultextension.h"
 #include "support/textfile.h"
+#include "support/textlinewriter.h"
 #include "teamfile/teamlistfile.h"
 #include "widgets/accessibility.h"
 #include "widgets/colorbutton.h"
@@ -154,11 +155,13 @@ void MainWindow::deleteTeam() {
 // --- Schedule -------------------------------------------------------------------------------
 
 void MainWindow::generateSchedule() {
-    listing_ = trz::StringList();
     const trz::ScheduleOptions options{twoRoundsBox_->isChecked(), htmlExportBox_->isChecked()};
-    const trz::Status status =
-        trz::makeSchedule(teamGrid().teamNames(), options, random_, schedule_, listing_,
-                          [this]() -> std::optional<std::string> {
+    // The window's own copy of the last schedule goes first; the box keeps showing it (and so
+    // keeps it) until it is given the new one.
+    schedule_.reset();
+    trz::GenerateResult result =
+        trz::makeSchedule(teamGrid().teamNames(), options, random_,
+                          [this](const trz::GeneratedSchedule&) -> std::optional<std::string> {
                               saveDialog_.fileName.clear();
                               saveDialog_.filter = kHtmlFilter;
                               if (!saveDialog_.exec()) return std::nullopt;
@@ -167,13 +170,12 @@ void MainWindow::generateSchedule() {
                               saveDialog_.fileName = fromPath(path);
                               return path;
                           });
-    if (!status.ok()) {
-        showFileError(status);  // the box keeps the previous listing
+    schedule_ = std::make_shared<const trz::GeneratedSchedule>(std::move(result.schedule));
+    if (!result.pageStatus.ok()) {
+        showFileError(result.pageStatus);  // the box keeps the previous listing
         return;
     }
-    // Nothing reads the listing after this, so the box takes it over instead of copying it.
-    scheduleView_->setLines(std::move(listing_));
-    listing_ = trz::StringList();
+    scheduleView_->setSchedule(schedule_);
 }
 
 void MainWindow::saveListing() {
@@ -184,8 +186,16 @@ void MainWindow::saveListing() {
         saveDialog_.fileName =
             fromPath(trz::applyDefaultExtension(toPath(saveDialog_.fileName), ".TXT"));
     }
-    const trz::Status status =
-        trz::writeStringList(toPath(saveDialog_.fileName), scheduleView_->lines());
+    // The lines the box shows, made again as they are written.
+    const std::string path = toPath(saveDialog_.fileName);
+    trz::AtomicFile file(path);
+    trz::Status status = file.open();
+    if (status.ok()) {
+        trz::TextLineWriter listing([&](std::string_view chunk) { return file.write(chunk); });
+        scheduleView_->source().write(listing);
+        listing.finish();
+        status = file.commit();
+    }
     if (!status.ok()) showFileError(status);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 // The main window. Data flows one way for a schedule and both ways for a team list:
-//   team grid (a view owning the SortGrid model) -> schedule engine (makeSchedule) -> schedule
-//   view; team grid <-> team list file (trz::saveTeamList / trz::loadTeamList); schedule view ->
-//   text file ("Сохранить"); schedule -> HTML page (generateSchedule, when ticked)
+//   team grid (a view owning the SortGrid model) -> schedule engine (makeSchedule) -> the last
+//   schedule (the drawn order only) -> schedule view, which makes the lines it shows; team grid
+//   <-> team list file (trz::saveTeamList / trz::loadTeamList); schedule view -> text file
+//   ("Сохранить"); schedule -> HTML page (generateSchedule, when ticked), both streamed
 // The controls keep their design names as object names (nameControls), so tests and tools
 // find them with findChild.
 // Every file dialog and message box goes through the DialogSeam the window is given, so tests
@@ -12,12 +13,12 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "grid/sortgrid.h"
+#include "schedule/generatedschedule.h"
 #include "schedule/randomsource.h"
-#include "schedule/schedule.h"
 #include "support/status.h"
-#include "support/stringlist.h"
 #include "teamfile/windowgeometry.h"
 #include "widgets/filedialog.h"
 
@@ -44,8 +45,8 @@ public:
 
     // The team list: the grid model the team grid view shows.
     trz::SortGrid& teamGrid();
-    // The last generated schedule.
-    const trz::Schedule& schedule() const { return schedule_; }
+    // The last generated schedule; null before the first generation.
+    const std::shared_ptr<const trz::GeneratedSchedule>& schedule() const { return schedule_; }
     trz::RandomSource& randomSource() { return random_; }
 
     // Loads the team list fileName as "Загрузить список" does with a name confirmed in its
@@ -115,9 +116,8 @@ private:
     CrossCheckBox* htmlExportBox_;
 
     DialogSeam& seam_;
-    trz::Schedule schedule_;
+    std::shared_ptr<const trz::GeneratedSchedule> schedule_;
     trz::RandomSource random_;
-    trz::StringList listing_;
     AboutWindow* aboutWindow_ = nullptr;
 };
 

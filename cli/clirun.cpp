@@ -9,6 +9,7 @@
 #include "schedule/exportcsv.h"
 #include "schedule/exportics.h"
 #include "schedule/exportjson.h"
+#include "schedule/generatedschedule.h"
 #include "schedule/htmlpage.h"
 #include "schedule/listing.h"
 #include "schedule/randomsource.h"
@@ -88,7 +89,7 @@ constexpr std::string_view kUtf8Charset = "<meta charset=\"utf-8\">";
 
 // Writes the outputs asked for: the page first, as the program writes it before it shows the
 // listing, then the exports, the listing last. The first failure leaves the later ones unwritten.
-int writeOutputs(const CliOptions& options, const RoundRobin& tours, std::ostream& out,
+int writeOutputs(const CliOptions& options, const GeneratedSchedule& tours, std::ostream& out,
                  std::ostream& err) {
     const auto dtstamp = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
 
@@ -105,9 +106,7 @@ int writeOutputs(const CliOptions& options, const RoundRobin& tours, std::ostrea
     auto icsOutput = [&](TextLineWriter& ics) {
         writeIcs(tours, options.twoRounds, options.dates, dtstamp, ics);
     };
-    auto listingOutput = [&](TextLineWriter& listing) {
-        writeListing(tours, options.twoRounds, listing);
-    };
+    auto listingOutput = [&](TextLineWriter& listing) { tours.writeListing(listing); };
 
     auto write = [&](const std::string& target, TextEncoding encoding, const char* what,
                      auto writer) {
@@ -148,8 +147,9 @@ int runCli(const CliOptions& options, std::istream& in, std::ostream& out, std::
         options.seed.value_or(options.keepOrder ? 0 : RandomSource::steadyClockLow32());
     if (options.showSeed) err << "seed " << seed << '\n' << std::flush;
     RandomSource random([seed] { return seed; });
-    const RoundRobin tours(teams.names, random,
-                           options.keepOrder ? DrawMode::KeepOrder : DrawMode::Random);
+    const GeneratedSchedule tours(
+        RoundRobin(teams.names, random, options.keepOrder ? DrawMode::KeepOrder : DrawMode::Random),
+        options.twoRounds);
 
     // Dates that run past what the formats can write depend on the number of teams, so they are
     // refused only now, still before anything is written.

@@ -1,24 +1,37 @@
 #include "makeschedule.h"
 
 #include "htmlpage.h"
-#include "listing.h"
 #include "support/defaultextension.h"
 #include "support/textfile.h"
+#include "support/textlinewriter.h"
 
 namespace trz {
 
-Status makeSchedule(const std::vector<std::string>& names, const ScheduleOptions& options,
-                    RandomSource& random, Schedule& schedule, StringList& listing,
-                    const AskPageFileName& askPageFileName) {
-    generateTours(names, random, options.drawMode, schedule);
-    appendListing(schedule, options.twoRounds, listing);
-    if (!options.htmlExport) return Status::success();
+namespace {
 
-    // The page exists only for this call, whether or not it is saved.
-    const StringList HtmlPage = buildHtmlPage(schedule, options.twoRounds);
-    const std::optional<std::string> chosen = askPageFileName ? askPageFileName() : std::nullopt;
-    if (!chosen) return Status::success();
-    return writeStringList(applyDefaultExtension(*chosen, ".HTML"), HtmlPage);
+// The page goes out as it is formatted, into a file that replaces the old one only when whole.
+Status writePage(const std::string& path, const GeneratedSchedule& schedule) {
+    AtomicFile file(path);
+    if (Status status = file.open(); !status.ok()) return status;
+    TextLineWriter page([&](std::string_view chunk) { return file.write(chunk); });
+    writeHtmlPage(schedule, schedule.twoRounds(), page);
+    page.finish();
+    return file.commit();
+}
+
+}  // namespace
+
+GenerateResult makeSchedule(const std::vector<std::string>& names, const ScheduleOptions& options,
+                            RandomSource& random, const AskPageFileName& askPageFileName) {
+    GenerateResult result{
+        GeneratedSchedule(RoundRobin(names, random, options.drawMode), options.twoRounds),
+        Status::success()};
+    if (!options.htmlExport) return result;
+    const std::optional<std::string> chosen =
+        askPageFileName ? askPageFileName(result.schedule) : std::nullopt;
+    if (chosen)
+        result.pageStatus = writePage(applyDefaultExtension(*chosen, ".HTML"), result.schedule);
+    return result;
 }
 
 }  // namespace trz

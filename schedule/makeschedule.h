@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "generatedschedule.h"
 #include "randomsource.h"
-#include "schedule.h"
 #include "support/status.h"
-#include "support/stringlist.h"
 
 namespace trz {
 
@@ -19,15 +18,20 @@ struct ScheduleOptions {
     DrawMode drawMode = DrawMode::Random;
 };
 
-// Asked once the page is built: the name the user confirmed, or nothing when cancelled.
-using AskPageFileName = std::function<std::optional<std::string>()>;
+// Asked once the schedule is made: the name the user confirmed, or nothing when cancelled.
+using AskPageFileName = std::function<std::optional<std::string>(const GeneratedSchedule&)>;
 
-// One generation: builds schedule from the team names (generateTours), appends the listing to
-// Listing, and with htmlExport builds the page, asks for a file name and writes the page there
-// with ".HTML" appended by the default-extension rule. The order is fixed: listing, page,
-// question, file. Returns the page's write failure, if any; a cancelled question is no failure.
-Status makeSchedule(const std::vector<std::string>& names, const ScheduleOptions& options,
-                    RandomSource& random, Schedule& schedule, StringList& listing,
-                    const AskPageFileName& askPageFileName);
+// What one generation gives: the schedule, and the page's write failure, if any (a cancelled
+// question is no failure).
+struct GenerateResult {
+    GeneratedSchedule schedule;
+    Status pageStatus;
+};
+
+// One generation: draws and makes the schedule of the team names, and with htmlExport asks for
+// a file name and streams the page there with ".HTML" appended by the default-extension rule.
+// The order is fixed: schedule (and so its listing), question, file.
+GenerateResult makeSchedule(const std::vector<std::string>& names, const ScheduleOptions& options,
+                            RandomSource& random, const AskPageFileName& askPageFileName);
 
 }  // namespace trz

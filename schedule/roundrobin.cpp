@@ -41,18 +41,4 @@ RoundRobin::RoundRobin(const std::vector<std::string>& names, RandomSource& rand
     }
 }
 
-const SharedString& RoundRobin::rotatedFirst(std::int32_t r, std::int32_t m) const {
-    const std::int32_t s = start(r);
-    if (m == 0) return r % 2 == 0 ? a_[std::size_t(s)] : a_[std::size_t(ring_)];
-    const std::int32_t i = s + m;  // s + m < 2 * ring: one subtraction wraps it
-    return a_[std::size_t(i >= ring_ ? i - ring_ : i)];
-}
-
-const SharedString& RoundRobin::rotatedSecond(std::int32_t r, std::int32_t m) const {
-    const std::int32_t s = start(r);
-    if (m == 0) return r % 2 == 0 ? a_[std::size_t(ring_)] : a_[std::size_t(s)];
-    const std::int32_t i = s - m;  // s - m > -ring: one addition wraps it
-    return a_[std::size_t(i < 0 ? i + ring_ : i)];
-}
-
 }  // namespace trz

@@ -40,8 +40,29 @@ public:
     // Matches per tour as rotated, the bye's included: T / 2.
     std::int32_t matchesPerTour() const { return h_; }
     // The rotation's match m of tour r, 0 <= m < matchesPerTour().
-    const SharedString& rotatedFirst(std::int32_t r, std::int32_t m) const;
-    const SharedString& rotatedSecond(std::int32_t r, std::int32_t m) const;
+    const SharedString& rotatedFirst(std::int32_t r, std::int32_t m) const {
+        return a_[std::size_t(rotatedFirstIndex(r, m))];
+    }
+    const SharedString& rotatedSecond(std::int32_t r, std::int32_t m) const {
+        return a_[std::size_t(rotatedSecondIndex(r, m))];
+    }
+    // The same sides as places in the drawn order, for readers that keep something per team.
+    std::int32_t rotatedFirstIndex(std::int32_t r, std::int32_t m) const {
+        const std::int32_t s = start(r);
+        if (m == 0) return r % 2 == 0 ? s : ring_;
+        const std::int32_t i = s + m;  // s + m < 2 * ring: one subtraction wraps it
+        return i >= ring_ ? i - ring_ : i;
+    }
+    std::int32_t rotatedSecondIndex(std::int32_t r, std::int32_t m) const {
+        const std::int32_t s = start(r);
+        if (m == 0) return r % 2 == 0 ? ring_ : s;
+        const std::int32_t i = s - m;  // s - m > -ring: one addition wraps it
+        return i < 0 ? i + ring_ : i;
+    }
+
+    // The drawn order, the bye included: drawnCount() entries.
+    std::int32_t drawnCount() const { return std::int32_t(a_.size()); }
+    const SharedString& drawn(std::int32_t place) const { return a_[std::size_t(place)]; }
 
     // The tour source: every tour lists matchCount() matches; one tour without matches for T <= 2.
     std::int32_t tourCount() const { return tourCount_; }
@@ -51,6 +72,12 @@ public:
     }
     const SharedString& secondTeam(std::int32_t r, std::int32_t m) const {
         return rotatedSecond(r, m + (bye_ ? 1 : 0));
+    }
+    std::int32_t firstIndex(std::int32_t r, std::int32_t m) const {
+        return rotatedFirstIndex(r, m + (bye_ ? 1 : 0));
+    }
+    std::int32_t secondIndex(std::int32_t r, std::int32_t m) const {
+        return rotatedSecondIndex(r, m + (bye_ ? 1 : 0));
     }
 
 private:

@@ -4,8 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
-#include <QString>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -14,10 +12,6 @@
 
 namespace trz {
 namespace {
-
-QString toQtPath(const std::string& path) {
-    return QString::fromLocal8Bit(path.data(), qsizetype(path.size()));
-}
 
 // The system's reason for the last failure; never empty, so a message always says why.
 std::string systemReason(int error) {
@@ -207,15 +201,28 @@ Status writeStringList(const std::string& path, const StringList& lines) {
 }
 
 Status readFile(const std::string& path, std::string& bytes) {
-    QFile file(toQtPath(path));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return Status::error(path, file.errorString().toStdString());
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return Status::error(path, systemReason(errno));
+    // Sized from the file when it has a size; a pipe or a device is read until its end.
+    struct stat info {};
+    std::string data;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+        data.reserve(std::size_t(info.st_size));
     }
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return Status::error(path, file.errorString().toStdString());
+    char chunk[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            const int error = errno;
+            ::close(fd);
+            return Status::error(path, systemReason(error));
+        }
+        if (got == 0) break;
+        data.append(chunk, std::size_t(got));
     }
-    bytes.assign(data.constData(), std::size_t(data.size()));
+    ::close(fd);
+    bytes = std::move(data);
     return Status::success();
 }
 

@@ -4,20 +4,44 @@
 
 namespace trz {
 
+namespace {
+
+// Room past the flush limit, so that ordinary lines never wait for a flush to fit.
+constexpr std::size_t kSlack = 4096;
+
+}  // namespace
+
 TextLineWriter::TextLineWriter(Output output, std::size_t bufferBytes)
-    : output_(std::move(output)), limit_(bufferBytes) {
-    buffer_.reserve(limit_ + 256);
-}
+    : output_(std::move(output)),
+      buffer_(new char[bufferBytes + kSlack]),  // not zero-filled: only what is written is read
+      capacity_(bufferBytes + kSlack),
+      limit_(bufferBytes) {}
 
 void TextLineWriter::appendJoined(std::initializer_list<std::string_view> pieces) {
-    for (std::string_view piece : pieces) buffer_.append(piece);
-    buffer_.append("\r\n");
-    if (buffer_.size() >= limit_) flush();
+    std::size_t size = 2;
+    for (std::string_view piece : pieces) size += piece.size();
+    if (size > capacity_ - used_) makeRoom(size);
+    char* at = buffer_.get() + used_;
+    for (std::string_view piece : pieces) {
+        std::memcpy(at, piece.data(), piece.size());
+        at += piece.size();
+    }
+    at[0] = '\r';
+    at[1] = '\n';
+    used_ += size;
+    if (used_ >= limit_) flush();
+}
+
+void TextLineWriter::makeRoom(std::size_t size) {
+    flush();
+    if (size <= capacity_) return;
+    buffer_.reset(new char[size]);
+    capacity_ = size;
 }
 
 void TextLineWriter::flush() {
-    if (!failed_ && !buffer_.empty() && !output_(buffer_)) failed_ = true;
-    buffer_.clear();
+    if (!failed_ && used_ > 0 && !output_(std::string_view(buffer_.get(), used_))) failed_ = true;
+    used_ = 0;
 }
 
 bool TextLineWriter::finish() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,7 +12,8 @@ namespace trz {
 
 // Writes lines as text, each followed by CR LF, through a buffer to an output function, so a
 // listing of millions of lines goes out without ever being held whole. A line sink like
-// StringList (append, appendJoined).
+// StringList (append, appendJoined). The buffer is allocated once and never cleared byte by
+// byte; a line longer than the buffer grows it.
 class TextLineWriter {
 public:
     // Takes a chunk of text; returns false when it could not be written.
@@ -20,6 +23,16 @@ public:
 
     void append(std::string_view line) { appendJoined({line}); }
     void appendJoined(std::initializer_list<std::string_view> pieces);
+    // Appends text as it stands, line breaks included: for writers that keep whole pieces of
+    // lines ready ("First - ", "Second" CR LF).
+    void appendText(std::string_view first, std::string_view second = {}) {
+        const std::size_t size = first.size() + second.size();
+        if (size > capacity_ - used_) makeRoom(size);
+        std::memcpy(buffer_.get() + used_, first.data(), first.size());
+        std::memcpy(buffer_.get() + used_ + first.size(), second.data(), second.size());
+        used_ += size;
+        if (used_ >= limit_) flush();
+    }
     // Hands out what is still buffered. False when any output failed; once one has failed,
     // nothing more is handed out.
     bool finish();
@@ -28,10 +41,13 @@ public:
 
 private:
     void flush();
+    void makeRoom(std::size_t size);
 
     Output output_;
-    std::string buffer_;
-    std::size_t limit_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t used_ = 0;
+    std::size_t capacity_;
+    std::size_t limit_;  // flushed once this much is buffered
     bool failed_ = false;
 };
 

@@ -27,13 +27,16 @@ std::unique_ptr<QTextLayout> ListingPage::layoutLine(std::string_view bytes, con
     return layout;
 }
 
-void ListingPage::build(const trz::StringList& lines, std::size_t top, const QFont& font, int width,
+void ListingPage::build(const ListingSource& lines, std::size_t top, const QFont& font, int width,
                         int height) {
     lines_.clear();
     int y = 0;
-    for (std::size_t index = top; index < lines.size() && y < height; ++index) {
+    std::string bytes;
+    for (std::size_t index = top; index < lines.lineCount() && y < height; ++index) {
         int lineHeight = 0;
-        auto layout = layoutLine(lines[index], font, width, lineHeight);
+        bytes.clear();
+        lines.appendLine(index, bytes);
+        auto layout = layoutLine(bytes, font, width, lineHeight);
         lines_.push_back({index, y, lineHeight, std::move(layout)});
         y += lineHeight;
     }
@@ -69,15 +72,18 @@ ListingPosition ListingPage::hitTest(QPoint point) const {
     return {last.index, int(last.layout->text().size())};
 }
 
-std::size_t ListingPage::lastTopLine(const trz::StringList& lines, const QFont& font, int width,
+std::size_t ListingPage::lastTopLine(const ListingSource& lines, const QFont& font, int width,
                                      int height) {
     // The last line always counts, even when it alone is taller than the viewport.
-    std::size_t top = lines.size();
+    std::size_t top = lines.lineCount();
     int used = 0;
+    std::string bytes;
     while (top > 0) {
         int lineHeight = 0;
-        layoutLine(lines[top - 1], font, width, lineHeight);
-        if (used + lineHeight > height && top < lines.size()) {
+        bytes.clear();
+        lines.appendLine(top - 1, bytes);
+        layoutLine(bytes, font, width, lineHeight);
+        if (used + lineHeight > height && top < lines.lineCount()) {
             break;
         }
         used += lineHeight;

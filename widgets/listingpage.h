@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "support/stringlist.h"
 #include "widgets/listingposition.h"
+#include "widgets/listingsource.h"
 
 namespace trz {
 
@@ -24,7 +24,7 @@ public:
     };
 
     // Lays out lines from top on until height is filled or the list ends.
-    void build(const trz::StringList& lines, std::size_t top, const QFont& font, int width,
+    void build(const ListingSource& lines, std::size_t top, const QFont& font, int width,
                int height);
     void clear() { lines_.clear(); }
 
@@ -34,7 +34,7 @@ public:
     ListingPosition hitTest(QPoint point) const;
 
     // The highest top line from which the list's last line still ends inside height.
-    static std::size_t lastTopLine(const trz::StringList& lines, const QFont& font, int width,
+    static std::size_t lastTopLine(const ListingSource& lines, const QFont& font, int width,
                                    int height);
     // One line decoded and wrapped at word boundaries, or anywhere when a word is too long.
     static std::unique_ptr<QTextLayout> layoutLine(std::string_view bytes, const QFont& font,

@@ -19,7 +19,8 @@ constexpr int kMargin = 2;  // between the frame and the text, left and right
 
 }  // namespace
 
-ScheduleView::ScheduleView(QWidget* parent) : QAbstractScrollArea(parent) {
+ScheduleView::ScheduleView(QWidget* parent)
+    : QAbstractScrollArea(parent), source_(listingSource(trz::StringList())) {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -34,9 +35,9 @@ ScheduleView::ScheduleView(QWidget* parent) : QAbstractScrollArea(parent) {
     setPalette(colours);
 }
 
-void ScheduleView::setLines(trz::StringList lines) {
+void ScheduleView::setSource(std::shared_ptr<const ListingSource> source) {
     emit linesAboutToBeReplaced();
-    lines_ = std::move(lines);
+    source_ = source ? std::move(source) : listingSource(trz::StringList());
     anchor_ = cursor_ = {};
     selecting_ = false;
     verticalScrollBar()->setValue(0);
@@ -44,15 +45,11 @@ void ScheduleView::setLines(trz::StringList lines) {
     emit linesReplaced();
 }
 
-QString ScheduleView::lineText(std::size_t line) const {
-    return trz::ansi::fromAnsi(lines_[line]);
-}
-
 // The scroll range ends where the last line sits at the bottom, so it follows the width,
 // the font and the text.
 void ScheduleView::relayout() {
     const std::size_t last =
-        ListingPage::lastTopLine(lines_, font(), wrapWidth(), viewport()->height());
+        ListingPage::lastTopLine(*source_, font(), wrapWidth(), viewport()->height());
     verticalScrollBar()->setRange(0, int(last));
     // A page is as many lines as fit unwrapped; wrapped lines make it scroll a little further.
     const int rowHeight = QFontMetrics(font()).height();
@@ -67,7 +64,7 @@ int ScheduleView::wrapWidth() const {
 
 const ListingPage& ScheduleView::page() const {
     if (pageStale_) {
-        page_.build(lines_, firstVisibleLine(), font(), wrapWidth(), viewport()->height());
+        page_.build(*source_, firstVisibleLine(), font(), wrapWidth(), viewport()->height());
         pageStale_ = false;
     }
     return page_;
@@ -135,14 +132,21 @@ QString ScheduleView::selectedText() const {
     if (from == to) {
         return {};
     }
+    // The selected lines are made once, straight into one buffer: a whole listing is sized
+    // in advance, and each line is cut to the selection where it ends.
     std::string bytes;
-    bytes.reserve(
-        from.line == 0 && to.line + 1 == lines_.size() ? lines_.textBytes() + lines_.size() : 0);
+    bytes.reserve(from.line == 0 && to.line + 1 == source_->lineCount()
+                      ? source_->textBytes() + source_->lineCount()
+                      : 0);
     for (std::size_t index = from.line; index <= to.line; ++index) {
-        const std::string_view line = lines_[index];
-        const std::size_t start = index == from.line ? std::size_t(from.column) : 0;
-        const std::size_t end = index == to.line ? std::size_t(to.column) : line.size();
-        bytes.append(line.substr(start, end - start));
+        const std::size_t lineStart = bytes.size();
+        source_->appendLine(index, bytes);
+        if (index == to.line) {
+            bytes.resize(std::min(bytes.size(), lineStart + std::size_t(to.column)));
+        }
+        if (index == from.line) {
+            bytes.erase(lineStart, std::min(bytes.size() - lineStart, std::size_t(from.column)));
+        }
         if (index != to.line) {
             bytes.push_back('\n');
         }
@@ -150,14 +154,39 @@ QString ScheduleView::selectedText() const {
     return trz::ansi::fromAnsi(bytes);
 }
 
+QString ScheduleView::lineText(std::size_t line) const {
+    std::string bytes;
+    source_->appendLine(line, bytes);
+    return trz::ansi::fromAnsi(bytes);
+}
+
+trz::StringList ScheduleView::lines() const {
+    trz::StringList lines;
+    lines.reserve(source_->lineCount(), source_->textBytes());
+    std::string bytes;
+    for (std::size_t index = 0; index < source_->lineCount(); ++index) {
+        bytes.clear();
+        source_->appendLine(index, bytes);
+        lines.append(bytes);
+    }
+    return lines;
+}
+
+int ScheduleView::lineLength(std::size_t line) const {
+    std::string bytes;
+    source_->appendLine(line, bytes);
+    return int(bytes.size());
+}
+
 ListingPosition ScheduleView::clamp(ListingPosition position) const {
-    if (lines_.empty()) {
+    const std::size_t count = source_->lineCount();
+    if (count == 0) {
         return {};
     }
-    if (position.line >= lines_.size()) {
-        return {lines_.size() - 1, int(lines_[lines_.size() - 1].size())};
+    if (position.line >= count) {
+        return {count - 1, lineLength(count - 1)};
     }
-    position.column = std::clamp(position.column, 0, int(lines_[position.line].size()));
+    position.column = std::clamp(position.column, 0, lineLength(position.line));
     return position;
 }
 
@@ -171,8 +200,9 @@ void ScheduleView::setSelection(ListingPosition anchor, ListingPosition cursor) 
 }
 
 void ScheduleView::selectAll() {
-    if (!lines_.empty()) {
-        setSelection({}, {lines_.size() - 1, int(lines_[lines_.size() - 1].size())});
+    const std::size_t count = source_->lineCount();
+    if (count != 0) {
+        setSelection({}, {count - 1, lineLength(count - 1)});
     }
 }
 
@@ -247,7 +277,7 @@ void ScheduleView::contextMenuEvent(QContextMenuEvent* event) {
     QAction* allAction =
         menu.addAction(QStringLiteral("Выделить все"), this, &ScheduleView::selectAll);
     allAction->setShortcut(QKeySequence::SelectAll);
-    allAction->setEnabled(!lines_.empty());
+    allAction->setEnabled(source_->lineCount() != 0);
     menu.exec(event->globalPos());
 }
 

@@ -1,19 +1,22 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <memory>
 
 #include "support/stringlist.h"
 #include "widgets/listingpage.h"
 #include "widgets/listingposition.h"
+#include "widgets/listingsource.h"
 
 namespace trz {
 
-// The main window's read-only listing box. It holds the lines exactly as given (Windows-1251
-// bytes) and hands them back unchanged; only the lines on screen are decoded and laid out, so
-// a listing of half a million lines shows at once. Lines wrap at the box's width; the vertical
-// scroll bar counts lines, not pixels. Text is selected with the mouse (drag, Shift+click) or
-// Ctrl+A and copied as Unicode with Ctrl+C or the context menu. Its look starts as the main
-// window's box: sky blue, a flat one-pixel frame, the listing font.
+// The main window's read-only listing box. It reads its lines from a line source (Windows-1251
+// bytes, a generated schedule's listing made on demand or a list given as it is) and hands them
+// back unchanged; only the lines on screen are made, decoded and laid out, so a listing of
+// millions of lines shows at once and costs no memory of its own. Lines wrap at the box's width;
+// the vertical scroll bar counts lines, not pixels. Text is selected with the mouse (drag,
+// Shift+click) or Ctrl+A and copied as Unicode with Ctrl+C or the context menu. Its look starts as
+// the main window's box: sky blue, a flat one-pixel frame, the listing font.
 class ScheduleView : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -21,12 +24,21 @@ public:
     explicit ScheduleView(QWidget* parent = nullptr);
 
     // Replaces the text; the selection is dropped and the view goes to the top.
-    void setLines(trz::StringList lines);
-    const trz::StringList& lines() const { return lines_; }
+    void setSource(std::shared_ptr<const ListingSource> source);
+    void setLines(trz::StringList lines) { setSource(listingSource(std::move(lines))); }
+    // Shows the listing of a schedule; the box shares the schedule until the text is replaced.
+    void setSchedule(std::shared_ptr<const trz::GeneratedSchedule> schedule) {
+        setSource(listingSource(std::move(schedule)));
+    }
     void clear() { setLines({}); }
-    std::size_t lineCount() const { return lines_.size(); }
-    // Line line decoded; line < lineCount().
+    // The lines shown, never null.
+    const ListingSource& source() const { return *source_; }
+
+    std::size_t lineCount() const { return source_->lineCount(); }
+    // One line decoded; line < lineCount().
     QString lineText(std::size_t line) const;
+    // Every line as a list: a copy of the whole text, for small listings and tests.
+    trz::StringList lines() const;
 
     bool hasSelection() const { return anchor_ != cursor_; }
     // The selected text decoded, lines joined by "\n".
@@ -68,8 +80,10 @@ private:
     ListingPosition positionAt(QPoint viewportPoint) const;
     ListingPosition clamp(ListingPosition position) const;
     QList<QTextLayout::FormatRange> selectionIn(const ListingPage::Line& line) const;
+    // The length of a line in bytes (= characters).
+    int lineLength(std::size_t line) const;
 
-    trz::StringList lines_;
+    std::shared_ptr<const ListingSource> source_;
     ListingPosition anchor_;
     ListingPosition cursor_;
     bool selecting_ = false;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "schedule/listing.h"
 #include "schedule/makeschedule.h"
 #include "widgets/ansi.h"
 #include "widgets/scheduleview.h"
@@ -31,16 +32,21 @@ std::vector<std::string> teamNames(int count) {
     return names;
 }
 
-trz::StringList makeListing(const std::vector<std::string>& names, trz::Schedule& schedule) {
+// The listing as a list of lines, as the box was given it before it read a schedule.
+trz::StringList listingFor(int teams) {
     trz::RandomSource random;
+    trz::Schedule schedule;
+    trz::generateTours(teamNames(teams), random, trz::DrawMode::Random, schedule);
     trz::StringList listing;
-    trz::makeSchedule(names, trz::ScheduleOptions{}, random, schedule, listing, {});
+    trz::appendListing(schedule, false, listing);
     return listing;
 }
 
-trz::StringList listingFor(int teams) {
-    trz::Schedule schedule;
-    return makeListing(teamNames(teams), schedule);
+// What the Generate command hands the box: the schedule, whose lines the box makes on demand.
+std::shared_ptr<const trz::GeneratedSchedule> makeSchedule(const std::vector<std::string>& names) {
+    trz::RandomSource random;
+    return std::make_shared<const trz::GeneratedSchedule>(
+        trz::makeSchedule(names, trz::ScheduleOptions{}, random, {}).schedule);
 }
 
 // The main window's box: 297 x 297, shown.
@@ -72,14 +78,14 @@ BENCHMARK(BM_ScheduleView_SetLines)->Arg(20)->Arg(200)->Arg(1000)->Unit(benchmar
 // The whole command without the HTML page: generation, listing, box.
 void BM_GenerateAndShow(benchmark::State& state) {
     const std::vector<std::string> names = teamNames(int(state.range(0)));
-    trz::Schedule schedule;
     ScheduleView view;
     showBox(view);
     for (auto _ : state) {
-        view.setLines(makeListing(names, schedule));
+        view.setSchedule(makeSchedule(names));
         view.viewport()->repaint();
     }
-    setCounters(state, view.lines());
+    state.counters["lines"] = double(view.lineCount());
+    state.counters["bytes"] = double(view.source().textBytes());
 }
 BENCHMARK(BM_GenerateAndShow)->Arg(20)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 
@@ -125,7 +131,7 @@ BENCHMARK(BM_ScheduleView_PageDown)->Unit(benchmark::kMicrosecond);
 // Ctrl+A, Ctrl+C on the 1000 teams' listing: 500 000 lines decoded onto the clipboard.
 void BM_ScheduleView_SelectAllCopy(benchmark::State& state) {
     ScheduleView view;
-    view.setLines(listingFor(1000));
+    view.setSchedule(makeSchedule(teamNames(1000)));
     showBox(view);
     for (auto _ : state) {
         view.selectAll();
@@ -138,12 +144,11 @@ int once(int teams) {
     const std::vector<std::string> names = teamNames(teams);
     ScheduleView view;
     showBox(view);
-    trz::Schedule schedule;
     const auto start = std::chrono::steady_clock::now();
-    view.setLines(makeListing(names, schedule));
+    view.setSchedule(makeSchedule(names));
     view.viewport()->repaint();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    std::printf("%d teams: %zu lines generated and shown in %.3f s\n", teams, view.lines().size(),
+    std::printf("%d teams: %zu lines generated and shown in %.3f s\n", teams, view.lineCount(),
                 took.count());
     return 0;
 }

@@ -29,22 +29,31 @@ std::vector<std::string> teamNames(int n) {
     return names;
 }
 
-std::size_t matchCount(const trz::Schedule& schedule) {
-    return trz::oneRoundLineCount(schedule) - std::size_t(schedule.tourCount);
+std::size_t matchCount(const trz::GeneratedSchedule& schedule) {
+    return std::size_t(schedule.tourCount()) * std::size_t(schedule.matchCount(0));
+}
+
+// The listing streamed as trz-cli streams it, into an output that only counts the bytes.
+std::size_t streamListing(const trz::GeneratedSchedule& schedule) {
+    std::size_t bytes = 0;
+    trz::TextLineWriter writer([&](std::string_view chunk) {
+        bytes += chunk.size();
+        return true;
+    });
+    schedule.writeListing(writer);
+    writer.finish();
+    return bytes;
 }
 
 void BM_MakeScheduleWithListing(benchmark::State& state) {
     const std::vector<std::string> names = teamNames(int(state.range(0)));
     trz::RandomSource random;
-    trz::Schedule schedule;
     std::size_t matches = 0, bytes = 0;
     for (auto _ : state) {
-        trz::StringList listing;
-        const trz::Status status =
-            trz::makeSchedule(names, trz::ScheduleOptions{}, random, schedule, listing, {});
-        benchmark::DoNotOptimize(status);
-        matches += matchCount(schedule);
-        bytes += listing.textBytes() + 2 * listing.size();
+        const trz::GenerateResult result =
+            trz::makeSchedule(names, trz::ScheduleOptions{}, random, {});
+        matches += matchCount(result.schedule);
+        bytes += streamListing(result.schedule);
     }
     state.counters["matches/s"] = benchmark::Counter(double(matches), benchmark::Counter::kIsRate);
     state.counters["listing_bytes/s"] =
@@ -101,10 +110,10 @@ BENCHMARK(BM_ExportIcs)->Arg(2000)->Unit(benchmark::kMillisecond);
 int peak(int n) {
     const std::vector<std::string> names = teamNames(n);
     trz::RandomSource random;
-    trz::Schedule schedule;
-    trz::StringList listing;
     const auto start = std::chrono::steady_clock::now();
-    trz::makeSchedule(names, trz::ScheduleOptions{}, random, schedule, listing, {});
+    const trz::GeneratedSchedule schedule =
+        trz::makeSchedule(names, trz::ScheduleOptions{}, random, {}).schedule;
+    const std::size_t bytes = streamListing(schedule);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     rusage usage{};
@@ -112,8 +121,8 @@ int peak(int n) {
     std::printf(
         "n=%d tours=%d matches=%zu listing_lines=%zu listing_bytes=%zu time_s=%.4f "
         "peak_rss_mb=%.1f\n",
-        n, schedule.tourCount, matchCount(schedule), listing.size(),
-        listing.textBytes() + 2 * listing.size(), seconds, double(usage.ru_maxrss) / 1024.0);
+        n, schedule.tourCount(), matchCount(schedule), schedule.lineCount(), bytes, seconds,
+        double(usage.ru_maxrss) / 1024.0);
     return 0;
 }
 

@@ -337,7 +337,8 @@ void TestMainWindow::generate_htmlFailureKeepsThePreviousListing() {
             QStringLiteral("Cannot create file \"%1\". ").arg(path("missing/folder/page.HTML"))),
         qPrintable(seam_->errors()[0]));
     QVERIFY(seam_->errors()[0].endsWith(u'.'));
-    QCOMPARE(form().schedule().tourCount, 3);  // the schedule itself is already the new one
+    QVERIFY(form().schedule());
+    QCOMPARE(form().schedule()->tourCount(), 3);  // the schedule itself is already the new one
 }
 
 void TestMainWindow::addAndDelete_followTheCommandRules() {

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "schedule/htmlpage.h"
+#include "schedule/listing.h"
 
 namespace trz {
 namespace {
@@ -17,14 +18,26 @@ namespace {
 class MakeScheduleTest : public ::testing::Test {
 protected:
     Status run(const std::vector<std::string>& names, ScheduleOptions options,
-               AskPageFileName ask) {
-        return makeSchedule(names, options, random_, schedule_, listing_, ask);
+               std::function<std::optional<std::string>()> ask) {
+        GenerateResult result =
+            makeSchedule(names, options, random_, [&](const GeneratedSchedule& schedule) {
+                listing_ = listingOf(schedule);
+                return ask();
+            });
+        listing_ = listingOf(result.schedule);
+        schedule_.emplace(std::move(result.schedule));
+        return result.pageStatus;
+    }
+    static StringList listingOf(const GeneratedSchedule& schedule) {
+        StringList lines;
+        writeListing(schedule, schedule.twoRounds(), lines);
+        return lines;
     }
     std::string path(const char* name) const { return (dir_.path() + "/" + name).toStdString(); }
 
     QTemporaryDir dir_;
     RandomSource random_;
-    Schedule schedule_;
+    std::optional<GeneratedSchedule> schedule_;
     StringList listing_;
 };
 
@@ -76,7 +89,7 @@ TEST_F(MakeScheduleTest, failedWriteReportsTheFinalName) {
     EXPECT_FALSE(status.ok());
     EXPECT_EQ(status.path(), target + ".HTML");
     EXPECT_FALSE(status.reason().empty());
-    EXPECT_EQ(schedule_.tourCount, 1);  // the schedule and listing are already new
+    EXPECT_EQ(schedule_->tourCount(), 1);  // the schedule and listing are already new
     EXPECT_EQ(listing_.size(), 2u);
 }
 

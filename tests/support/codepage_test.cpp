@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <QStringDecoder>
+
 namespace trz {
 namespace {
 
@@ -36,6 +39,19 @@ TEST(CodePageTest, refusesWhatTheCodePageCannotHoldAndSaysWhere) {
         Utf8ToAnsiError error{999};
         EXPECT_FALSE(utf8ToAnsi(c.utf8, &error).has_value()) << c.utf8;
         EXPECT_EQ(error.offset, c.offset) << c.utf8;
+    }
+}
+
+// The widgets decode with Qt's converter; the C library's must give the same character for
+// every byte, or a name would read differently in the window and in trz-cli's output.
+TEST(CodePageTest, everyByteDecodesAsQtDecodesIt) {
+    QStringDecoder qt("windows-1251", QStringConverter::Flag::Stateless);
+    for (int b = 0; b < 256; ++b) {
+        const char byte = char(b);
+        const QByteArray expected = QString(qt.decode(QByteArrayView(&byte, 1))).toUtf8();
+        EXPECT_EQ(ansiToUtf8(std::string_view(&byte, 1)),
+                  std::string(expected.constData(), std::size_t(expected.size())))
+            << "byte " << b;
     }
 }
 

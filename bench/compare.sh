@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Side by side in one run: an older build (OLD) beside this one (NEW), the window's Generate
+# and trz-cli, next to cat and the fastest npm peer. Ratios are the figures to read: the
+# machine is shared, so absolute times vary from run to run.
+#   bench/compare.sh OLD_BUILD_DIR NEW_BUILD_DIR [PEERS_DIR]
+# PEERS_DIR holds /work/shared/peers after `npm install` (default /tmp/peers); without it the
+# peer rows are left out. Writes nothing outside a temporary folder.
+set -euo pipefail
+old="$1"
+new="$2"
+peers="${3:-/tmp/peers}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+
+# The first press in a fresh process: the median over 5 processes, and the peak memory.
+first_press() {  # build teams presses -> "ms peak_mb"
+  local times=() peaks=()
+  for run in 1 2 3 4 5; do
+    line=$("$1/bench/app/generate_bench" --once "$2" "$3" 2>/dev/null | grep first_press_ms)
+    times+=("$(sed 's/.*first_press_ms=\([0-9.]*\).*/\1/' <<<"$line")")
+    peaks+=("$(sed 's/.*peak_mb=\([0-9.]*\).*/\1/' <<<"$line")")
+  done
+  echo "$(printf '%s\n' "${times[@]}" | median) $(printf '%s\n' "${peaks[@]}" | median)"
+}
+
+echo "== Window: Generate, first press in a fresh process (median of 5 processes)"
+echo "| teams | presses | old first press | new first press | old peak | new peak |"
+echo "|---|---|---|---|---|---|"
+for n in 2000 4000; do
+  for presses in 1 3; do
+    read -r ot op <<<"$(first_press "$old" $n $presses)"
+    read -r nt np <<<"$(first_press "$new" $n $presses)"
+    echo "| $n | $presses | $ot ms | $nt ms | $op MB | $np MB |"
+  done
+done
+
+echo
+echo "== trz-cli: listing to a discarding output, beside cat of the same bytes"
+for n in 100 2000; do
+  seq -f "Team %g" 1000 $((999 + n)) >"$work/teams$n.txt"
+  "$new/cli/trz-cli" --keep-order "$work/teams$n.txt" >"$work/listing$n.txt"
+  cmp -s "$work/listing$n.txt" <("$old/cli/trz-cli" --keep-order "$work/teams$n.txt") ||
+    echo "(the old and new listings differ for $n teams)"
+  echo "-- $n teams, $(stat -c %s "$work/listing$n.txt") bytes"
+  hyperfine -N --warmup 3 --runs 20 --style basic --export-markdown "$work/cli$n.md" \
+    "$old/cli/trz-cli --keep-order $work/teams$n.txt --output /dev/null" \
+    "$new/cli/trz-cli --keep-order $work/teams$n.txt --output /dev/null" \
+    "cat $work/listing$n.txt" >/dev/null
+  cat "$work/cli$n.md"
+done
+
+echo
+echo "== trz-cli peak memory (KB), listing to a discarding output"
+echo "| teams | old | new |"
+echo "|---|---|---|"
+for n in 100 1000 2000 4000; do
+  seq -f "Team %g" 1000 $((999 + n)) >"$work/t$n.txt"
+  o=$(/usr/bin/time -f %M "$old/cli/trz-cli" --keep-order "$work/t$n.txt" --output /dev/null 2>&1)
+  w=$(/usr/bin/time -f %M "$new/cli/trz-cli" --keep-order "$work/t$n.txt" --output /dev/null 2>&1)
+  echo "| $n | $o | $w |"
+done
+
+if [ -f "$peers/peer_bench.js" ] && [ -d "$peers/node_modules" ]; then
+  echo
+  echo "== Against the npm peer 'roundrobin', 2000 teams (trz-cli; the window's first press above)"
+  hyperfine -N --warmup 1 --runs 5 --style basic --export-markdown "$work/peer.md" \
+    "node $peers/peer_bench.js roundrobin 2000" \
+    "node $peers/peer_bench.js baseline 2000" \
+    "$new/cli/trz-cli --keep-order $work/teams2000.txt --output /dev/null" >/dev/null
+  cat "$work/peer.md"
+  /usr/bin/time -f "peer roundrobin peak memory: %M KB" node "$peers/peer_bench.js" roundrobin 2000
+fi
