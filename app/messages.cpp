@@ -1,6 +1,6 @@
 #include "messages.h"
 
-#include "filenames.h"
+#include "support/filenames.h"
 
 namespace trz {
 

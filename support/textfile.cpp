@@ -12,11 +12,13 @@
 #include <random>
 #include <utility>
 
+#include "filenames.h"
+
 namespace trz {
 namespace {
 
 QString toQtPath(const std::string& path) {
-    return QString::fromLocal8Bit(path.data(), qsizetype(path.size()));
+    return fromPath(path);
 }
 
 // The system's reason for the last failure; never empty, so a message always says why.
