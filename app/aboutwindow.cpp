@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "backgroundpanel.h"
+#include "version.h"
 #include "widgets/colorbutton.h"
 #include "widgets/palette.h"
 
@@ -13,7 +14,7 @@ QString aboutText() {
     return QStringList{
         QStringLiteral("Программа: TRZ"),
         QString(),
-        QStringLiteral("Версия: 1.1"),
+        QStringLiteral("Версия: " TRZ_VERSION),
         QString(),
         QStringLiteral("Автор: разработчики TRZ"),
         QString(),

@@ -7,7 +7,6 @@
 
 #include "aboutwindow.h"
 #include "backgroundpanel.h"
-#include "filenames.h"
 #include "grid/teamcommands.h"
 #include "messages.h"
 #include "schedule/makeschedule.h"
@@ -19,6 +18,7 @@
 #include "widgets/colorbutton.h"
 #include "widgets/crosscheckbox.h"
 #include "widgets/dialogseam.h"
+#include "widgets/filenames.h"
 #include "widgets/palette.h"
 #include "widgets/scheduleview.h"
 #include "widgets/teamgridview.h"
@@ -53,17 +53,16 @@ MainWindow::MainWindow(DialogSeam& seam, QWidget* parent)
     wireButtons();
 }
 
-MainWindow::~MainWindow() = default;
-
-trz::SortGrid& MainWindow::teamGrid() {
-    return teamGridView_->grid();
+MainWindow::~MainWindow() {
+    // The grid view's model watches teamList_, a member that goes before the child widgets do.
+    delete teamGridView_;
 }
 
 void MainWindow::createControls() {
     background_ = new BackgroundPanel(trz::palette::kSkyBlue, this);
     background_->setGeometry(0, 0, kClientWidth, kClientHeight);
 
-    teamGridView_ = new TeamGridView(this);
+    teamGridView_ = new TeamGridView(teamList_, this);
     teamGridView_->setGeometry(8, 8, 297, 297);
     scheduleView_ = new ScheduleView(this);
     scheduleView_->setGeometry(312, 8, 297, 297);

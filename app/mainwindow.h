@@ -1,10 +1,11 @@
 #pragma once
 
 // The main window. Data flows one way for a schedule and both ways for a team list:
-//   team grid (a view owning the SortGrid model) -> schedule engine (makeSchedule) -> the last
-//   schedule (the drawn order only) -> schedule view, which makes the lines it shows; team grid
-//   <-> team list file (trz::saveTeamList / trz::loadTeamList); schedule view -> text file
-//   ("Сохранить"); schedule -> HTML page (generateSchedule, when ticked), both streamed
+//   team list (the SortGrid the window owns, shown by the team grid view) -> schedule engine
+//   (makeSchedule) -> the last schedule (the drawn order only) -> schedule view, which makes the
+//   lines it shows; team grid <-> team list file (trz::saveTeamList / trz::loadTeamList);
+//   schedule view -> text file ("Сохранить"); schedule -> HTML page (generateSchedule, when
+//   ticked), both streamed
 // The controls keep their design names as object names (nameControls), so tests and tools
 // find them with findChild.
 // Every file dialog and message box goes through the DialogSeam the window is given, so tests
@@ -43,8 +44,8 @@ public:
     // The About window that "О программе" shows; set at start-up, owned elsewhere.
     void setAboutWindow(AboutWindow* about) { aboutWindow_ = about; }
 
-    // The team list: the grid model the team grid view shows.
-    trz::SortGrid& teamGrid();
+    // The team list: the grid the team grid view shows.
+    trz::SortGrid& teamGrid() { return teamList_; }
     // The last generated schedule; null before the first generation.
     const std::shared_ptr<const trz::GeneratedSchedule>& schedule() const { return schedule_; }
     trz::RandomSource& randomSource() { return random_; }
@@ -116,6 +117,7 @@ private:
     CrossCheckBox* htmlExportBox_;
 
     DialogSeam& seam_;
+    trz::SortGrid teamList_;  // the document; the view and its model observe it
     std::shared_ptr<const trz::GeneratedSchedule> schedule_;
     trz::RandomSource random_;
     AboutWindow* aboutWindow_ = nullptr;

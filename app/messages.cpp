@@ -1,6 +1,6 @@
 #include "messages.h"
 
-#include "filenames.h"
+#include "widgets/filenames.h"
 
 namespace trz {
 

@@ -16,6 +16,17 @@ SortGrid::SortGrid() : colWidths_{kDesignColWidth} {
     padFontTables();
 }
 
+void SortGrid::addObserver(GridObserver* observer) {
+    if (observer != nullptr &&
+        std::find(observers_.begin(), observers_.end(), observer) == observers_.end()) {
+        observers_.push_back(observer);
+    }
+}
+
+void SortGrid::removeObserver(GridObserver* observer) {
+    std::erase(observers_, observer);
+}
+
 const std::string& SortGrid::cell(int col, int row) const {
     if (col < 0 || row < 0 || std::size_t(row) >= rows_.size()) return kEmptyCell;
     const std::vector<std::string>& cells = rows_[std::size_t(row)];
@@ -127,6 +138,7 @@ std::vector<std::string> SortGrid::teamNames() const {
 void SortGrid::setRowCount(int rows) {
     rows = std::max(rows, 1);
     if (rows == rowCount_) return;
+    notify([](GridObserver& o) { o.gridAboutToChangeSize(); });
     // The platform grid gives up a fixed row that would leave no scrollable row, for good.
     if (rows <= fixedRows_) fixedRows_ = rows - 1;
     // Dropped rows lose their text, so that "add a team" always shows an empty new row.
@@ -139,6 +151,7 @@ void SortGrid::setRowCount(int rows) {
 void SortGrid::setColCount(int cols) {
     cols = std::max(cols, 1);
     if (cols == colCount_) return;
+    notify([](GridObserver& o) { o.gridAboutToChangeSize(); });
     if (cols < colCount_) {
         for (std::vector<std::string>& cells : rows_) {
             if (cells.size() > std::size_t(cols)) cells.resize(std::size_t(cols));

@@ -35,25 +35,34 @@ public:
     // compared without case, one default font entry per column and per row.
     SortGrid();
 
-    // One grid per view: not copyable, since a copy would notify the same observer.
+    // Not copyable, since a copy would notify the same observers.
     SortGrid(const SortGrid&) = delete;
     SortGrid& operator=(const SortGrid&) = delete;
     SortGrid(SortGrid&&) = default;
     SortGrid& operator=(SortGrid&&) = default;
 
-    // The observer gets every notification until replaced; it must outlive the grid or be
-    // replaced by nullptr first.
-    void setObserver(GridObserver* observer) { observer_ = observer; }
-    GridObserver* observer() const { return observer_; }
+    // Observers hear every notification, in the order they were added, until removed. An
+    // observer must be removed before it is destroyed; adding one twice adds it once.
+    void addObserver(GridObserver* observer);
+    void removeObserver(GridObserver* observer);
+    const std::vector<GridObserver*>& observers() const { return observers_; }
+    // Calls call(observer) for every observer: for news that a change made from outside the
+    // grid's own operations brings (a whole-grid replacement, see swapContents).
+    template <class Call>
+    void notifyObservers(Call call) {
+        // By index: an observer may add or remove observers while it is told.
+        for (std::size_t i = 0; i < observers_.size(); ++i) call(*observers_[i]);
+    }
 
     // --- Whole-grid replacement -------------------------------------------------------------
-    // A grid without observer holding this one's header row (row 0), counts, fixedRows, column
+    // A grid without observers holding this one's header row (row 0), counts, fixedRows, column
     // widths, current cell and settings (sorting, columnFontsFirst), with empty team rows,
     // default font tables and no user settings: what a loaded list is built on before it
     // replaces this grid's contents.
     SortGrid headerOnlyCopy() const;
     // Exchanges everything the grids hold except their observers. Allocates nothing, cannot fail
-    // and tells no observer: the caller announces the change.
+    // and tells no observer: the caller announces the change (gridAboutToChangeSize before it,
+    // gridSizeChanged after).
     void swapContents(SortGrid& other) noexcept;
 
     // --- Cells ------------------------------------------------------------------------------
@@ -75,7 +84,8 @@ public:
     // --- Counts and widths ------------------------------------------------------------------
     int rowCount() const { return rowCount_; }
     int colCount() const { return colCount_; }
-    // Values below 1 become 1. A change runs the size-change behaviour (sizeChanged).
+    // Values below 1 become 1. Observers hear gridAboutToChangeSize before a change, which then
+    // runs the size-change behaviour (sizeChanged).
     void setRowCount(int rows);
     void setColCount(int cols);
     // 1 at start; drops to 0 for good once rowCount falls to 1 (row 0 is then an ordinary row).
@@ -134,11 +144,11 @@ private:
     std::vector<int> sortedTeamRows(int col) const;
     template <class Call>
     void notify(Call call) {
-        if (observer_ != nullptr) call(*observer_);
+        notifyObservers(call);
     }
     std::vector<std::string>& rowCells(int row);
 
-    GridObserver* observer_ = nullptr;
+    std::vector<GridObserver*> observers_;
     std::vector<std::vector<std::string>> rows_;  // rows_[row][col]; short rows read as empty
     int rowCount_ = 2;
     int colCount_ = 1;

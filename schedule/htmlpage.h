@@ -7,6 +7,7 @@
 #include "support/linesink.h"
 #include "support/stringlist.h"
 #include "tournumber.h"
+#include "version.h"
 
 namespace trz {
 
@@ -36,7 +37,8 @@ inline constexpr std::string_view kFooterAfter = "</strong></font></div>";
 inline constexpr std::string_view kFirstRound = "\xCA\xF0\xF3\xE3 1";   // "Круг 1"
 inline constexpr std::string_view kSecondRound = "\xCA\xF0\xF3\xE3 2";  // "Круг 2"
 inline constexpr std::string_view kTour = "\xD2\xF3\xF0 ";              // "Тур "
-inline constexpr std::string_view kVersion = "1.1";
+// The program's version, as the page's footer and the iCalendar PRODID name it.
+inline constexpr std::string_view kVersion = trz::kVersion;
 }  // namespace html
 
 // A team name made safe as element text: & < > become &amp; &lt; &gt;, every other byte stays.

@@ -39,7 +39,7 @@ struct TeamListContent;
 // the old one (the old header row keeps its text where the file does not write it, the team rows,
 // sections, counts and column widths come from the content, the team rows are sorted ascending
 // by column 0, the size-change behaviour runs: cursor on (0, 1), "Rowsize too small" while fewer
-// than 2 rows), swapped in without any step that can fail, announced to the grid's observer, and
+// than 2 rows), swapped in without any step that can fail, announced to the grid's observers, and
 // the window placed (or maximised) last. On failure, out of memory included, nothing changes and
 // the result says why. The content's rows and tables are moved into the grid.
 LoadResult applyTeamListContent(TeamListContent& content, SortGrid& grid, WindowGeometry& window);

@@ -16,7 +16,7 @@ namespace trz {
 namespace {
 
 // What the grid being built told its observer about its size, in order, to be told again to the
-// real grid's observer once the built grid is in place. Cells, widths, sort and cursor news are
+// real grid's observers once the built grid is in place. Cells, widths, sort and cursor news are
 // not kept: the grid announces them wholesale after the swap, and a size change makes a view
 // take every width again.
 class SizeNews : public GridObserver {
@@ -54,7 +54,7 @@ private:
 // the old grid is untouched until the caller swaps the result in.
 SortGrid buildGrid(TeamListContent& content, const SortGrid& old, SizeNews& news) {
     SortGrid built = old.headerOnlyCopy();
-    built.setObserver(&news);
+    built.addObserver(&news);
     built.setRowCount(2);
     if (content.columnFontsFirst) built.setColumnFontsFirst(*content.columnFontsFirst);
     built.setColumnFonts(std::move(content.columnFonts));
@@ -69,7 +69,7 @@ SortGrid buildGrid(TeamListContent& content, const SortGrid& old, SizeNews& news
     built.setSortDirection(SortDirection::Ascending);
     built.sortByColumn(0);
     built.sizeChanged();
-    built.setObserver(nullptr);
+    built.removeObserver(&news);
     return built;
 }
 
@@ -111,13 +111,15 @@ LoadResult applyTeamListContent(TeamListContent& content, SortGrid& grid, Window
     });
     if (!result.ok()) return result;
     // ... then swapped in, which cannot fail, and announced; the old contents go with built.
+    // The size news come first: they close the change that gridAboutToChangeSize opened.
+    grid.notifyObservers([](GridObserver& o) { o.gridAboutToChangeSize(); });
     grid.swapContents(*built);
-    if (GridObserver* observer = grid.observer()) {
-        observer->gridSortChanged();
-        observer->gridCellsChanged(0, grid.rowCount() - 1);
-        observer->gridCurrentCellChanged();
-        news.tellAgain(*observer);
-    }
+    grid.notifyObservers([&](GridObserver& o) {
+        news.tellAgain(o);
+        o.gridSortChanged();
+        o.gridCellsChanged(0, grid.rowCount() - 1);
+        o.gridCurrentCellChanged();
+    });
     placeWindow(content.geometry, maximize, window);
     return result;
 }

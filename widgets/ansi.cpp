@@ -1,44 +1,36 @@
 #include "widgets/ansi.h"
 
 #include <QByteArray>
-#include <QStringDecoder>
-#include <QStringEncoder>
+
+#include "support/codepage.h"
 
 namespace trz::ansi {
 
 namespace {
 
-constexpr const char* kCodec = "windows-1251";
-
-// Encodes and reports failure. The encoder flags characters it has no byte for; decoding again
-// and comparing also refuses a best-fit mapping to a look-alike byte, which ICU's table does not
-// have but another converter Qt may be built with could.
-std::optional<QByteArray> encode(QStringView text) {
-    QStringEncoder encoder(kCodec);
-    QByteArray bytes = encoder(text);
-    if (encoder.hasError() || fromAnsi(std::string_view(bytes.constData(), bytes.size())) != text) {
-        return std::nullopt;
-    }
-    return bytes;
+std::string_view viewOf(const QByteArray& bytes) {
+    return {bytes.constData(), std::size_t(bytes.size())};
 }
 
 }  // namespace
 
+// The code page itself lives in support/codepage: the widgets cross it by way of UTF-8, so the
+// program, trz-cli and the exports share one table.
 QString fromAnsi(std::string_view bytes) {
-    QStringDecoder decoder(kCodec);
-    return decoder(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    const std::string utf8 = ansiToUtf8(bytes);
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
 std::optional<std::string> toAnsi(QStringView text) {
-    const auto bytes = encode(text);
-    if (!bytes) {
-        return std::nullopt;
-    }
-    return bytes->toStdString();
+    std::optional<std::string> bytes = utf8ToAnsi(viewOf(text.toUtf8()));
+    // Decoding again and comparing also refuses a best-fit mapping to a look-alike byte, which
+    // a converter might make of a character the code page does not hold.
+    if (!bytes || fromAnsi(*bytes) != text) return std::nullopt;
+    return bytes;
 }
 
 bool isRepresentable(QStringView text) {
-    return encode(text).has_value();
+    return toAnsi(text).has_value();
 }
 
 bool isRepresentable(QChar character) {

@@ -6,12 +6,13 @@
 
 namespace trz {
 
-TeamGridModel::TeamGridModel(QObject* parent) : QAbstractTableModel(parent) {
-    grid_.setObserver(this);
+TeamGridModel::TeamGridModel(trz::SortGrid& grid, QObject* parent)
+    : QAbstractTableModel(parent), grid_(grid) {
+    grid_.addObserver(this);
 }
 
 TeamGridModel::~TeamGridModel() {
-    grid_.setObserver(nullptr);
+    grid_.removeObserver(this);
 }
 
 int TeamGridModel::rowCount(const QModelIndex& parent) const {
@@ -69,9 +70,19 @@ void TeamGridModel::makeCurrent(const QModelIndex& index) {
     if (index.isValid()) grid_.moveCurrentCell(index.column(), gridRow(index));
 }
 
-void TeamGridModel::gridSizeChanged() {
-    // The grid has already changed: a reset is the one notification that needs no "before".
+void TeamGridModel::gridAboutToChangeSize() {
+    if (resetting_) return;
+    // Before the reset begins: an edit written back now is an ordinary dataChanged.
+    emit sizeAboutToChange();
+    resetting_ = true;
     beginResetModel();
+}
+
+void TeamGridModel::gridSizeChanged() {
+    // The size-change behaviour also runs on its own (the team list reader ends with it), with
+    // no change announced: the cursor moved, so the view is reset all the same.
+    if (!resetting_) beginResetModel();
+    resetting_ = false;
     endResetModel();
     emit sizeChanged();
 }

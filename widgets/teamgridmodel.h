@@ -7,13 +7,15 @@
 
 namespace trz {
 
-// The Qt face of the team grid: a table model over the trz::SortGrid it owns, which stays the
-// one source of truth. The fixed header row is not a table row but the horizontal header
-// (headerData), so table row t shows grid row t + fixedRows(). Texts cross the ANSI boundary
-// here: cells are shown decoded, and an edit is written back as Windows-1251 bytes or refused.
-// Changes made to the grid directly reach the view through the grid's observer: a change of
-// the counts resets the model, cell and sort changes come as dataChanged / headerDataChanged,
-// and cursor, width and "Rowsize too small" news as the signals below.
+// The Qt face of the team grid: a table model over a trz::SortGrid owned elsewhere (the window's
+// team list), which stays the one source of truth and must outlive the model. The fixed header row
+// is not a table row but the horizontal header (headerData), so table row t shows grid row t +
+// fixedRows(). Texts cross the ANSI boundary here: cells are shown decoded, and an edit is written
+// back as Windows-1251 bytes or refused. Changes made to the grid directly reach the view through
+// the grid's observer list: a change of the counts or of the whole contents is a model reset, begun
+// when the grid announces it (gridAboutToChangeSize, the grid still unchanged) and ended when it is
+// done (gridSizeChanged); cell and sort changes come as dataChanged / headerDataChanged, and
+// cursor, width and "Rowsize too small" news as the signals below.
 class TeamGridModel : public QAbstractTableModel, private trz::GridObserver {
     Q_OBJECT
 
@@ -26,7 +28,7 @@ public:
         SortArrowRole,
     };
 
-    explicit TeamGridModel(QObject* parent = nullptr);
+    explicit TeamGridModel(trz::SortGrid& grid, QObject* parent = nullptr);
     ~TeamGridModel() override;
 
     trz::SortGrid& grid() { return grid_; }
@@ -51,6 +53,9 @@ public:
     void makeCurrent(const QModelIndex& index);
 
 signals:
+    // The grid is about to change its counts or contents; the model reset follows at once. The
+    // grid still holds what it showed: the place to write back an open edit.
+    void sizeAboutToChange();
     // The counts may have changed and the cursor is back on (0, 1); the model was reset.
     void sizeChanged();
     // The grid moved its current cell (a sort, or a move made through the grid directly).
@@ -60,6 +65,7 @@ signals:
     void rowsizeTooSmall();
 
 private:
+    void gridAboutToChangeSize() override;
     void gridSizeChanged() override;
     void gridCellsChanged(int firstRow, int lastRow) override;
     void gridCurrentCellChanged() override;
@@ -68,7 +74,8 @@ private:
     void gridRowsizeTooSmall() override;
     void headerChanged();
 
-    trz::SortGrid grid_;
+    trz::SortGrid& grid_;
+    bool resetting_ = false;  // between beginResetModel and endResetModel
 };
 
 }  // namespace trz

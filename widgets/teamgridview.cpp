@@ -32,9 +32,9 @@ bool opensEditor(const QKeyEvent& event) {
 
 }  // namespace
 
-TeamGridView::TeamGridView(QWidget* parent)
+TeamGridView::TeamGridView(trz::SortGrid& grid, QWidget* parent)
     : QTableView(parent),
-      model_(new TeamGridModel(this)),
+      model_(new TeamGridModel(grid, this)),
       delegate_(new TeamGridDelegate(this)),
       header_(new TeamGridHeader(this)),
       measure_(trz::palette::windowFont()) {
@@ -57,9 +57,9 @@ TeamGridView::TeamGridView(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setUpLook();
 
-    // A change of the counts closes an open editor before the reset, without writing (the
-    // edited row may hold another team by now) and keeping the focus in the grid.
-    connect(model_, &TeamGridModel::modelAboutToBeReset, this, &TeamGridView::discardEdit);
+    // A change of the counts writes an open edit back before the grid changes, while the
+    // edited row still holds its team; the reset that follows would drop the editor unwritten.
+    connect(model_, &TeamGridModel::sizeAboutToChange, this, &TeamGridView::commitEdit);
     connect(model_, &TeamGridModel::sizeChanged, this, &TeamGridView::onSizeChanged);
     connect(model_, &TeamGridModel::currentCellChanged, this, &TeamGridView::syncCurrentCell);
     connect(model_, &TeamGridModel::columnWidthChanged, this, &TeamGridView::applyColumnWidth);
@@ -156,10 +156,6 @@ void TeamGridView::commitEdit() {
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
-}
-
-void TeamGridView::discardEdit() {
-    if (QWidget* editor = openEditor()) closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 QWidget* TeamGridView::openEditor() const {

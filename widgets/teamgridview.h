@@ -12,7 +12,8 @@ class TeamGridDelegate;
 class TeamGridHeader;
 class TeamGridModel;
 
-// The team grid `Teams`: shows and edits the trz::SortGrid it owns (through TeamGridModel).
+// The team grid `Teams`: shows and edits a trz::SortGrid owned elsewhere (through
+// TeamGridModel); the grid must outlive the view.
 // Designed at 297 x 297 with a flat one-pixel frame, one column 293 pixels wide, sky-blue cells
 // under a fixed sky-blue header row, a vertical scroll bar when the rows do not fit, the window
 // font; columns cannot be resized or moved by the user.
@@ -31,18 +32,17 @@ class TeamGridModel;
 // editor without writing.
 //
 // A sorting click on the header (see TeamGridHeader) finishes an edit and calls
-// SortGrid::headerClickSort. Every change of the grid's counts closes an open editor without
-// writing it, puts the cursor on the first team row and scrolls to the top; call commitEdit()
-// before changing the grid from outside while the user may be editing.
+// SortGrid::headerClickSort. Every change of the grid's counts or contents writes an open
+// editor back while its row still holds the team it was opened on and closes it, then puts the
+// cursor on the first team row and scrolls to the top.
 class TeamGridView : public QTableView {
     Q_OBJECT
 
 public:
-    explicit TeamGridView(QWidget* parent = nullptr);
+    explicit TeamGridView(trz::SortGrid& grid, QWidget* parent = nullptr);
 
     trz::SortGrid& grid();
     const trz::SortGrid& grid() const;
-    TeamGridModel* teamModel() const { return model_; }
     // Widths of texts in the grid's font, for fitting the column widths to a loaded list.
     const trz::TextMeasure& textMeasure() const { return measure_; }
 
@@ -87,7 +87,6 @@ private:
     void sortClicked(int column, trz::MouseButton button);
     void startTyping(const QKeyEvent& event);
     void refuse(const QString& character);
-    void discardEdit();
     QWidget* openEditor() const;
 
     TeamGridModel* model_;

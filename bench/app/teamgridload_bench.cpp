@@ -51,7 +51,8 @@ double Seconds(std::chrono::steady_clock::duration d) {
 
 int Run(int columns) {
     const std::string text = WideList(columns);
-    TeamGridView view;
+    trz::SortGrid teamList;  // declared first: the view watches it to the end
+    TeamGridView view(teamList);
     view.resize(297, 297);
     view.show();
     QApplication::processEvents();

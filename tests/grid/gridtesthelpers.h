@@ -20,6 +20,7 @@ public:
 // Counts what the grid told its view.
 class RecordingObserver : public GridObserver {
 public:
+    void gridAboutToChangeSize() override { ++aboutToChangeSize; }
     void gridSizeChanged() override { ++sizeChanges; }
     void gridCellsChanged(int first, int last) override { cellChanges.push_back({first, last}); }
     void gridCurrentCellChanged() override { ++currentChanges; }
@@ -32,6 +33,7 @@ public:
         int last;
         friend bool operator==(const Range&, const Range&) = default;
     };
+    int aboutToChangeSize = 0;
     int sizeChanges = 0;
     std::vector<Range> cellChanges;
     int currentChanges = 0;

@@ -100,7 +100,7 @@ TEST(SortTest, wholeRowsMoveAndTheHeaderStays) {
 TEST(SortTest, theSelectedTeamAndTheCursorFollow) {
     SortGrid grid;
     test::RecordingObserver observer;
-    grid.setObserver(&observer);
+    grid.addObserver(&observer);
     fillTeams(grid, {"C", "A", "D", "B"});
     ASSERT_TRUE(grid.moveCurrentCell(0, 1));  // "C"
     grid.setSortDirection(SortDirection::Ascending);

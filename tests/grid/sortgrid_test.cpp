@@ -15,10 +15,65 @@ using test::RecordingObserver;
 
 class SortGridTest : public ::testing::Test {
 protected:
-    void SetUp() override { grid.setObserver(&observer); }
+    void SetUp() override { grid.addObserver(&observer); }
     SortGrid grid;
     RecordingObserver observer;
 };
+
+// Sees the grid as it stands when a size change is announced and when it is done.
+class SizeWatcher : public GridObserver {
+public:
+    explicit SizeWatcher(const SortGrid& grid) : grid_(grid) {}
+    void gridAboutToChangeSize() override {
+        seen.push_back("about " + counts());
+        ++open;
+    }
+    void gridSizeChanged() override {
+        seen.push_back("changed " + counts());
+        open = 0;
+    }
+    std::vector<std::string> seen;
+    int open = 0;  // announcements not yet followed by a change
+
+private:
+    std::string counts() const {
+        return std::to_string(grid_.rowCount()) + "x" + std::to_string(grid_.colCount()) + " " +
+               grid_.cell(0, 2);
+    }
+    const SortGrid& grid_;
+};
+
+TEST_F(SortGridTest, observers_allHearEveryNewsInOrderUntilRemoved) {
+    RecordingObserver second;
+    grid.addObserver(&second);
+    grid.addObserver(&second);  // once only
+    ASSERT_EQ(grid.observers().size(), 2u);
+    fillTeams(grid, {"A", "B"});
+    EXPECT_EQ(second.sizeChanges, 1);
+    EXPECT_EQ(second.cellChanges.size(), observer.cellChanges.size());
+
+    grid.removeObserver(&second);
+    grid.setCell(0, 1, "C");
+    grid.setRowCount(5);
+    EXPECT_EQ(second.sizeChanges, 1);
+    EXPECT_EQ(observer.sizeChanges, 2);
+    EXPECT_EQ(observer.aboutToChangeSize, 2);
+    EXPECT_EQ(grid.observers(), std::vector<GridObserver*>{&observer});
+}
+
+TEST_F(SortGridTest, sizeChange_announcedBeforeTheGridChangesThenDone) {
+    fillTeams(grid, {"A", "B", "C"});
+    SizeWatcher watcher(grid);
+    grid.addObserver(&watcher);
+    grid.setRowCount(2);  // drops "B" and "C"
+    grid.setColCount(3);
+    grid.setRowCount(2);  // no change: no news
+    grid.sizeChanged();   // the size-change behaviour on its own changes no count
+    EXPECT_EQ(watcher.seen, (std::vector<std::string>{"about 4x1 B", "changed 2x1 ", "about 2x1 ",
+                                                      "changed 2x3 ", "changed 2x3 "}));
+    EXPECT_EQ(watcher.open, 0);
+    grid.removeObserver(&watcher);
+}
 
 TEST_F(SortGridTest, start_isTheDesignState) {
     EXPECT_EQ(grid.rowCount(), 2);

@@ -14,7 +14,7 @@ using Rows = std::vector<std::string>;
 
 class TeamCommandsTest : public ::testing::Test {
 protected:
-    void SetUp() override { grid.setObserver(&observer); }
+    void SetUp() override { grid.addObserver(&observer); }
     void useTeams(const Rows& names, int selectedRow) {
         fillTeams(grid, names);
         ASSERT_TRUE(grid.moveCurrentCell(0, selectedRow));

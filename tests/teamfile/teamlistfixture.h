@@ -53,7 +53,7 @@ inline std::vector<std::string> firstLines(const std::vector<std::string>& lines
 
 class TeamListFileTest : public ::testing::Test {
 protected:
-    void SetUp() override { grid.setObserver(&observer); }
+    void SetUp() override { grid.addObserver(&observer); }
 
     std::string pathOf(const char* name) const { return (dir.path() + "/" + name).toStdString(); }
 

@@ -37,6 +37,7 @@ TEST_F(TeamListFileTest, threeTeams_readsBackSortedAndPlacesTheWindow) {
     EXPECT_EQ(grid.selectedRows(), std::set<int>{1});
     EXPECT_GE(observer.sizeChanges, 1) << "the view returns to the top";
     EXPECT_EQ(observer.rowsizeTooSmall, 0);
+    EXPECT_EQ(observer.aboutToChangeSize, 1) << "announced once, before the swap";
 }
 
 TEST_F(TeamListFileTest, lineBreaksAndByteZero_followTheFileRules) {
@@ -257,6 +258,7 @@ TEST_F(TeamListFileTest, notATeamList_failsWithTheLineAndChangesNothing) {
         EXPECT_EQ(snapshotOf(grid), before) << bad.what;
         EXPECT_TRUE(window.calls.empty()) << bad.what;
         EXPECT_EQ(observer.sizeChanges + observer.rowsizeTooSmall, 0) << bad.what;
+        EXPECT_EQ(observer.aboutToChangeSize, 0) << bad.what;
     }
 }
 

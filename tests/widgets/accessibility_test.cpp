@@ -293,7 +293,8 @@ private slots:
     }
 
     void grid_cellsAreReadAsTheNames() {
-        TeamGridView grid;
+        SortGrid teamList;
+        TeamGridView grid(teamList);
         grid.resize(297, 297);
         grid.grid().setRowCount(4);
         grid.grid().setCell(0, 0, "\xCA\xEE\xEC\xE0\xED\xE4\xFB");  // "Команды"

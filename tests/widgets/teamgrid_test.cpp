@@ -1,3 +1,4 @@
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
@@ -15,6 +16,7 @@
 #include "grid/teamcommands.h"
 #include "pixels.h"
 #include "teamfile/teamlistfile.h"
+#include "tests/teamfile/fakewindow.h"
 #include "widgets/ansi.h"
 #include "widgets/ansivalidator.h"
 #include "widgets/palette.h"
@@ -53,6 +55,7 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 class TeamGridTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<trz::SortGrid> teamList_;  // the document the view shows; outlives it
     std::unique_ptr<QWidget> window_;
     TeamGridView* view_ = nullptr;
     QLineEdit* other_ = nullptr;  // the next control in the tab order
@@ -101,9 +104,10 @@ class TeamGridTest : public QObject {
 
 private slots:
     void init() {
+        teamList_ = std::make_unique<trz::SortGrid>();
         window_ = std::make_unique<QWidget>();
         window_->resize(320, 360);
-        view_ = new TeamGridView(window_.get());
+        view_ = new TeamGridView(*teamList_, window_.get());
         view_->setGeometry(8, 8, 297, 297);
         view_->setGridLineColor(trz::palette::kBlack);
         view_->setSelectionColor(trz::palette::kDarkBlue);
@@ -115,7 +119,11 @@ private slots:
         view_->setFocus();
         QVERIFY(view_->hasFocus());
     }
-    void cleanup() { window_.reset(); }
+    void cleanup() {
+        window_.reset();
+        QVERIFY(teamList_->observers().empty());  // the model left the grid it watched
+        teamList_.reset();
+    }
 
     void designState_oneEmptyTeamRowUnderHeader() {
         QCOMPARE(view_->model()->rowCount(), 1);
@@ -376,6 +384,68 @@ private slots:
         QCOMPARE(grid().currentRow(), 2);
     }
 
+    void modelContract_heldThroughLoadSortAddAndDelete() {
+        auto* model = view_->model();
+        QAbstractItemModelTester tester(model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        // A reset is announced while the model still shows the old grid, and ended once the
+        // grid holds the new one.
+        QList<int> rowsBefore, rowsAfter;
+        connect(model, &QAbstractItemModel::modelAboutToBeReset, this,
+                [&] { rowsBefore.append(model->rowCount()); });
+        connect(model, &QAbstractItemModel::modelReset, this,
+                [&] { rowsAfter.append(model->rowCount()); });
+
+        setTeams({"b", "c", "a"});
+        QCOMPARE(rowsBefore.first(), 1);
+        QCOMPARE(rowsAfter.first(), 3);
+        QCOMPARE(rowsBefore.size(), rowsAfter.size());
+
+        trz::test::FakeWindow window{209, 151, 623, 427};
+        rowsBefore.clear();
+        rowsAfter.clear();
+        const std::string list =
+            "GenerelSettings,0\r\n623,427,293,209,151\r\n\"\"\r\nx\r\ny\r\nz\r\nw\r\n";
+        QVERIFY(trz::applyTeamListText(list, grid(), window).ok());
+        QVERIFY(!rowsBefore.isEmpty());
+        QCOMPARE(rowsBefore.first(), 3);  // announced before the list was swapped in
+        QCOMPARE(rowsAfter.last(), 4);
+        QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("w"));
+
+        grid().headerClickSort(0, trz::MouseButton::Right);
+        QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("z"));
+        trz::addTeamRow(grid());
+        QCOMPARE(model->rowCount(), 5);
+        QVERIFY(grid().moveCurrentCell(0, 2));
+        trz::deleteSelectedTeam(grid());
+        QCOMPARE(model->rowCount(), 4);
+        grid().setColCount(3);
+        QCOMPARE(model->columnCount(), 3);
+        grid().setRowCount(1);  // the header row becomes an ordinary row
+        QCOMPARE(model->rowCount(), 1);
+        QCOMPARE(rowsBefore.size(), rowsAfter.size());
+    }
+
+    void openEdit_writtenBackBeforeAColumnIsAdded() {
+        setTeams({"A", "B", "C"});
+        clickCell(2);
+        type("typed");
+        QVERIFY(view_->isEditing());
+        grid().setColCount(2);  // the window forgot commitEdit()
+        QVERIFY(!view_->isEditing());
+        QCOMPARE(grid().teamNames(), (Names{"A", "typed", "C"}));
+        QCOMPARE(view_->model()->index(1, 0).data().toString(), QStringLiteral("typed"));
+    }
+
+    void openEdit_onADeletedTeam_overwritesNoOtherTeam() {
+        setTeams({"A", "B", "C", "D"});
+        clickCell(2);
+        type("typed");
+        trz::deleteSelectedTeam(grid());  // the window forgot commitEdit()
+        QVERIFY(!view_->isEditing());
+        QCOMPARE(grid().teamNames(), (Names{"A", "C", "D"}));
+    }
+
     void rowCountChange_cursorToRowOneAndTop() {
         setTeams(numberedTeams(20));
         clickCell(1);
@@ -383,13 +453,15 @@ private slots:
         for (int i = 0; i < 5; ++i) press(Qt::Key_Up);
         QCOMPARE(grid().currentRow(), 15);
         QVERIFY(view_->verticalScrollBar()->value() > 0);
-        type("edit");  // an open editor closes without writing
+        type("edit");  // an open editor is written back into its own row, then closes
 
         trz::addTeamRow(grid());
 
         QVERIFY(!view_->isEditing());
         QVERIFY(view_->hasFocus());
-        QCOMPARE(grid().cell(0, 15), "Team 15");
+        QCOMPARE(grid().cell(0, 15), "edit");
+        QCOMPARE(grid().cell(0, 14), "Team 14");
+        QCOMPARE(grid().cell(0, 16), "Team 16");
         QCOMPARE(grid().selectedRows(), std::set<int>{1});
         QCOMPARE(view_->currentIndex().row(), 0);
         QCOMPARE(view_->verticalScrollBar()->value(), 0);
@@ -627,8 +699,10 @@ private slots:
             trz::ScreenRect workArea() const override { return {0, 0, 1920, 1040}; }
         } window;
 
-        QSignalSpy widthNews(view_->teamModel(), &TeamGridModel::columnWidthChanged);
-        QSignalSpy sizeNews(view_->teamModel(), &TeamGridModel::sizeChanged);
+        auto* model = qobject_cast<TeamGridModel*>(view_->model());
+        QVERIFY(model != nullptr);
+        QSignalSpy widthNews(model, &TeamGridModel::columnWidthChanged);
+        QSignalSpy sizeNews(model, &TeamGridModel::sizeChanged);
         QSignalSpy resized(view_->horizontalHeader(), &QHeaderView::sectionResized);
         QVERIFY(trz::applyTeamListText(text, grid(), window).ok());
         QCOMPARE(widthNews.count(), 0);
