@@ -1,16 +1,25 @@
 #include "mainwindow.h"
 
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QScreen>
 #include <algorithm>
 #include <exception>
 
 #include "aboutwindow.h"
 #include "backgroundpanel.h"
+#include "exportcommands.h"
 #include "filenames.h"
 #include "grid/teamcommands.h"
 #include "messages.h"
+#include "namepaste.h"
+#include "qtexportseam.h"
 #include "schedule/makeschedule.h"
+#include "scheduleactions.h"
 #include "support/defaultextension.h"
 #include "support/textfile.h"
 #include "teamfile/teamlistfile.h"
@@ -40,7 +49,9 @@ MainWindow::MainWindow(DialogSeam& seam, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint),
       openDialog_(seam, QStringLiteral("All files|*.*")),
       saveDialog_(seam, QStringLiteral("All files|*.*|txt|*.txt")),
-      seam_(seam) {
+      seam_(seam),
+      ownExportSeam_(std::make_unique<QtExportSeam>(this)),
+      exports_(std::make_unique<ExportCommands>(seam, *ownExportSeam_, saveDialog_)) {
     setFont(trz::palette::windowFont());
     setPalette(trz::palette::windowPalette(palette()));
     restoreFixedSize();
@@ -48,9 +59,15 @@ MainWindow::MainWindow(DialogSeam& seam, QWidget* parent)
     createControls();
     nameControls();
     wireButtons();
+    wireScheduleCommands();
+    setAcceptDrops(true);
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::setExportSeam(ExportSeam& seam) {
+    exports_->setExportSeam(seam);
+}
 
 trz::SortGrid& MainWindow::teamGrid() {
     return teamGridView_->grid();
@@ -125,6 +142,34 @@ void MainWindow::wireButtons() {
             [this] { seam_.showMessage(QString::fromLatin1(trz::kRowsizeTooSmall)); });
 }
 
+// The listing box's context menu carries the print and export commands; Ctrl+V on the grid
+// pastes names.
+void MainWindow::wireScheduleCommands() {
+    scheduleActions_ = new ScheduleActions(this);
+    const std::pair<QAction*, void (ExportCommands::*)(const ScheduleTours&, bool)> commands[] = {
+        {scheduleActions_->printAction(), &ExportCommands::print<ScheduleTours>},
+        {scheduleActions_->pdfAction(), &ExportCommands::exportPdf<ScheduleTours>},
+        {scheduleActions_->calendarAction(), &ExportCommands::exportCalendar<ScheduleTours>},
+        {scheduleActions_->csvAction(), &ExportCommands::exportCsv<ScheduleTours>},
+        {scheduleActions_->jsonAction(), &ExportCommands::exportJson<ScheduleTours>},
+    };
+    for (const auto& [action, command] : commands) {
+        connect(action, &QAction::triggered, this, [this, command = command] {
+            runCommand([this, command] {
+                const ShownSchedule shown = lastSchedule();
+                (exports_.get()->*command)(shown.tours, shown.twoRounds);
+            });
+        });
+    }
+    scheduleView_->setContextActions(scheduleActions_->actions());
+    connect(teamGridView_, &TeamGridView::pasteRequested, this,
+            [this] { runCommand([this] { pasteClipboard(); }); });
+}
+
+MainWindow::ShownSchedule MainWindow::lastSchedule() const {
+    return {trz::ScheduleTours(shownIsCurrent_ ? schedule_ : shownSchedule_), shownTwoRounds_};
+}
+
 void MainWindow::runCommand(const std::function<void()>& command) {
     try {
         teamGridView_->commitEdit();
@@ -153,6 +198,12 @@ void MainWindow::deleteTeam() {
 
 void MainWindow::generateSchedule() {
     listing_ = trz::StringList();
+    // Until the new listing is in the box, the schedule it shows is the one from before.
+    if (shownIsCurrent_) {
+        shownSchedule_ = std::move(schedule_);
+        shownIsCurrent_ = false;
+    }
+    schedule_ = trz::Schedule();
     const trz::ScheduleOptions options{twoRoundsBox_->isChecked(), htmlExportBox_->isChecked()};
     const trz::Status status =
         trz::makeSchedule(teamGrid().teamNames(), options, random_, schedule_, listing_,
@@ -172,6 +223,10 @@ void MainWindow::generateSchedule() {
     // Nothing reads the listing after this, so the box takes it over instead of copying it.
     scheduleView_->setLines(std::move(listing_));
     listing_ = trz::StringList();
+    shownSchedule_ = trz::Schedule();
+    shownIsCurrent_ = true;
+    shownTwoRounds_ = options.twoRounds;
+    scheduleActions_->setAvailable(true);
 }
 
 void MainWindow::saveListing() {
@@ -185,6 +240,55 @@ void MainWindow::saveListing() {
     const trz::Status status =
         trz::writeStringList(toPath(saveDialog_.fileName), scheduleView_->lines());
     if (!status.ok()) showFileError(status);
+}
+
+// --- Names in -------------------------------------------------------------------------------
+
+void MainWindow::pasteClipboard() {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) return;
+    pasteTeamNames(teamGrid(), teamGrid().currentRow(), clipboard->text(), seam_);
+}
+
+namespace {
+
+QStringList localFiles(const QMimeData* mime) {
+    QStringList files;
+    if (!mime || !mime->hasUrls()) return files;
+    for (const QUrl& url : mime->urls()) {
+        if (!url.isLocalFile()) return {};
+        files.append(url.toLocalFile());
+    }
+    return files;
+}
+
+}  // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!localFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QStringList files = localFiles(event->mimeData());
+    if (files.isEmpty()) return;
+    event->acceptProposedAction();
+    for (const QString& file : files) runCommand([this, &file] { dropFile(file); });
+}
+
+void MainWindow::dropFile(const QString& fileName) {
+    if (QFileInfo(fileName).suffix().compare(QStringLiteral("trz"), Qt::CaseInsensitive) == 0) {
+        openTeamList(fileName);
+        return;
+    }
+    std::string bytes;
+    if (const trz::Status status = trz::readFile(toPath(fileName), bytes); !status.ok()) {
+        seam_.showError(readFailedText(status));
+        return;
+    }
+    const QString text =
+        decodeDroppedText(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
+    pasteTeamNames(teamGrid(), trz::lastNamedRow(teamGrid()) + 1, text, seam_,
+                   QFileInfo(fileName).fileName());
 }
 
 // --- Team list file -------------------------------------------------------------------------

@@ -10,8 +10,11 @@
 // answer them in advance. A command that throws is stopped at its handler and shown in an error
 // box; the window goes on.
 
+#include <QList>
+#include <QUrl>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "grid/sortgrid.h"
 #include "schedule/randomsource.h"
@@ -30,6 +33,9 @@ class CrossCheckBox;
 class ColorButton;
 class TeamGridView;
 class BackgroundPanel;
+class ExportSeam;
+class ExportCommands;
+class ScheduleActions;
 
 class MainWindow : public QWidget, public trz::WindowGeometry {
     Q_OBJECT
@@ -51,6 +57,10 @@ public:
     // Loads the team list fileName as "Загрузить список" does with a name confirmed in its
     // dialog (the name the command line gives at start-up); a failure is shown in an error box.
     void openTeamList(const QString& fileName);
+
+    // The print and calendar dialogs; the real ones until replaced. The seam must outlive the
+    // window.
+    void setExportSeam(ExportSeam& seam);
 
     // The grid view, for the start-up's colour pass and focus.
     TeamGridView* teamGridView() const { return teamGridView_; }
@@ -83,9 +93,23 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Files dropped on the window: a team list (".trz") is loaded as "Загрузить список" does;
+    // any other file is read as text and its lines pasted as names below the last named row.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    // The schedule the listing box shows, as printing and the exports read it.
+    struct ShownSchedule {
+        trz::ScheduleTours tours;
+        bool twoRounds;
+    };
+    ShownSchedule lastSchedule() const;
+
     void createControls();
+    void wireScheduleCommands();
+    void pasteClipboard();
+    void dropFile(const QString& fileName);
     void nameControls();
     void wireButtons();
     // Runs a button's command: an edit in the grid is finished first, and an exception that
@@ -118,6 +142,14 @@ private:
     trz::Schedule schedule_;
     trz::RandomSource random_;
     trz::StringList listing_;
+    // What the box shows: schedule_, unless a generation failed after replacing it; then the
+    // schedule from before, kept here.
+    trz::Schedule shownSchedule_;
+    bool shownIsCurrent_ = true;
+    bool shownTwoRounds_ = false;
+    std::unique_ptr<ExportSeam> ownExportSeam_;
+    std::unique_ptr<ExportCommands> exports_;
+    ScheduleActions* scheduleActions_ = nullptr;
     AboutWindow* aboutWindow_ = nullptr;
 };
 

@@ -239,6 +239,10 @@ void ScheduleView::contextMenuEvent(QContextMenuEvent* event) {
         menu.addAction(QStringLiteral("Выделить все"), this, &ScheduleView::selectAll);
     allAction->setShortcut(QKeySequence::SelectAll);
     allAction->setEnabled(!lines_.empty());
+    if (!contextActions_.isEmpty()) {
+        menu.addSeparator();
+        menu.addActions(contextActions_);
+    }
     menu.exec(event->globalPos());
 }
 
