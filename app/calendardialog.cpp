@@ -51,6 +51,7 @@ CalendarDialog::CalendarDialog(QWidget* parent)
     duration_->setSuffix(QStringLiteral(" мин"));
     venue_->setObjectName(QStringLiteral("Venue"));
     venue_->setPlaceholderText(QStringLiteral("необязательно"));
+    venue_->setMinimumWidth(240);
     AnsiValidator::install(venue_);
 
     auto* form = new QFormLayout;
@@ -76,6 +77,7 @@ void CalendarDialog::setOptions(const ExportOptions& options) {
     startTime_->setTime(QTime(0, 0).addSecs(int(options.startTime.count()) * 60));
     duration_->setValue(options.durationMinutes);
     AnsiValidator::setEditorText(venue_, ansi::fromAnsi(options.venue));
+    venue_->setCursorPosition(0);
 }
 
 ExportOptions CalendarDialog::options() const {

@@ -2,13 +2,18 @@
 // calendar, CSV and JSON exports, on the real window under the offscreen platform. The files
 // are read back with real parsers: pdftotext, and Python's csv, json and python3-icalendar.
 #include <QAction>
+#include <QDateEdit>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
+#include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimeEdit>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
 
+#include "app/calendardialog.h"
 #include "app/mainwindow.h"
 #include "app/programwindows.h"
 #include "app/scheduleprinter.h"
@@ -125,6 +130,7 @@ private slots:
     void pdf_hasHeadingsEveryGameAndPageNumbers();
     void print_rendersThroughThePrintSeam();
     void printer_longTourGoesOnOverFurtherPages();
+    void calendarDialog_startsOnTheDesignedAnswersAndGivesBackWhatIsTyped();
 };
 
 void TestScheduleExports::init() {
@@ -394,6 +400,51 @@ void TestScheduleExports::printer_longTourGoesOnOverFurtherPages() {
                                      QRegularExpression::MultilineOption);
         QCOMPARE(text.count(row), 1);
     }
+}
+
+void TestScheduleExports::calendarDialog_startsOnTheDesignedAnswersAndGivesBackWhatIsTyped() {
+    using namespace std::chrono;
+    CalendarDialog dialog;
+    const ExportOptions start = dialog.options();
+    const QDate today = QDate::currentDate();
+    QCOMPARE(start.startDate,
+             std::optional(year_month_day(year(today.year()), month(unsigned(today.month())),
+                                          day(unsigned(today.day())))));
+    QCOMPARE(start.everyDays, 7);
+    QCOMPARE(start.startTime, minutes(18 * 60));
+    QCOMPARE(start.durationMinutes, 90);
+    QCOMPARE(start.venue, std::string());
+
+    dialog.show();
+    auto* venue = dialog.findChild<QLineEdit*>("Venue");
+    QVERIFY(venue);
+    venue->setFocus();
+    // Typed as the keyboard types it; the check mark is refused.
+    for (const QChar c : QStringLiteral("Поле ✓2")) {
+        QTest::sendKeyEvent(QTest::Click, venue, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    dialog.findChild<QSpinBox*>("EveryDays")->setValue(14);
+    dialog.findChild<QTimeEdit*>("StartTime")->setTime(QTime(9, 45));
+    dialog.findChild<QSpinBox*>("Duration")->setValue(120);
+    dialog.findChild<QDateEdit*>("FirstDay")->setDate(QDate(2028, 2, 29));
+    const ExportOptions typed = dialog.options();
+    QCOMPARE(typed.venue, ansi::toAnsi(QStringLiteral("Поле 2")).value());
+    QCOMPARE(typed.everyDays, 14);
+    QCOMPARE(typed.startTime, minutes(9 * 60 + 45));
+    QCOMPARE(typed.durationMinutes, 120);
+    QCOMPARE(typed.startDate, std::optional(year_month_day(year(2028), month(2), day(29))));
+
+    // Earlier answers come back as they were, a venue byte for byte.
+    CalendarDialog again;
+    ExportOptions earlier = typed;
+    earlier.venue = "\xAB\xC0\xBB \x96 \xB9";  // «А» – №, in Windows-1251
+    again.setOptions(earlier);
+    const ExportOptions back = again.options();
+    QCOMPARE(back.venue, earlier.venue);
+    QCOMPARE(back.startDate, earlier.startDate);
+    QCOMPARE(back.startTime, earlier.startTime);
+    QCOMPARE(back.everyDays, earlier.everyDays);
+    QCOMPARE(back.durationMinutes, earlier.durationMinutes);
 }
 
 QTEST_MAIN(TestScheduleExports)
