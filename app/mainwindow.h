@@ -4,11 +4,13 @@
 //   team grid (a view owning the SortGrid model) -> schedule engine (makeSchedule) -> schedule
 //   view; team grid <-> team list file (trz::saveTeamList / trz::loadTeamList); schedule view ->
 //   text file ("Сохранить"); schedule -> HTML page (generateSchedule, when ticked)
+//   clipboard (Ctrl+V on the grid) and dropped files -> team grid (namepaste.h); the schedule the
+//   box shows -> printer, PDF, calendar, CSV, JSON (ExportCommands, from the box's context menu)
 // The controls keep their design names as object names (nameControls), so tests and tools
 // find them with findChild.
 // Every file dialog and message box goes through the DialogSeam the window is given, so tests
-// answer them in advance. A command that throws is stopped at its handler and shown in an error
-// box; the window goes on.
+// answer them in advance; the print and calendar dialogs go through the ExportSeam. A command
+// that throws is stopped at its handler and shown in an error box; the window goes on.
 
 #include <QList>
 #include <QUrl>

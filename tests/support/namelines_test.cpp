@@ -15,7 +15,8 @@ TEST(NameLinesTest, splitsEveryKindOfLinesIntoNames) {
     } cases[] = {
         {"one line", "Зенит", {"\xC7\xE5\xED\xE8\xF2"}},
         {"spreadsheet column", "A\nB\nC\n", {"A", "B", "C"}},
-        {"TSV rows keep their first cell", "A\t1\t2\r\nB\tx\r\n\tonly second\r\nC\r\n",
+        {"TSV rows keep their first cell",
+         "A\t1\t2\r\nB\tx\r\n\tonly second\r\nC\r\n",
          {"A", "B", "", "C"}},
         {"CR LF lines", "A\r\nB\r\n", {"A", "B"}},
         {"old Mac lines", "A\rB\r", {"A", "B"}},
