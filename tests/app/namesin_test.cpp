@@ -93,6 +93,7 @@ private slots:
     void drop_teamListLoadsIt();
     void drop_textFilesGoBelowTheLastNamedRow_data();
     void drop_textFilesGoBelowTheLastNamedRow();
+    void drop_severalFilesGoInTheirOrder();
     void drop_refusedOrUnreadableFileChangesNothing();
     void drop_refusesWhatIsNotALocalFile();
 };
@@ -232,6 +233,14 @@ void TestNamesIn::drop_textFilesGoBelowTheLastNamedRow() {
     while (got.size() > expected.size() && got.last().isEmpty()) got.removeLast();
     QCOMPARE(got, expected);
     QVERIFY(seam_->errors().isEmpty());
+}
+
+void TestNamesIn::drop_severalFilesGoInTheirOrder() {
+    setTeams({"A"});
+    const QString first = writeFile(QStringLiteral("first.txt"), "X\nY\n");
+    const QString second = writeFile(QStringLiteral("second.csv"), "Z\n");
+    QVERIFY(drop({first, second}));
+    QCOMPARE(names(), (QStringList{"A", "X", "Y", "Z"}));
 }
 
 void TestNamesIn::drop_refusedOrUnreadableFileChangesNothing() {
