@@ -1,15 +1,24 @@
 #include "mainwindow.h"
 
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QScreen>
 #include <algorithm>
 #include <exception>
 
 #include "aboutwindow.h"
 #include "backgroundpanel.h"
+#include "exportcommands.h"
 #include "grid/teamcommands.h"
 #include "messages.h"
+#include "namepaste.h"
+#include "qtexportseam.h"
 #include "schedule/makeschedule.h"
+#include "scheduleactions.h"
 #include "support/defaultextension.h"
 #include "support/textfile.h"
 #include "support/textlinewriter.h"
@@ -42,7 +51,9 @@ MainWindow::MainWindow(DialogSeam& seam, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint),
       openDialog_(seam, QStringLiteral("All files|*.*")),
       saveDialog_(seam, QStringLiteral("All files|*.*|txt|*.txt")),
-      seam_(seam) {
+      seam_(seam),
+      ownExportSeam_(std::make_unique<QtExportSeam>(this)),
+      exports_(std::make_unique<ExportCommands>(seam, *ownExportSeam_, saveDialog_)) {
     setFont(trz::palette::windowFont());
     setPalette(trz::palette::windowPalette(palette()));
     restoreFixedSize();
@@ -51,11 +62,17 @@ MainWindow::MainWindow(DialogSeam& seam, QWidget* parent)
     createControls();
     nameControls();
     wireButtons();
+    wireScheduleCommands();
+    setAcceptDrops(true);
 }
 
 MainWindow::~MainWindow() {
     // The grid view's model watches teamList_, a member that goes before the child widgets do.
     delete teamGridView_;
+}
+
+void MainWindow::setExportSeam(ExportSeam& seam) {
+    exports_->setExportSeam(seam);
 }
 
 void MainWindow::createControls() {
@@ -127,6 +144,31 @@ void MainWindow::wireButtons() {
             [this] { seam_.showMessage(QString::fromLatin1(trz::kRowsizeTooSmall)); });
 }
 
+// The listing box's context menu carries the print and export commands; Ctrl+V on the grid
+// pastes names.
+void MainWindow::wireScheduleCommands() {
+    scheduleActions_ = new ScheduleActions(this);
+    using Shown = GeneratedSchedule;
+    const std::pair<QAction*, void (ExportCommands::*)(const Shown&, bool)> commands[] = {
+        {scheduleActions_->printAction(), &ExportCommands::print<Shown>},
+        {scheduleActions_->pdfAction(), &ExportCommands::exportPdf<Shown>},
+        {scheduleActions_->calendarAction(), &ExportCommands::exportCalendar<Shown>},
+        {scheduleActions_->csvAction(), &ExportCommands::exportCsv<Shown>},
+        {scheduleActions_->jsonAction(), &ExportCommands::exportJson<Shown>},
+    };
+    for (const auto& [action, command] : commands) {
+        connect(action, &QAction::triggered, this, [this, command = command] {
+            runCommand([this, command] {
+                if (!shownSchedule_) return;  // the actions are off until a listing is shown
+                (exports_.get()->*command)(*shownSchedule_, shownSchedule_->twoRounds());
+            });
+        });
+    }
+    scheduleView_->setContextActions(scheduleActions_->actions());
+    connect(teamGridView_, &TeamGridView::pasteRequested, this,
+            [this] { runCommand([this] { pasteClipboard(); }); });
+}
+
 void MainWindow::runCommand(const std::function<void()>& command) {
     try {
         teamGridView_->commitEdit();
@@ -175,6 +217,8 @@ void MainWindow::generateSchedule() {
         return;
     }
     scheduleView_->setSchedule(schedule_);
+    shownSchedule_ = schedule_;
+    scheduleActions_->setAvailable(true);
 }
 
 void MainWindow::saveListing() {
@@ -196,6 +240,55 @@ void MainWindow::saveListing() {
         status = file.commit();
     }
     if (!status.ok()) showFileError(status);
+}
+
+// --- Names in -------------------------------------------------------------------------------
+
+void MainWindow::pasteClipboard() {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) return;
+    pasteTeamNames(teamGrid(), teamGrid().currentRow(), clipboard->text(), seam_);
+}
+
+namespace {
+
+QStringList localFiles(const QMimeData* mime) {
+    QStringList files;
+    if (!mime || !mime->hasUrls()) return files;
+    for (const QUrl& url : mime->urls()) {
+        if (!url.isLocalFile()) return {};
+        files.append(url.toLocalFile());
+    }
+    return files;
+}
+
+}  // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!localFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QStringList files = localFiles(event->mimeData());
+    if (files.isEmpty()) return;
+    event->acceptProposedAction();
+    for (const QString& file : files) runCommand([this, &file] { dropFile(file); });
+}
+
+void MainWindow::dropFile(const QString& fileName) {
+    if (QFileInfo(fileName).suffix().compare(QStringLiteral("trz"), Qt::CaseInsensitive) == 0) {
+        openTeamList(fileName);
+        return;
+    }
+    std::string bytes;
+    if (const trz::Status status = trz::readFile(toPath(fileName), bytes); !status.ok()) {
+        seam_.showError(readFailedText(status));
+        return;
+    }
+    const QString text =
+        decodeDroppedText(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
+    pasteTeamNames(teamGrid(), trz::lastNamedRow(teamGrid()) + 1, text, seam_,
+                   QFileInfo(fileName).fileName());
 }
 
 // --- Team list file -------------------------------------------------------------------------

@@ -5,13 +5,17 @@
 //   (makeSchedule) -> the last schedule (the drawn order only) -> schedule view, which makes the
 //   lines it shows; team grid <-> team list file (trz::saveTeamList / trz::loadTeamList);
 //   schedule view -> text file ("Сохранить"); schedule -> HTML page (generateSchedule, when
-//   ticked), both streamed
+//   ticked), both streamed; clipboard (Ctrl+V on the grid) and dropped files -> team grid
+//   (namepaste.h); the schedule the box shows -> printer, PDF, calendar, CSV, JSON
+//   (ExportCommands, from the box's context menu)
 // The controls keep their design names as object names (nameControls), so tests and tools
 // find them with findChild.
 // Every file dialog and message box goes through the DialogSeam the window is given, so tests
-// answer them in advance. A command that throws is stopped at its handler and shown in an error
-// box; the window goes on.
+// answer them in advance; the print and calendar dialogs go through the ExportSeam. A command
+// that throws is stopped at its handler and shown in an error box; the window goes on.
 
+#include <QList>
+#include <QUrl>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -32,6 +36,9 @@ class CrossCheckBox;
 class ColorButton;
 class TeamGridView;
 class BackgroundPanel;
+class ExportSeam;
+class ExportCommands;
+class ScheduleActions;
 
 class MainWindow : public QWidget, public trz::WindowGeometry {
     Q_OBJECT
@@ -53,6 +60,10 @@ public:
     // Loads the team list fileName as "Загрузить список" does with a name confirmed in its
     // dialog (the name the command line gives at start-up); a failure is shown in an error box.
     void openTeamList(const QString& fileName);
+
+    // The print and calendar dialogs; the real ones until replaced. The seam must outlive the
+    // window.
+    void setExportSeam(ExportSeam& seam);
 
     // The grid view, for the start-up's colour pass and focus.
     TeamGridView* teamGridView() const { return teamGridView_; }
@@ -85,9 +96,16 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Files dropped on the window: a team list (".trz") is loaded as "Загрузить список" does;
+    // any other file is read as text and its lines pasted as names below the last named row.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createControls();
+    void wireScheduleCommands();
+    void pasteClipboard();
+    void dropFile(const QString& fileName);
     void nameControls();
     void wireButtons();
     // Runs a button's command: an edit in the grid is finished first, and an exception that
@@ -120,6 +138,12 @@ private:
     trz::SortGrid teamList_;  // the document; the view and its model observe it
     std::shared_ptr<const trz::GeneratedSchedule> schedule_;
     trz::RandomSource random_;
+    // What the box shows: schedule_, unless a generation failed on its page after replacing it;
+    // then the schedule from before. Printing and the exports read this one.
+    std::shared_ptr<const trz::GeneratedSchedule> shownSchedule_;
+    std::unique_ptr<ExportSeam> ownExportSeam_;
+    std::unique_ptr<ExportCommands> exports_;
+    ScheduleActions* scheduleActions_ = nullptr;
     AboutWindow* aboutWindow_ = nullptr;
 };
 

@@ -91,4 +91,28 @@ QString loadFailedText(const QString& fileName, const trz::LoadResult& result) {
     return text + QStringLiteral("\nСписок команд не изменён.");
 }
 
+QString nameLineRefusedText(const trz::NameLineRefusal& refusal, const QString& source) {
+    const QString code =
+        QStringLiteral("U+%1").arg(uint(refusal.character), 4, 16, QLatin1Char('0')).toUpper();
+    QString text =
+        refusal.reason == trz::NameLineRefusal::Reason::ControlCharacter
+            ? QStringLiteral(
+                  "Строка %1: управляющий символ %2 не может входить в название команды.")
+                  .arg(qulonglong(refusal.line))
+                  .arg(code)
+            : QStringLiteral(
+                  "Строка %1: символ «%2» (%3) нельзя записать в кодировке Windows-1251.")
+                  .arg(qulonglong(refusal.line))
+                  .arg(QString::fromUcs4(&refusal.character, 1), code);
+    if (!source.isEmpty()) text = QStringLiteral("Файл \"%1\". ").arg(source) + text;
+    return text + QStringLiteral("\nНичего не вставлено.");
+}
+
+QString readFailedText(const trz::Status& status) {
+    QString reason = QString::fromLocal8Bit(status.reason().c_str());
+    if (!reason.endsWith(u'.')) reason += u'.';
+    return QStringLiteral("Не удалось прочитать файл \"%1\". %2")
+        .arg(fromPath(status.path()), reason);
+}
+
 }  // namespace trz

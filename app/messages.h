@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "support/namelines.h"
 #include "support/status.h"
 #include "teamfile/loadresult.h"
 
@@ -20,5 +21,11 @@ QString fileErrorText(const trz::Status& status);
 
 // A team list that could not be loaded: which file, and why, in the user's language.
 QString loadFailedText(const QString& fileName, const trz::LoadResult& result);
+
+// A pasted or dropped line that cannot be a team name: which line and why, in Russian; source
+// (a dropped file's name) leads when given. Nothing was pasted.
+QString nameLineRefusedText(const trz::NameLineRefusal& refusal, const QString& source = {});
+// A dropped file that could not be read.
+QString readFailedText(const trz::Status& status);
 
 }  // namespace trz

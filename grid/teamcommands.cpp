@@ -2,6 +2,8 @@
 
 #include "sortgrid.h"
 
+#include <climits>
+
 namespace trz {
 
 void addTeamRow(SortGrid& grid) {
@@ -25,6 +27,26 @@ void deleteRow(SortGrid& grid, int row) {
     } else if (n == 2 && row == 1) {
         grid.setCell(0, 1, std::string());
     }
+}
+
+bool pasteNames(SortGrid& grid, int firstRow, std::vector<std::string> names) {
+    if (names.empty() || firstRow < 0 || names.size() > std::size_t(INT_MAX - firstRow)) {
+        return false;
+    }
+    const int end = firstRow + int(names.size());
+    // Rows past the count are written quietly; the one count change announces them.
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        grid.setCell(0, firstRow + int(i), std::move(names[i]));
+    }
+    if (end > grid.rowCount()) grid.setRowCount(end);
+    return true;
+}
+
+int lastNamedRow(const SortGrid& grid) {
+    for (int row = grid.rowCount() - 1; row >= 1; --row) {
+        if (!grid.cell(0, row).empty()) return row;
+    }
+    return 0;
 }
 
 }  // namespace trz

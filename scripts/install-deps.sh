@@ -19,7 +19,7 @@ full_packages=(
   xvfb xauth x11-utils imagemagick
   hyperfine time
   dpkg-dev file binutils desktop-file-utils appstream man-db groff-base libxml2-utils
-  shared-mime-info python3 python3-icalendar
+  shared-mime-info python3 python3-icalendar poppler-utils
 )
 
 packages=("${run_packages[@]}")

@@ -278,6 +278,10 @@ void ScheduleView::contextMenuEvent(QContextMenuEvent* event) {
         menu.addAction(QStringLiteral("Выделить все"), this, &ScheduleView::selectAll);
     allAction->setShortcut(QKeySequence::SelectAll);
     allAction->setEnabled(source_->lineCount() != 0);
+    if (!contextActions_.isEmpty()) {
+        menu.addSeparator();
+        menu.addActions(contextActions_);
+    }
     menu.exec(event->globalPos());
 }
 

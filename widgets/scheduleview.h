@@ -51,6 +51,11 @@ public:
     // Puts the selected text on the clipboard; without a selection nothing happens.
     void copy();
 
+    // Actions the context menu shows below copy and select all (the window's print and export
+    // commands); the view neither owns nor triggers them itself.
+    void setContextActions(QList<QAction*> actions) { contextActions_ = std::move(actions); }
+    const QList<QAction*>& contextActions() const { return contextActions_; }
+
     std::size_t firstVisibleLine() const;
     void scrollToLine(std::size_t line);
     // Where a line is drawn in the viewport; empty when it is not on screen.
@@ -89,6 +94,7 @@ private:
     bool selecting_ = false;
     mutable ListingPage page_;
     mutable bool pageStale_ = true;
+    QList<QAction*> contextActions_;
 };
 
 }  // namespace trz

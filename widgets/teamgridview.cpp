@@ -165,6 +165,11 @@ QWidget* TeamGridView::openEditor() const {
 
 void TeamGridView::keyPressEvent(QKeyEvent* event) {
     if (!isEditing() && currentIndex().isValid()) {
+        if (event->matches(QKeySequence::Paste)) {
+            emit pasteRequested();
+            event->accept();
+            return;
+        }
         if (isEnter(*event)) {
             edit(currentIndex());
             event->accept();

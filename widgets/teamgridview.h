@@ -66,6 +66,9 @@ signals:
     // A typed or pasted character was refused: Windows-1251 cannot hold it, or it is a control
     // character.
     void characterRefused(const QString& character);
+    // Ctrl+V (the platform's paste key) with no editor open: the window pastes the clipboard's
+    // lines as names from the current row down.
+    void pasteRequested();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

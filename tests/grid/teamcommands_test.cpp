@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "grid/sortgrid.h"
 #include "tests/grid/gridtesthelpers.h"
 
@@ -104,6 +106,45 @@ TEST_F(TeamCommandsTest, deleteRow_outsideTheTeamRowsDoesNothing) {
     deleteSelectedTeam(single);
     deleteRow(single, 1);
     EXPECT_EQ(firstColumn(single), Rows{"Header"});
+}
+
+TEST_F(TeamCommandsTest, pasteNames_overwritesFromTheRowAndAddsRowsOnce) {
+    const struct {
+        const char* what;
+        Rows teams;
+        int firstRow;
+        Rows names;
+        Rows column;  // header row first
+        int sizeChanges;
+    } cases[] = {
+        {"into the middle", {"A", "B", "C"}, 2, {"x"}, {"", "A", "x", "C"}, 0},
+        {"over the end", {"A", "B"}, 2, {"x", "y", "z"}, {"", "A", "x", "y", "z"}, 1},
+        {"below the last row", {"A"}, 2, {"x", "y"}, {"", "A", "x", "y"}, 1},
+        {"empty names too", {"A", "B"}, 1, {"", "y"}, {"", "", "y"}, 0},
+    };
+    for (const auto& c : cases) {
+        useTeams(c.teams, 1);
+        EXPECT_TRUE(pasteNames(grid, c.firstRow, c.names)) << c.what;
+        EXPECT_EQ(firstColumn(grid), c.column) << c.what;
+        EXPECT_EQ(observer.sizeChanges, c.sizeChanges) << c.what;
+    }
+}
+
+TEST_F(TeamCommandsTest, pasteNames_refusesWhatItCannotPlace) {
+    useTeams({"A", "B"}, 1);
+    EXPECT_FALSE(pasteNames(grid, 1, {}));
+    EXPECT_FALSE(pasteNames(grid, -1, {"x"}));
+    EXPECT_FALSE(pasteNames(grid, INT_MAX, {"x", "y"}));
+    EXPECT_EQ(firstColumn(grid), (Rows{"", "A", "B"}));
+    EXPECT_EQ(observer.sizeChanges, 0);
+    EXPECT_TRUE(observer.cellChanges.empty());
+}
+
+TEST_F(TeamCommandsTest, lastNamedRow_skipsEmptyNamesAtTheEnd) {
+    useTeams({"", "", ""}, 1);
+    EXPECT_EQ(lastNamedRow(grid), 0);
+    useTeams({"A", "", "C", "", ""}, 1);
+    EXPECT_EQ(lastNamedRow(grid), 3);
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "schedule/exportoptions.h"
+
+class QPrinter;
+
+namespace trz {
+
+// The print and calendar dialogs, behind one interface so tests answer them in advance (the
+// file dialogs and message boxes go through DialogSeam).
+class ExportSeam {
+public:
+    virtual ~ExportSeam() = default;
+
+    // Asks when the tours take place, starting from initial; nothing when cancelled. The answer
+    // has a start date.
+    virtual std::optional<ExportOptions> askCalendarOptions(const ExportOptions& initial) = 0;
+    // Lets the user print: render paints the pages onto the printer it is given, as often as
+    // the dialog needs (a preview repaints). Returns whether anything was sent to a printer.
+    virtual bool print(const std::function<void(QPrinter&)>& render) = 0;
+};
+
+}  // namespace trz

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+class QAction;
+class QWidget;
+
+namespace trz {
+
+// The listing box's print and export commands as actions, for its context menu. They start
+// disabled: the window enables them once a schedule has been generated. Print also answers
+// Ctrl+P anywhere in the window.
+class ScheduleActions : public QObject {
+    Q_OBJECT
+
+public:
+    // The actions belong to window; Ctrl+P is added to it.
+    explicit ScheduleActions(QWidget* window);
+
+    QAction* printAction() const { return print_; }
+    QAction* pdfAction() const { return pdf_; }
+    QAction* calendarAction() const { return calendar_; }
+    QAction* csvAction() const { return csv_; }
+    QAction* jsonAction() const { return json_; }
+    // In menu order.
+    QList<QAction*> actions() const { return {print_, pdf_, calendar_, csv_, json_}; }
+
+    void setAvailable(bool available);
+
+private:
+    QAction* print_;
+    QAction* pdf_;
+    QAction* calendar_;
+    QAction* csv_;
+    QAction* json_;
+};
+
+}  // namespace trz

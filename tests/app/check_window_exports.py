@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""Reads an export the main window wrote back with real parsers (csv, json, python3-icalendar)
+and checks it against the team names.
+Usage: check_window_exports.py csv|json FILE NAMES ROUNDS
+       check_window_exports.py ics FILE NAMES ROUNDS FIRST_DAY HH:MM MINUTES EVERY_DAYS VENUE
+NAMES is a UTF-8 file of the team names, one a line. Exits non-zero with the reason."""
+
+import collections
+import csv
+import datetime
+import itertools
+import json
+import sys
+
+import icalendar
+
+EN_DASH = ' \u2013 '
+
+
+def fail(message):
+    sys.exit(message)
+
+
+def check_pairs(games, names, rounds):
+    """Every pairing of two names exactly once a round, nothing else."""
+    expected = {frozenset(p) for p in itertools.combinations(names, 2)}
+    per_round = collections.defaultdict(list)
+    for round_number, first, second in games:
+        if first not in names or second not in names:
+            fail(f'unknown name in game {first!r} - {second!r}')
+        per_round[round_number].append(frozenset((first, second)))
+    if sorted(per_round) != list(range(1, rounds + 1)):
+        fail(f'rounds {sorted(per_round)}, expected {rounds}')
+    for number, pairs in per_round.items():
+        if len(pairs) != len(expected) or set(pairs) != expected:
+            fail(f'round {number}: {len(pairs)} games, {len(set(pairs))} pairings, '
+                 f'expected {len(expected)}')
+
+
+def check_csv(path, names, rounds):
+    with open(path, newline='', encoding='utf-8') as file:
+        rows = list(csv.reader(file))
+    if rows[0] != ['round', 'tour', 'game', 'date', 'first', 'second']:
+        fail(f'header {rows[0]}')
+    if any(row[3] for row in rows[1:]):
+        fail('a date where none was asked for')
+    check_pairs([(int(r[0]), r[4], r[5]) for r in rows[1:]], names, rounds)
+    return len(rows) - 1
+
+
+def check_json(path, names, rounds):
+    with open(path, encoding='utf-8') as file:
+        document = json.load(file)
+    if document['rounds'] != rounds:
+        fail(f'rounds {document["rounds"]}')
+    games = [(t['round'], g['first'], g['second']) for t in document['tours'] for g in t['games']]
+    check_pairs(games, names, rounds)
+    return len(games)
+
+
+def check_ics(path, names, rounds, first_day, start, minutes, every, venue):
+    with open(path, 'rb') as file:
+        calendar = icalendar.Calendar.from_ical(file.read())
+    events = list(calendar.walk('VEVENT'))
+    games = []
+    days = set()
+    first = datetime.datetime.combine(datetime.date.fromisoformat(first_day),
+                                      datetime.time.fromisoformat(start))
+    for event in events:
+        summary = str(event['SUMMARY'])
+        if summary.count(EN_DASH) != 1:
+            fail(f'summary {summary!r}')
+        home, away = summary.split(EN_DASH)
+        description = str(event['DESCRIPTION'])
+        round_number = int(description.split(',')[0].split()[1])
+        games.append((round_number, home, away))
+        begin = event['DTSTART'].dt
+        if event['DTEND'].dt - begin != datetime.timedelta(minutes=minutes):
+            fail(f'length {event["DTEND"].dt - begin}')
+        if (begin - first).days % every or (begin - first).seconds:
+            fail(f'start {begin} off the tour days from {first}')
+        days.add(begin)
+        if str(event.get('LOCATION', '')) != venue:
+            fail(f'location {event.get("LOCATION")!r}, expected {venue!r}')
+    if min(days) != first:
+        fail(f'first start {min(days)}, expected {first}')
+    uids = {str(e['UID']) for e in events}
+    if len(uids) != len(events):
+        fail('UIDs repeat')
+    check_pairs(games, names, rounds)
+    return len(events)
+
+
+def main():
+    kind, path, names_path, rounds = sys.argv[1:5]
+    with open(names_path, encoding='utf-8') as file:
+        names = file.read().split('\n')[:-1]
+    if kind == 'csv':
+        count = check_csv(path, names, int(rounds))
+    elif kind == 'json':
+        count = check_json(path, names, int(rounds))
+    elif kind == 'ics':
+        day, start, minutes, every, venue = sys.argv[5:10]
+        count = check_ics(path, names, int(rounds), day, start, int(minutes), int(every), venue)
+    else:
+        fail(f'unknown kind {kind}')
+    print(count)
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,281 @@
+// Names into the team grid: Ctrl+V on the grid and files dropped on the window, on the real
+// window under the offscreen platform.
+#include <QClipboard>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "app/mainwindow.h"
+#include "app/programwindows.h"
+#include "grid/sortgrid.h"
+#include "widgets/ansi.h"
+#include "widgets/scripteddialogseam.h"
+#include "widgets/teamgridview.h"
+
+using namespace trz;
+
+namespace {
+
+// The three-team team list: Спартак, ЦСКА, "Динамо Москва" in Windows-1251.
+const QByteArray kThreeTeams =
+    "GenerelSettings,0\r\n"
+    "FontColSettings,\"clBlack,0,0,0,clBlack\"\r\n"
+    "FontRowSettings,\"clBlack,0,0,0,clBlack\",\"clBlack,0,0,0,clBlack\",\"clBlack,0,0,0,clBlack\","
+    "\"clBlack,0,0,0,clBlack\"\r\n"
+    "UserSettings\r\n"
+    "623,427,293,209,151\r\n"
+    "\"\"\r\n"
+    "\xD1\xEF\xE0\xF0\xF2\xE0\xEA\r\n"
+    "\xD6\xD1\xCA\xC0\r\n"
+    "\"\xC4\xE8\xED\xE0\xEC\xEE \xCC\xEE\xF1\xEA\xE2\xE0\"\r\n";
+
+}  // namespace
+
+class TestNamesIn : public QObject {
+    Q_OBJECT
+
+private:
+    MainWindow& form() { return windows_->mainWindow(); }
+    SortGrid& grid() { return form().teamGrid(); }
+    TeamGridView* gridView() { return form().findChild<TeamGridView*>("Teams"); }
+    // Column 0 of the team rows, decoded.
+    QStringList names() {
+        QStringList list;
+        for (int row = 1; row < grid().rowCount(); ++row) {
+            list.append(ansi::fromAnsi(grid().cell(0, row)));
+        }
+        return list;
+    }
+    void setTeams(const QStringList& teams) {
+        grid().setRowCount(int(teams.size()) + 1);
+        for (int i = 0; i < teams.size(); ++i) {
+            grid().setCell(0, i + 1, ansi::toAnsi(teams[i]).value());
+        }
+    }
+    QString writeFile(const QString& name, const QByteArray& bytes) {
+        const QString path = dir_->filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return {};
+        return path;
+    }
+    // Drags the files onto the window and drops them there, as the window system does.
+    bool drop(const QStringList& paths) {
+        QMimeData mime;
+        QList<QUrl> urls;
+        for (const QString& path : paths) urls.append(QUrl::fromLocalFile(path));
+        mime.setUrls(urls);
+        const QPointF place(150, 150);
+        QDragEnterEvent enter(place.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(&form(), &enter);
+        if (!enter.isAccepted()) return false;
+        QDropEvent dropEvent(place, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&form(), &dropEvent);
+        return dropEvent.isAccepted();
+    }
+    void pressPaste() { QTest::keyClick(gridView(), Qt::Key_V, Qt::ControlModifier); }
+
+    std::unique_ptr<ScriptedDialogSeam> seam_;
+    std::unique_ptr<ProgramWindows> windows_;
+    std::unique_ptr<QTemporaryDir> dir_;
+
+private slots:
+    void init();
+    void cleanup();
+    void paste_writesOneNameARowFromTheCurrentRow_data();
+    void paste_writesOneNameARowFromTheCurrentRow();
+    void paste_refusedLineChangesNothingAndSaysWhichLine_data();
+    void paste_refusedLineChangesNothingAndSaysWhichLine();
+    void paste_insideAnOpenEditorStaysInTheEditor();
+    void drop_teamListLoadsIt();
+    void drop_textFilesGoBelowTheLastNamedRow_data();
+    void drop_textFilesGoBelowTheLastNamedRow();
+    void drop_severalFilesGoInTheirOrder();
+    void drop_refusedOrUnreadableFileChangesNothing();
+    void drop_refusesWhatIsNotALocalFile();
+};
+
+void TestNamesIn::init() {
+    seam_ = std::make_unique<ScriptedDialogSeam>();
+    windows_ = std::make_unique<ProgramWindows>(*seam_);
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    windows_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form()));
+    gridView()->setFocus();
+}
+
+void TestNamesIn::cleanup() {
+    QCOMPARE(seam_->unanswered(), 0);
+    windows_.reset();
+    seam_.reset();
+    dir_.reset();
+}
+
+void TestNamesIn::paste_writesOneNameARowFromTheCurrentRow_data() {
+    QTest::addColumn<QStringList>("teams");
+    QTest::addColumn<int>("currentRow");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList four = {"A", "B", "C", "D"};
+    QTest::newRow("spreadsheet column") << QStringList{""} << 1 << "Зенит\nЦСКА\nСпартак\n"
+                                        << QStringList{"Зенит", "ЦСКА", "Спартак"};
+    QTest::newRow("TSV rows keep the first cell") << four << 2 << "X\t1\t2\nY\t3\t4\n"
+                                                  << QStringList{"A", "X", "Y", "D"};
+    QTest::newRow("CRLF lines over the end add rows") << four << 3 << "X\r\nY\r\nZ\r\n"
+                                                      << QStringList{"A", "B", "X", "Y", "Z"};
+    QTest::newRow("trailing blank lines dropped") << four << 1 << "X\n\n   \n\n"
+                                                  << QStringList{"X", "B", "C", "D"};
+    QTest::newRow("single line into the current row")
+        << four << 4 << "«Ёлки» №1" << QStringList{"A", "B", "C", "«Ёлки» №1"};
+    QTest::newRow("inner blank line empties a row")
+        << four << 1 << "X\n\nZ" << QStringList{"X", "", "Z", "D"};
+}
+
+void TestNamesIn::paste_writesOneNameARowFromTheCurrentRow() {
+    QFETCH(QStringList, teams);
+    QFETCH(int, currentRow);
+    QFETCH(QString, clipboard);
+    QFETCH(QStringList, expected);
+    setTeams(teams);
+    QVERIFY(grid().moveCurrentCell(0, currentRow));
+    QGuiApplication::clipboard()->setText(clipboard);
+    pressPaste();
+    QCOMPARE(names(), expected);
+    QVERIFY(seam_->errors().isEmpty());
+    QVERIFY(!gridView()->isEditing());
+    // The view shows what the grid holds (its rows start below the header row).
+    const QModelIndex last = gridView()->model()->index(int(expected.size()) - 1, 0);
+    QCOMPARE(last.data().toString(), expected.last());
+}
+
+void TestNamesIn::paste_refusedLineChangesNothingAndSaysWhichLine_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("check mark on line 3") << "X\nY\nok ✓\nZ"
+                                          << "Строка 3"
+                                          << "«✓» (U+2713)";
+    QTest::newRow("bell on line 2") << "X\nY\a"
+                                    << "Строка 2"
+                                    << "U+0007";
+    QTest::newRow("emoji in a TSV row")
+        << QString::fromUtf8("X\t1\n\xF0\x9F\x98\x80\t2") << "Строка 2"
+        << "U+1F600";
+}
+
+void TestNamesIn::paste_refusedLineChangesNothingAndSaysWhichLine() {
+    QFETCH(QString, clipboard);
+    QFETCH(QString, line);
+    QFETCH(QString, detail);
+    setTeams({"A", "B"});
+    QGuiApplication::clipboard()->setText(clipboard);
+    pressPaste();
+    QCOMPARE(names(), (QStringList{"A", "B"}));
+    QCOMPARE(seam_->errors().size(), 1);
+    const QString error = seam_->errors()[0];
+    QVERIFY2(error.startsWith(line + u':'), qPrintable(error));
+    QVERIFY2(error.contains(detail), qPrintable(error));
+    QVERIFY2(error.endsWith(QStringLiteral("Ничего не вставлено.")), qPrintable(error));
+}
+
+void TestNamesIn::paste_insideAnOpenEditorStaysInTheEditor() {
+    setTeams({"A", "B"});
+    QTest::keyClick(gridView(), Qt::Key_Return);  // opens the editor on "A"
+    auto* editor = gridView()->findChild<QLineEdit*>();
+    QVERIFY(editor && editor->isVisible());
+    editor->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("X\nY\nZ"));
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(editor->text(), QStringLiteral("X"));  // the editor keeps the first line
+    QCOMPARE(grid().rowCount(), 3);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(names(), (QStringList{"X", "B"}));
+}
+
+void TestNamesIn::drop_teamListLoadsIt() {
+    setTeams({"A"});
+    const QString path = writeFile(QStringLiteral("three.TRZ"), kThreeTeams);
+    QVERIFY(drop({path}));
+    // Exactly as "Загрузить список" loads it, sorted as the file's settings say.
+    QCOMPARE(names(), (QStringList{"Динамо Москва", "Спартак", "ЦСКА"}));
+    QVERIFY(seam_->errors().isEmpty());
+    QVERIFY(seam_->requests().empty());  // no dialog: the file is the answer
+}
+
+void TestNamesIn::drop_textFilesGoBelowTheLastNamedRow_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList before = {"A", "B"};
+    QTest::newRow("UTF-8 with BOM, CRLF") << QByteArray(
+                                                 "\xEF\xBB\xBF\xD0\x97\xD0\xB5\xD0\xBD\xD0"
+                                                 "\xB8\xD1\x82\r\nX\r\n")
+                                          << QStringList{"A", "B", "Зенит", "X"};
+    QTest::newRow("UTF-8 without BOM")
+        << QByteArray("\xD0\xA6\xD0\xA1\xD0\x9A\xD0\x90\n\n") << QStringList{"A", "B", "ЦСКА"};
+    QTest::newRow("Windows-1251") << QByteArray("\xD1\xEF\xE0\xF0\xF2\xE0\xEA\r\n\xB9\x31\r\n")
+                                  << QStringList{"A", "B", "Спартак", "№1"};
+    QTest::newRow("spreadsheet TSV")
+        << QByteArray("X\t1\nY\t2\n") << QStringList{"A", "B", "X", "Y"};
+}
+
+void TestNamesIn::drop_textFilesGoBelowTheLastNamedRow() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, expected);
+    // Two empty rows below the names: the dropped names fill them first.
+    setTeams({"A", "B", "", ""});
+    QVERIFY(drop({writeFile(QStringLiteral("names.txt"), bytes)}));
+    QStringList got = names();
+    while (got.size() > expected.size() && got.last().isEmpty()) got.removeLast();
+    QCOMPARE(got, expected);
+    QVERIFY(seam_->errors().isEmpty());
+}
+
+void TestNamesIn::drop_severalFilesGoInTheirOrder() {
+    setTeams({"A"});
+    const QString first = writeFile(QStringLiteral("first.txt"), "X\nY\n");
+    const QString second = writeFile(QStringLiteral("second.csv"), "Z\n");
+    QVERIFY(drop({first, second}));
+    QCOMPARE(names(), (QStringList{"A", "X", "Y", "Z"}));
+}
+
+void TestNamesIn::drop_refusedOrUnreadableFileChangesNothing() {
+    setTeams({"A", "B"});
+    // A control character on line 2 of a Windows-1251 file (invalid UTF-8, so not UTF-8).
+    const QString bad = writeFile(QStringLiteral("bad.txt"), "\xC0\r\n\x01\xC1\r\nC\r\n");
+    QVERIFY(drop({bad}));
+    QCOMPARE(names(), (QStringList{"A", "B"}));
+    QCOMPARE(seam_->errors().size(), 1);
+    QVERIFY2(seam_->errors()[0].startsWith(
+                 QStringLiteral("Файл \"bad.txt\". Строка 2: управляющий символ U+0001")),
+             qPrintable(seam_->errors()[0]));
+
+    // A folder cannot be read as a text.
+    QVERIFY(drop({dir_->path()}));
+    QCOMPARE(names(), (QStringList{"A", "B"}));
+    QCOMPARE(seam_->errors().size(), 2);
+    QVERIFY2(seam_->errors()[1].startsWith(
+                 QStringLiteral("Не удалось прочитать файл \"%1\".").arg(dir_->path())),
+             qPrintable(seam_->errors()[1]));
+}
+
+void TestNamesIn::drop_refusesWhatIsNotALocalFile() {
+    QMimeData mime;
+    mime.setUrls({QUrl(QStringLiteral("https://example.org/teams.txt"))});
+    QDragEnterEvent enter(QPoint(150, 150), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form(), &enter);
+    QVERIFY(!enter.isAccepted());
+    QMimeData text;
+    text.setText(QStringLiteral("X\nY"));
+    QDragEnterEvent textEnter(QPoint(150, 150), Qt::CopyAction, &text, Qt::LeftButton,
+                              Qt::NoModifier);
+    QApplication::sendEvent(&form(), &textEnter);
+    QVERIFY(!textEnter.isAccepted());
+}
+
+QTEST_MAIN(TestNamesIn)
+#include "namesin_test.moc"
