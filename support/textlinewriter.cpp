@@ -23,6 +23,7 @@ void TextLineWriter::appendJoined(std::initializer_list<std::string_view> pieces
     if (size > capacity_ - used_) makeRoom(size);
     char* at = buffer_.get() + used_;
     for (std::string_view piece : pieces) {
+        if (piece.empty()) continue;  // an empty view may carry no address at all
         std::memcpy(at, piece.data(), piece.size());
         at += piece.size();
     }

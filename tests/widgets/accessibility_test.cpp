@@ -324,6 +324,10 @@ private slots:
             table->cellAt(0, 0)->tableCellInterface()->columnHeaderCells();
         QCOMPARE(headers.size(), 1);
         QCOMPARE(headers.first()->text(QAccessible::Name), u"Команды"_qs);
+        // The header cells come back unowned; the accessibility cache takes them and frees them.
+        for (QAccessibleInterface* header : headers) {
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(header));
+        }
 
         grid.grid().setCell(0, 2, "\xC7\xE5\xED\xE8\xF2");  // a change reaches the reader
         QCOMPARE(table->cellAt(1, 0)->text(QAccessible::Name), u"Зенит"_qs);
