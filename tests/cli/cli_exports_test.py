@@ -20,20 +20,12 @@ import icalendar
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'testing'))
-from roundrobincheck import EN_DASH, RoundRobinAssertions  # noqa: E402
+from exportcheck import EN_DASH, SEPARATORS_AND_MARKUP, RoundRobinAssertions  # noqa: E402
 
 CLI = None
 
 # Names that break naive writers: the separators and quotes of each format, markup, Cyrillic.
-HOSTILE = [
-    'Comma, Team',
-    'Quote "Q" Team',
-    'Semi;colon',
-    'Back\\slash\\',
-    '<b>Bold</b> & co',
-    'Динамо Москва',
-    '«Ёлки» №1',
-]
+HOSTILE = SEPARATORS_AND_MARKUP + ['«Ёлки» №1']
 UTF8 = {'LC_ALL': 'C.UTF-8'}
 ANSI = {'LC_ALL': 'C'}
 

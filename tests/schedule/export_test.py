@@ -16,20 +16,14 @@ import icalendar
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'testing'))
-from roundrobincheck import EN_DASH, RoundRobinAssertions  # noqa: E402
+from exportcheck import EN_DASH, SEPARATORS_AND_MARKUP, RoundRobinAssertions  # noqa: E402
 
 TOOL = None
 
 # Names that break naive writers: separators and quotes of each format, markup, Cyrillic (held
 # as Windows-1251 inside), a tab, blanks at the ends, an empty name, and names whose multi-byte
 # characters fall on the 75-octet fold of "SUMMARY:" lines.
-HOSTILE = [
-    'Comma, Team',
-    'Quote "Q" Team',
-    'Semi;colon',
-    'Back\\slash\\',
-    '<b>Bold</b> & co',
-    'Динамо Москва',
+HOSTILE = SEPARATORS_AND_MARKUP + [
     '«Ёлки» — №1',
     'Tab\there',
     '  padded  ',

@@ -1,9 +1,19 @@
-"""What the export tests in Python share: the en dash of a calendar's game, and the check that
-games make a round robin."""
+"""What the export tests in Python share: names that break naive writers, the en dash of a
+calendar's game, and the check that games make a round robin."""
 
 import itertools
 
 EN_DASH = '\u2013'
+
+# The separators and quotes of each format, markup, Cyrillic.
+SEPARATORS_AND_MARKUP = [
+    'Comma, Team',
+    'Quote "Q" Team',
+    'Semi;colon',
+    'Back\\slash\\',
+    '<b>Bold</b> & co',
+    'Динамо Москва',
+]
 
 
 def pairings(n):
