@@ -280,11 +280,12 @@ void MainWindow::dropFile(const QString& fileName) {
         openTeamList(fileName);
         return;
     }
-    std::string bytes;
-    if (const trz::Status status = trz::readFile(toPath(fileName), bytes); !status.ok()) {
-        seam_.showError(readFailedText(status));
+    const trz::ReadResult<std::string> read = trz::readFile(toPath(fileName));
+    if (!read.ok()) {
+        seam_.showError(readFailedText(read.status));
         return;
     }
+    const std::string& bytes = read.value;
     const QString text =
         decodeDroppedText(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
     pasteTeamNames(teamGrid(), trz::lastNamedRow(teamGrid()) + 1, text, seam_,

@@ -127,8 +127,10 @@ int runCli(const CliOptions& options, std::istream& in, std::ostream& out, std::
     if (options.input == "-") {
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         if (in.bad()) return fail(err, "cannot read standard input");
-    } else if (Status status = readFile(options.input, bytes); !status.ok()) {
-        return fail(err, "cannot read '" + status.path() + "': " + status.reason());
+    } else if (ReadResult<std::string> read = readFile(options.input); read.ok()) {
+        bytes = std::move(read.value);
+    } else {
+        return fail(err, "cannot read '" + read.status.path() + "': " + read.status.reason());
     }
 
     const bool teamList = options.format == InputFormat::TeamList ||

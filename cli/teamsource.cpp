@@ -131,8 +131,9 @@ TeamSource readTeamListNames(std::string_view bytes) {
     // The content alone: no window to place, no screen to fit. A list loads when the program
     // would load it on some screen; its team rows are the grid's, sorted as the program sorts them.
     TeamSource source;
-    TeamListContent content;
-    LoadResult result = parseTeamListText(bytes, content);
+    ParsedTeamList parsed = parseTeamListText(bytes);
+    TeamListContent& content = parsed.content;
+    LoadResult result = parsed.result;
     if (result.ok() && !LoadsOnSomeScreen(content.geometry)) result = content.geometry.placeProblem;
     if (!result.ok()) {
         source.error = "not a team list: " + result.message();

@@ -200,12 +200,13 @@ Status writeStringList(const std::string& path, const StringList& lines) {
     return writeFileAtomically(path, lines.toText());
 }
 
-Status readFile(const std::string& path, std::string& bytes) {
+ReadResult<std::string> readFile(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return Status::error(path, systemReason(errno));
+    if (fd < 0) return {Status::error(path, systemReason(errno))};
     // Sized from the file when it has a size; a pipe or a device is read until its end.
     struct stat info {};
-    std::string data;
+    ReadResult<std::string> result;
+    std::string& data = result.value;
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
         data.reserve(std::size_t(info.st_size));
     }
@@ -216,21 +217,19 @@ Status readFile(const std::string& path, std::string& bytes) {
         if (got < 0) {
             const int error = errno;
             ::close(fd);
-            return Status::error(path, systemReason(error));
+            return {Status::error(path, systemReason(error))};
         }
         if (got == 0) break;
         data.append(chunk, std::size_t(got));
     }
     ::close(fd);
-    bytes = std::move(data);
-    return Status::success();
+    return result;
 }
 
-Status readStringList(const std::string& path, StringList& lines) {
-    std::string bytes;
-    Status status = readFile(path, bytes);
-    if (status.ok()) lines = StringList::fromText(bytes);
-    return status;
+ReadResult<StringList> readStringList(const std::string& path) {
+    ReadResult<std::string> read = readFile(path);
+    if (!read.ok()) return {std::move(read.status)};
+    return {Status::success(), StringList::fromText(read.value)};
 }
 
 }  // namespace trz

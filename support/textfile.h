@@ -50,10 +50,19 @@ Status writeFileAtomically(const std::string& path, std::string_view bytes);
 // Writes the lines as text, each followed by CR LF, no byte-order mark; empty list, empty file.
 Status writeStringList(const std::string& path, const StringList& lines);
 
-// Reads the whole file into bytes.
-Status readFile(const std::string& path, std::string& bytes);
+// What a read gives: the status and, when it is ok, the value read (empty otherwise).
+template <typename T>
+struct ReadResult {
+    Status status = Status::success();
+    T value{};
+
+    bool ok() const { return status.ok(); }
+};
+
+// Reads the whole file; a pipe or a device is read until its end.
+ReadResult<std::string> readFile(const std::string& path);
 
 // Reads the file and splits it into lines (StringList::fromText).
-Status readStringList(const std::string& path, StringList& lines);
+ReadResult<StringList> readStringList(const std::string& path);
 
 }  // namespace trz

@@ -230,10 +230,12 @@ bool LoadsOnSomeScreen(const TeamListGeometry& geometry) {
     return geometry.placeProblem.ok() || (geometry.width >= 1 && geometry.height >= 1);
 }
 
-LoadResult parseTeamListText(std::string_view bytes, TeamListContent& content) {
+ParsedTeamList parseTeamListText(std::string_view bytes) {
     const std::size_t end = bytes.find('\0');
     if (end != std::string_view::npos) bytes = bytes.substr(0, end);
-    return TeamListParser(bytes, content).parse();
+    ParsedTeamList parsed;
+    parsed.result = TeamListParser(bytes, parsed.content).parse();
+    return parsed;
 }
 
 }  // namespace trz

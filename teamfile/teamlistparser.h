@@ -46,12 +46,21 @@ struct TeamListContent {
     TeamListGeometry geometry;
 };
 
+// A team list text as read: the result and, when it is ok, the content.
+struct ParsedTeamList {
+    LoadResult result = LoadResult::success();
+    TeamListContent content;
+
+    bool ok() const { return result.ok(); }
+};
+
 // Reads and checks the text of a team list, taking nothing from the grid or the screen. A byte 0
 // ends the text; lines split at CR LF, CR or LF, a final line break giving no extra line. The
 // four section lines are each recognised once, at the top of the remaining lines, in their fixed
 // order; the first line left is the geometry line and every line after it a row line. On failure
-// content is unspecified and the result names the line and the reason. Memory: the content and
-// nothing more; the text is read in place. Throws std::bad_alloc when the content does not fit.
-LoadResult parseTeamListText(std::string_view bytes, TeamListContent& content);
+// the content is unspecified and the result names the line and the reason. Memory: the content
+// and nothing more; the text is read in place. Throws std::bad_alloc when the content does not
+// fit.
+ParsedTeamList parseTeamListText(std::string_view bytes);
 
 }  // namespace trz

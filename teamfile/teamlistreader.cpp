@@ -126,11 +126,13 @@ LoadResult applyTeamListContent(TeamListContent& content, SortGrid& grid, Window
 
 LoadResult applyTeamListText(std::string_view bytes, SortGrid& grid, WindowGeometry& window) {
     // Checked in full first: a file that is not a team list leaves the user's grid alone.
-    TeamListContent content;
-    const LoadResult result =
-        outOfMemoryAsResult([&] { return parseTeamListText(bytes, content); });
+    ParsedTeamList parsed;
+    const LoadResult result = outOfMemoryAsResult([&] {
+        parsed = parseTeamListText(bytes);
+        return parsed.result;
+    });
     if (!result.ok()) return result;
-    return applyTeamListContent(content, grid, window);
+    return applyTeamListContent(parsed.content, grid, window);
 }
 
 LoadResult applyTeamListLines(const StringList& lines, SortGrid& grid, WindowGeometry& window) {
@@ -138,15 +140,14 @@ LoadResult applyTeamListLines(const StringList& lines, SortGrid& grid, WindowGeo
 }
 
 LoadResult loadTeamList(const std::string& path, SortGrid& grid, WindowGeometry& window) {
-    std::string bytes;
-    Status status = Status::success();
+    ReadResult<std::string> file;
     const LoadResult read = outOfMemoryAsResult([&] {
-        status = readFile(path, bytes);
+        file = readFile(path);
         return LoadResult::success();
     });
     if (!read.ok()) return read;
-    if (!status.ok()) return LoadResult::cannotOpen(status.reason());
-    return applyTeamListText(bytes, grid, window);
+    if (!file.ok()) return LoadResult::cannotOpen(file.status.reason());
+    return applyTeamListText(file.value, grid, window);
 }
 
 }  // namespace trz

@@ -12,24 +12,14 @@
 #include "widgets/scheduleview.h"
 #include "widgets/scripteddialogseam.h"
 #include "widgets/teamgridview.h"
+#include "windowtest.h"
 
 using namespace trz;
 
-class TestWindowAccessibility : public QObject {
+class TestWindowAccessibility : public test::WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedDialogSeam> seam_;
-    std::unique_ptr<ProgramWindows> windows_;
-
-    MainWindow& form() { return windows_->mainWindow(); }
     ScheduleView* listingBox() { return form().findChild<ScheduleView*>("Memo1"); }
-    void setTeams(const QStringList& names) {
-        trz::SortGrid& grid = form().teamGrid();
-        grid.setRowCount(int(names.size()) + 1);
-        for (int i = 0; i < names.size(); ++i) {
-            grid.setCell(0, i + 1, trz::ansi::toAnsi(names[i]).value());
-        }
-    }
     void generate() {
         QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn5"), Qt::LeftButton);
     }
@@ -39,16 +29,10 @@ class TestWindowAccessibility : public QObject {
     }
 
 private slots:
-    void init() {
-        seam_ = std::make_unique<ScriptedDialogSeam>();
-        windows_ = std::make_unique<ProgramWindows>(*seam_);
-        windows_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form()));
-    }
+    void init() { QVERIFY(openWindows()); }
     void cleanup() {
         QCOMPARE(seam_->unanswered(), 0);
-        windows_.reset();
-        seam_.reset();
+        closeWindows();
     }
 
     void controls_areNamedByTheirWords_data() {

@@ -28,8 +28,11 @@
 #include "widgets/scheduleview.h"
 #include "widgets/scripteddialogseam.h"
 #include "widgets/teamgridview.h"
+#include "windowtest.h"
 
 using namespace trz;
+using trz::test::kThreeTeams;
+using trz::test::writeAll;
 
 namespace {
 
@@ -39,26 +42,7 @@ QByteArray readAll(const QString& path) {
     return file.readAll();
 }
 
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 const QString kTour1 = QStringLiteral("=== Тур 1 ===");
-
-// The three-team team list: Спартак, ЦСКА, "Динамо Москва" in Windows-1251.
-const QByteArray kThreeTeams =
-    "GenerelSettings,0\r\n"
-    "FontColSettings,\"clBlack,0,0,0,clBlack\"\r\n"
-    "FontRowSettings,\"clBlack,0,0,0,clBlack\",\"clBlack,0,0,0,clBlack\",\"clBlack,0,0,0,clBlack\","
-    "\"clBlack,0,0,0,clBlack\"\r\n"
-    "UserSettings\r\n"
-    "623,427,293,209,151\r\n"
-    "\"\"\r\n"
-    "\xD1\xEF\xE0\xF0\xF2\xE0\xEA\r\n"
-    "\xD6\xD1\xCA\xC0\r\n"
-    "\"\xC4\xE8\xED\xE0\xEC\xEE \xCC\xEE\xF1\xEA\xE2\xE0\"\r\n";
 
 // A team list of one team with the given geometry line.
 QByteArray teamListWithGeometry(const QByteArray& geometry) {
@@ -98,12 +82,10 @@ private:
 
 }  // namespace
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public test::WindowTest {
     Q_OBJECT
 
 private:
-    MainWindow& form() { return windows_->mainWindow(); }
-    trz::SortGrid& grid() { return form().teamGrid(); }
     QStringList listing() const {
         QStringList lines;
         for (std::string_view line :
@@ -112,12 +94,7 @@ private:
         }
         return lines;
     }
-    void setTeams(const QStringList& names);
     QString path(const char* name) const { return dir_->path() + "/" + name; }
-
-    std::unique_ptr<ScriptedDialogSeam> seam_;
-    std::unique_ptr<ProgramWindows> windows_;
-    std::unique_ptr<QTemporaryDir> dir_;
 
 private slots:
     void init();
@@ -161,25 +138,12 @@ private slots:
 };
 
 void TestMainWindow::init() {
-    seam_ = std::make_unique<ScriptedDialogSeam>();
-    windows_ = std::make_unique<ProgramWindows>(*seam_);
-    dir_ = std::make_unique<QTemporaryDir>();
-    windows_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form()));
+    QVERIFY(openWindows());
 }
 
 void TestMainWindow::cleanup() {
     QCOMPARE(seam_->unanswered(), 0);
-    windows_.reset();
-    seam_.reset();
-    dir_.reset();
-}
-
-void TestMainWindow::setTeams(const QStringList& names) {
-    grid().setRowCount(names.size() + 1);
-    for (int i = 0; i < names.size(); ++i) {
-        grid().setCell(0, i + 1, trz::ansi::toAnsi(names[i]).value());
-    }
+    closeWindows();
 }
 
 void TestMainWindow::startUp_showsTheDesignState() {

@@ -9,32 +9,15 @@
 #include "grid/sortgrid.h"
 #include "widgets/colorbutton.h"
 #include "widgets/scripteddialogseam.h"
+#include "windowtest.h"
 
 using namespace trz;
+using trz::test::writeAll;
 
 using trz::ProgramCommandLine;
 using Action = trz::ProgramCommandLine::Action;
 
 namespace {
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-// Спартак, ЦСКА, "Динамо Москва" in Windows-1251, with a window place and size.
-const QByteArray kTeamList =
-    "GenerelSettings,0\r\n"
-    "FontColSettings,\"clBlack,0,0,0,clBlack\"\r\n"
-    "FontRowSettings,\"clBlack,0,0,0,clBlack\",\"clBlack,0,0,0,clBlack\",\"clBlack,0,0,0,clBlack\","
-    "\"clBlack,0,0,0,clBlack\"\r\n"
-    "UserSettings\r\n"
-    "623,427,293,209,151\r\n"
-    "\"\"\r\n"
-    "\xD1\xEF\xE0\xF0\xF2\xE0\xEA\r\n"
-    "\xD6\xD1\xCA\xC0\r\n"
-    "\"\xC4\xE8\xED\xE0\xEC\xEE \xCC\xEE\xF1\xEA\xE2\xE0\"\r\n";
 
 // One program's windows with their scripted seam.
 struct Program {
@@ -141,7 +124,7 @@ void TestCommandLine::parse() {
 void TestCommandLine::teamList_loadsAsTheOpenCommandDoes() {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("cup.trz"));
-    writeAll(file, kTeamList);
+    writeAll(file, test::kThreeTeams);
 
     Program byDialog;
     byDialog.windows.show();

@@ -25,6 +25,7 @@
 #include "widgets/scheduleview.h"
 #include "widgets/scripteddialogseam.h"
 #include "widgets/teamgridview.h"
+#include "windowtest.h"
 
 using namespace trz;
 
@@ -55,21 +56,13 @@ QString pdfText(const QString& pdf, bool layout = true) {
 
 }  // namespace
 
-class TestScheduleExports : public QObject {
+class TestScheduleExports : public test::WindowTest {
     Q_OBJECT
 
 private:
-    MainWindow& form() { return windows_->mainWindow(); }
     ScheduleView* box() { return form().findChild<ScheduleView*>("Memo1"); }
     QAction* action(const char* name) { return form().findChild<QAction*>(name); }
     QString path(const QString& name) const { return dir_->filePath(name); }
-    void setTeams(const QStringList& teams) {
-        SortGrid& grid = form().teamGrid();
-        grid.setRowCount(int(teams.size()) + 1);
-        for (int i = 0; i < teams.size(); ++i) {
-            grid.setCell(0, i + 1, ansi::toAnsi(teams[i]).value());
-        }
-    }
     void generate(bool twoRounds) {
         form().findChild<CrossCheckBox*>("DvaKruga")->setChecked(twoRounds);
         form().findChild<ColorButton*>("ColorBtn5")->click();
@@ -110,10 +103,7 @@ private:
         return texts;
     }
 
-    std::unique_ptr<ScriptedDialogSeam> seam_;
     std::unique_ptr<test::ScriptedExportSeam> exportSeam_;
-    std::unique_ptr<ProgramWindows> windows_;
-    std::unique_ptr<QTemporaryDir> dir_;
 
 private slots:
     void init();
@@ -134,23 +124,16 @@ private slots:
 };
 
 void TestScheduleExports::init() {
-    seam_ = std::make_unique<ScriptedDialogSeam>();
     exportSeam_ = std::make_unique<test::ScriptedExportSeam>();
-    windows_ = std::make_unique<ProgramWindows>(*seam_);
+    QVERIFY(openWindows());
     form().setExportSeam(*exportSeam_);
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    windows_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form()));
 }
 
 void TestScheduleExports::cleanup() {
     QCOMPARE(seam_->unanswered(), 0);
     QCOMPARE(seam_->pendingAnswers(), std::size_t(0));
-    windows_.reset();
+    closeWindows();
     exportSeam_.reset();
-    seam_.reset();
-    dir_.reset();
 }
 
 void TestScheduleExports::actions_disabledUntilTheFirstGenerate() {

@@ -14,32 +14,15 @@
 #include "widgets/ansi.h"
 #include "widgets/scripteddialogseam.h"
 #include "widgets/teamgridview.h"
+#include "windowtest.h"
 
 using namespace trz;
+using trz::test::kThreeTeams;
 
-namespace {
-
-// The three-team team list: Спартак, ЦСКА, "Динамо Москва" in Windows-1251.
-const QByteArray kThreeTeams =
-    "GenerelSettings,0\r\n"
-    "FontColSettings,\"clBlack,0,0,0,clBlack\"\r\n"
-    "FontRowSettings,\"clBlack,0,0,0,clBlack\",\"clBlack,0,0,0,clBlack\",\"clBlack,0,0,0,clBlack\","
-    "\"clBlack,0,0,0,clBlack\"\r\n"
-    "UserSettings\r\n"
-    "623,427,293,209,151\r\n"
-    "\"\"\r\n"
-    "\xD1\xEF\xE0\xF0\xF2\xE0\xEA\r\n"
-    "\xD6\xD1\xCA\xC0\r\n"
-    "\"\xC4\xE8\xED\xE0\xEC\xEE \xCC\xEE\xF1\xEA\xE2\xE0\"\r\n";
-
-}  // namespace
-
-class TestNamesIn : public QObject {
+class TestNamesIn : public test::WindowTest {
     Q_OBJECT
 
 private:
-    MainWindow& form() { return windows_->mainWindow(); }
-    SortGrid& grid() { return form().teamGrid(); }
     TeamGridView* gridView() { return form().findChild<TeamGridView*>("Teams"); }
     // Column 0 of the team rows, decoded.
     QStringList names() {
@@ -48,12 +31,6 @@ private:
             list.append(ansi::fromAnsi(grid().cell(0, row)));
         }
         return list;
-    }
-    void setTeams(const QStringList& teams) {
-        grid().setRowCount(int(teams.size()) + 1);
-        for (int i = 0; i < teams.size(); ++i) {
-            grid().setCell(0, i + 1, ansi::toAnsi(teams[i]).value());
-        }
     }
     QString writeFile(const QString& name, const QByteArray& bytes) {
         const QString path = dir_->filePath(name);
@@ -78,10 +55,6 @@ private:
     }
     void pressPaste() { QTest::keyClick(gridView(), Qt::Key_V, Qt::ControlModifier); }
 
-    std::unique_ptr<ScriptedDialogSeam> seam_;
-    std::unique_ptr<ProgramWindows> windows_;
-    std::unique_ptr<QTemporaryDir> dir_;
-
 private slots:
     void init();
     void cleanup();
@@ -99,20 +72,13 @@ private slots:
 };
 
 void TestNamesIn::init() {
-    seam_ = std::make_unique<ScriptedDialogSeam>();
-    windows_ = std::make_unique<ProgramWindows>(*seam_);
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    windows_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form()));
+    QVERIFY(openWindows());
     gridView()->setFocus();
 }
 
 void TestNamesIn::cleanup() {
     QCOMPARE(seam_->unanswered(), 0);
-    windows_.reset();
-    seam_.reset();
-    dir_.reset();
+    closeWindows();
 }
 
 void TestNamesIn::paste_writesOneNameARowFromTheCurrentRow_data() {

@@ -7,7 +7,6 @@ import csv
 import datetime
 import html.parser
 import io
-import itertools
 import json
 import os
 import resource
@@ -19,19 +18,14 @@ import unittest
 
 import icalendar
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'testing'))
+from exportcheck import EN_DASH, SEPARATORS_AND_MARKUP, RoundRobinAssertions  # noqa: E402
+
 CLI = None
 
 # Names that break naive writers: the separators and quotes of each format, markup, Cyrillic.
-HOSTILE = [
-    'Comma, Team',
-    'Quote "Q" Team',
-    'Semi;colon',
-    'Back\\slash\\',
-    '<b>Bold</b> & co',
-    'Динамо Москва',
-    '«Ёлки» №1',
-]
-EN_DASH = '\u2013'
+HOSTILE = SEPARATORS_AND_MARKUP + ['«Ёлки» №1']
 UTF8 = {'LC_ALL': 'C.UTF-8'}
 ANSI = {'LC_ALL': 'C'}
 
@@ -51,10 +45,6 @@ def run(args, names=(), locale=UTF8, expect=0, cwd=None, preexec_fn=None):
         raise AssertionError(f'{args}: exit {done.returncode}, expected {expect}: '
                              f'{done.stderr!r}')
     return done
-
-
-def pairings(n):
-    return {frozenset(p) for p in itertools.combinations(range(n), 2)}
 
 
 def read(path):
@@ -105,7 +95,7 @@ class PageText(html.parser.HTMLParser):
         self.text.append(data)
 
 
-class CliTestCase(unittest.TestCase):
+class CliTestCase(RoundRobinAssertions, unittest.TestCase):
     def setUp(self):
         self._folder = tempfile.TemporaryDirectory()
         self.dir = self._folder.name
@@ -115,15 +105,6 @@ class CliTestCase(unittest.TestCase):
 
     def path(self, name):
         return os.path.join(self.dir, name)
-
-    def assertRoundRobin(self, names, games, rounds):
-        n = len(names)
-        self.assertEqual(len(games), rounds * n * (n - 1) // 2)
-        index = {name: i for i, name in enumerate(names)}
-        for round_number in range(1, rounds + 1):
-            pairs = [frozenset((index[a], index[b])) for r, a, b in games if r == round_number]
-            self.assertEqual(len(pairs), len(set(pairs)))
-            self.assertEqual(set(pairs), pairings(n))
 
     def assertCrLfUtf8(self, raw):
         self.assertTrue(raw.endswith(b'\r\n'))

@@ -5,7 +5,6 @@ python3-icalendar. Usage: export_test.py PATH/TO/export_tool"""
 import csv
 import datetime
 import io
-import itertools
 import json
 import os
 import subprocess
@@ -15,18 +14,16 @@ import unittest
 
 import icalendar
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'testing'))
+from exportcheck import EN_DASH, SEPARATORS_AND_MARKUP, RoundRobinAssertions  # noqa: E402
+
 TOOL = None
 
 # Names that break naive writers: separators and quotes of each format, markup, Cyrillic (held
 # as Windows-1251 inside), a tab, blanks at the ends, an empty name, and names whose multi-byte
 # characters fall on the 75-octet fold of "SUMMARY:" lines.
-HOSTILE = [
-    'Comma, Team',
-    'Quote "Q" Team',
-    'Semi;colon',
-    'Back\\slash\\',
-    '<b>Bold</b> & co',
-    'Динамо Москва',
+HOSTILE = SEPARATORS_AND_MARKUP + [
     '«Ёлки» — №1',
     'Tab\there',
     '  padded  ',
@@ -37,7 +34,6 @@ HOSTILE = [
     'Quote at end"',
     ',',
 ]
-EN_DASH = '\u2013'
 
 
 def run_tool(names, fmt, *options, expect=0):
@@ -62,27 +58,12 @@ def output(names, fmt, *options):
     return run_tool(names, fmt, *options).stdout
 
 
-def pairings(n):
-    """The set of unordered pairs a round must hold, as index pairs."""
-    return {frozenset(p) for p in itertools.combinations(range(n), 2)}
-
-
-class ExportTestCase(unittest.TestCase):
+class ExportTestCase(RoundRobinAssertions, unittest.TestCase):
     def assertCrLfLines(self, raw):
         self.assertTrue(raw.endswith(b'\r\n'))
         self.assertNotIn(b'\n', raw.replace(b'\r\n', b''))
         self.assertNotIn(b'\r', raw.replace(b'\r\n', b''))
         raw.decode('utf-8')  # strict: raises on invalid UTF-8
-
-    def assertRoundRobin(self, names, games, rounds):
-        """games: (round, first, second) in order; names may repeat only if distinct here."""
-        n = len(names)
-        self.assertEqual(len(games), rounds * n * (n - 1) // 2)
-        index = {name: i for i, name in enumerate(names)}
-        for round_number in range(1, rounds + 1):
-            pairs = [frozenset((index[a], index[b])) for r, a, b in games if r == round_number]
-            self.assertEqual(len(pairs), len(set(pairs)))
-            self.assertEqual(set(pairs), pairings(n))
 
 
 class CsvTest(ExportTestCase):

@@ -4,7 +4,7 @@
 
 #include "schedule/randomsource.h"
 #include "schedule/roundrobin.h"
-#include "testing/failingsink.h"
+#include "sinkfailurecheck.h"
 
 namespace trz {
 namespace {
@@ -91,20 +91,11 @@ namespace {
 // 200 teams: 199 tours of a header and 100 rows each. After a failed output the page stops at
 // the end of the tour in hand, plus the few fixed lines of the page.
 TEST(HtmlPageTest, stopsFormattingOnceTheSinkHasFailed) {
-    std::vector<std::string> names;
-    for (int i = 0; i < 200; ++i) names.push_back("team " + std::to_string(i));
-    RandomSource random;
-    const RoundRobin tours(names, random, DrawMode::KeepOrder);
-    for (bool twoRounds : {false, true}) {
-        for (int failAfter : {0, 150}) {
-            trz::testing::FailingSink sink(failAfter);
+    trz::testing::expectFormattingStopsOnceTheSinkHasFailed(
+        [](const RoundRobin& tours, bool twoRounds, trz::testing::FailingSink& sink) {
             writeHtmlPage(tours, twoRounds, sink);
-            EXPECT_LE(sink.lines(), failAfter + 101 + 6) << failAfter << " " << twoRounds;
-        }
-        trz::testing::FailingSink healthy(1 << 30);
-        writeHtmlPage(tours, twoRounds, healthy);
-        EXPECT_EQ(healthy.lines(), twoRounds ? 2 * 199 * 101 + 6 : 199 * 101 + 3);
-    }
+        },
+        {.pastTheTour = 6, .oneRound = 199 * 101 + 3, .twoRounds = 2 * 199 * 101 + 6});
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "schedule/randomsource.h"
 #include "schedule/roundrobin.h"
-#include "testing/failingsink.h"
+#include "sinkfailurecheck.h"
 
 namespace trz {
 namespace {
@@ -117,20 +117,11 @@ namespace {
 // 200 teams list 199 tours of 101 lines each; once the output has failed, the rest of the
 // listing is not formatted: at most the tour in hand is finished.
 TEST(ListingTest, stopsFormattingOnceTheSinkHasFailed) {
-    std::vector<std::string> names;
-    for (int i = 0; i < 200; ++i) names.push_back("team " + std::to_string(i));
-    RandomSource random;
-    const RoundRobin tours(names, random, DrawMode::KeepOrder);
-    for (bool twoRounds : {false, true}) {
-        for (int failAfter : {0, 150}) {
-            trz::testing::FailingSink sink(failAfter);
+    trz::testing::expectFormattingStopsOnceTheSinkHasFailed(
+        [](const RoundRobin& tours, bool twoRounds, trz::testing::FailingSink& sink) {
             writeListing(tours, twoRounds, sink);
-            EXPECT_LE(sink.lines(), failAfter + 101 + 3) << failAfter << " " << twoRounds;
-        }
-        trz::testing::FailingSink healthy(1 << 30);
-        writeListing(tours, twoRounds, healthy);
-        EXPECT_EQ(healthy.lines(), twoRounds ? 2 * 199 * 101 + 3 : 199 * 101);
-    }
+        },
+        {.pastTheTour = 3, .oneRound = 199 * 101, .twoRounds = 2 * 199 * 101 + 3});
 }
 
 }  // namespace

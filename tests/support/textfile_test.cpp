@@ -32,9 +32,9 @@ TEST_F(TextFileTest, writeThenRead_roundTrip) {
     ASSERT_TRUE(writeStringList(path, lines).ok());
     EXPECT_EQ(trz::testing::fileBytes(path), "=== \xD2\xF3\xF0 1 ===\r\nA - B\r\n\r\n");
 
-    StringList back;
-    ASSERT_TRUE(readStringList(path, back).ok());
-    EXPECT_EQ(back, lines);
+    const ReadResult<StringList> back = readStringList(path);
+    ASSERT_TRUE(back.ok());
+    EXPECT_EQ(back.value, lines);
 }
 
 TEST_F(TextFileTest, emptyList_givesEmptyFileAndReplacesOldContent) {
@@ -106,13 +106,12 @@ TEST_F(TextFileTest, writeCutShort_keepsOldFileAndSaysWhy) {
     }
 }
 
-TEST_F(TextFileTest, readMissingFile_reportsPath) {
-    StringList lines{"untouched"};
+TEST_F(TextFileTest, readMissingFile_reportsPathAndReadsNothing) {
     const std::string path = pathOf("missing.trz");
-    const Status status = readStringList(path, lines);
-    EXPECT_FALSE(status.ok());
-    EXPECT_EQ(status.path(), path);
-    EXPECT_EQ(lines.toVector(), std::vector<std::string>{"untouched"});
+    const ReadResult<StringList> read = readStringList(path);
+    EXPECT_FALSE(read.ok());
+    EXPECT_EQ(read.status.path(), path);
+    EXPECT_EQ(read.value.toVector(), std::vector<std::string>{});
 }
 
 TEST_F(TextFileTest, keepsPermissionsOfTheReplacedFile) {

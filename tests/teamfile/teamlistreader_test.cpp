@@ -126,11 +126,11 @@ TEST_F(TeamListFileTest, sizeOfTheWholeWorkArea_maximisesTheWindow) {
 
 TEST_F(TeamListFileTest, maximiseOrPlace_isDecidedByTheScreenTheListIsAppliedTo) {
     // Parsing needs no screen: a maximised list without Left and Top is a list.
-    TeamListContent content;
-    ASSERT_TRUE(
-        parseTeamListText(fileText(withRowLines({"\"\"", "A"}, "1920,1040,250")), content).ok());
-    EXPECT_FALSE(content.geometry.placeProblem.ok());
-    EXPECT_TRUE(LoadsOnSomeScreen(content.geometry));
+    const ParsedTeamList parsed =
+        parseTeamListText(fileText(withRowLines({"\"\"", "A"}, "1920,1040,250")));
+    ASSERT_TRUE(parsed.ok());
+    EXPECT_FALSE(parsed.content.geometry.placeProblem.ok());
+    EXPECT_TRUE(LoadsOnSomeScreen(parsed.content.geometry));
 
     // On the screen it fills it maximises; on a bigger one it needs the place it does not have.
     window.area = {0, 0, 1920, 1040};
@@ -150,10 +150,10 @@ TEST_F(TeamListFileTest, maximiseOrPlace_isDecidedByTheScreenTheListIsAppliedTo)
     EXPECT_EQ(observer.sizeChanges, 0);
 
     // A size of 0 never fills a screen: without a place such a list loads nowhere.
-    TeamListContent nowhere;
-    ASSERT_TRUE(
-        parseTeamListText(fileText(withRowLines({"\"\"", "A"}, "0,1040,250")), nowhere).ok());
-    EXPECT_FALSE(LoadsOnSomeScreen(nowhere.geometry));
+    const ParsedTeamList nowhere =
+        parseTeamListText(fileText(withRowLines({"\"\"", "A"}, "0,1040,250")));
+    ASSERT_TRUE(nowhere.ok());
+    EXPECT_FALSE(LoadsOnSomeScreen(nowhere.content.geometry));
 }
 
 TEST_F(TeamListFileTest, manyColumns_loadWithOneWidthPerColumnAndFewSizeChanges) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "shownlistingbox.h"
 #include "widgets/accessibility.h"
 #include "widgets/colorbutton.h"
 #include "widgets/crosscheckbox.h"
@@ -46,9 +47,7 @@ class AccessibilityTest : public QObject {
 private slots:
     void initTestCase() { trz::installAccessibleInterfaces(); }
     void init() {
-        view_ = std::make_unique<ScheduleView>();
-        view_->resize(297, 297);
-        view_->show();
+        view_ = trz::testing::shownListingBox();
         QVERIFY(QTest::qWaitForWindowExposed(view_.get()));
     }
     void cleanup() { view_.reset(); }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "pixels.h"
+#include "shownlistingbox.h"
 #include "widgets/palette.h"
 
 using namespace trz;
@@ -42,9 +43,7 @@ class ScheduleViewTest : public QObject {
 
 private slots:
     void init() {
-        view_ = std::make_unique<ScheduleView>();
-        view_->resize(297, 297);
-        view_->show();
+        view_ = trz::testing::shownListingBox();
         QVERIFY(QTest::qWaitForWindowExposed(view_.get()));
     }
     void cleanup() { view_.reset(); }

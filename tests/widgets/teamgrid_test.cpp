@@ -16,6 +16,7 @@
 #include "grid/teamcommands.h"
 #include "pixels.h"
 #include "teamfile/teamlistfile.h"
+#include "testing/stayingwindow.h"
 #include "tests/teamfile/fakewindow.h"
 #include "widgets/ansi.h"
 #include "widgets/ansivalidator.h"
@@ -686,18 +687,7 @@ private slots:
         }
         const std::string text =
             "GenerelSettings,0\r\n" + geometry + ",1,1\r\n" + header + "\r\n" + row + "\r\n";
-        struct StayingWindow : trz::WindowGeometry {
-            int frameWidth() const override { return 623; }
-            int frameHeight() const override { return 427; }
-            int frameLeft() const override { return 1; }
-            int frameTop() const override { return 1; }
-            void setFrameWidth(int) override {}
-            void setFrameHeight(int) override {}
-            void setFrameLeft(int) override {}
-            void setFrameTop(int) override {}
-            void setMaximized() override {}
-            trz::ScreenRect workArea() const override { return {0, 0, 1920, 1040}; }
-        } window;
+        trz::testing::StayingWindow window(1, 1);
 
         auto* model = qobject_cast<TeamGridModel*>(view_->model());
         QVERIFY(model != nullptr);
