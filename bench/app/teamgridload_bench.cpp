@@ -11,26 +11,13 @@
 #include <vector>
 
 #include "teamfile/teamlistfile.h"
+#include "testing/stayingwindow.h"
 #include "widgets/teamgridview.h"
 
 using namespace trz;
+using trz::testing::StayingWindow;
 
 namespace {
-
-// The window as the view's tests see it: a fixed place on a 1920 x 1040 work area.
-class StayingWindow : public trz::WindowGeometry {
-public:
-    int frameWidth() const override { return 623; }
-    int frameHeight() const override { return 427; }
-    int frameLeft() const override { return 209; }
-    int frameTop() const override { return 151; }
-    void setFrameWidth(int) override {}
-    void setFrameHeight(int) override {}
-    void setFrameLeft(int) override {}
-    void setFrameTop(int) override {}
-    void setMaximized() override {}
-    trz::ScreenRect workArea() const override { return {0, 0, 1920, 1040}; }
-};
 
 // A list of one empty header row and one team row, columns wide: about 6 bytes per column.
 // The widths are two-digit numbers other than the width a new column gets, so each one changes.
