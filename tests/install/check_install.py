@@ -122,10 +122,18 @@ def check_installed(prefix, source_dir, work):
               % (path, text.count("\n"), result.stderr.decode()))
         check(result.returncode == 0 and not result.stderr, "man -l warns about " + page)
         check(VERSION in text and "NAME" in text, "man -l renders no page for " + page)
+    # Every option the installed trz-cli's --help names is described in its page and offered by
+    # its completion, so neither falls behind the program.
+    code, usage = run([os.path.join(prefix, "bin", "trz-cli"), "--help"])
+    options = sorted(set(re.findall(r"(?<![\w-])--[a-z][a-z0-9-]*", usage)) - {"--option"})
+    check(code == 0 and "--output" in options, "trz-cli --help names no options: %r" % options)
     cli_page = open(os.path.join(share, "man", "man1", "trz-cli.1"), encoding="utf-8").read()
-    for option in ("--output", "--html", "--two-rounds", "--seed", "--show-seed",
-                   "--keep-order", "--encoding", "--format", "--help", "--version"):
+    completion_text = open(os.path.join(share, "bash-completion", "completions", "trz-cli"),
+                           encoding="utf-8").read()
+    for option in options:
         check(option.replace("-", "\\-") in cli_page, "trz-cli(1) does not describe " + option)
+        check(re.search(r"(?<![\w-])%s(?![\w-])" % re.escape(option), completion_text),
+              "the bash completion does not offer " + option)
 
     # The MIME type: well-formed, and the shared-mime-info database built from it knows *.trz.
     package = os.path.join(share, "mime", "packages", "org.trz.Trz.xml")
