@@ -4,8 +4,10 @@
 # machine is shared, so absolute times vary from run to run.
 #   bench/compare.sh OLD_BUILD_DIR NEW_BUILD_DIR [PEERS_DIR]
 # PEERS_DIR holds /work/shared/peers after `npm install` (default /tmp/peers); without it the
-# peer rows are left out. Writes nothing outside a temporary folder.
+# peer rows are left out. Writes nothing outside a temporary folder. trz-cli runs in a UTF-8
+# locale (its default output then is UTF-8) and again with --encoding windows-1251.
 set -euo pipefail
+export LC_ALL=C.UTF-8
 old="$1"
 new="$2"
 peers="${3:-/tmp/peers}"
@@ -37,17 +39,24 @@ for n in 2000 4000; do
 done
 
 echo
-echo "== trz-cli: listing to a discarding output, beside cat of the same bytes"
+echo "== trz-cli: listing to a discarding output, UTF-8 and windows-1251, beside cat of the same bytes"
 for n in 100 2000; do
   seq -f "Team %g" 1000 $((999 + n)) >"$work/teams$n.txt"
-  "$new/cli/trz-cli" --keep-order "$work/teams$n.txt" >"$work/listing$n.txt"
-  cmp -s "$work/listing$n.txt" <("$old/cli/trz-cli" --keep-order "$work/teams$n.txt") ||
-    echo "(the old and new listings differ for $n teams)"
-  echo "-- $n teams, $(stat -c %s "$work/listing$n.txt") bytes"
+  for enc in utf-8 windows-1251; do
+    "$new/cli/trz-cli" --keep-order --encoding $enc "$work/teams$n.txt" >"$work/listing$n-$enc.txt"
+    cmp -s "$work/listing$n-$enc.txt" \
+      <("$old/cli/trz-cli" --keep-order --encoding $enc "$work/teams$n.txt") ||
+      echo "(the old and new $enc listings differ for $n teams)"
+  done
+  echo "-- $n teams, $(stat -c %s "$work/listing$n-utf-8.txt") bytes in UTF-8," \
+    "$(stat -c %s "$work/listing$n-windows-1251.txt") in windows-1251"
   hyperfine -N --warmup 3 --runs 20 --style basic --export-markdown "$work/cli$n.md" \
     "$old/cli/trz-cli --keep-order $work/teams$n.txt --output /dev/null" \
     "$new/cli/trz-cli --keep-order $work/teams$n.txt --output /dev/null" \
-    "cat $work/listing$n.txt" >/dev/null
+    "cat $work/listing$n-utf-8.txt" \
+    "$old/cli/trz-cli --keep-order --encoding windows-1251 $work/teams$n.txt --output /dev/null" \
+    "$new/cli/trz-cli --keep-order --encoding windows-1251 $work/teams$n.txt --output /dev/null" \
+    "cat $work/listing$n-windows-1251.txt" >/dev/null
   cat "$work/cli$n.md"
 done
 
@@ -68,7 +77,9 @@ if [ -f "$peers/peer_bench.js" ] && [ -d "$peers/node_modules" ]; then
   hyperfine -N --warmup 1 --runs 5 --style basic --export-markdown "$work/peer.md" \
     "node $peers/peer_bench.js roundrobin 2000" \
     "node $peers/peer_bench.js baseline 2000" \
-    "$new/cli/trz-cli --keep-order $work/teams2000.txt --output /dev/null" >/dev/null
+    "$new/cli/trz-cli --keep-order $work/teams2000.txt --output /dev/null" \
+    "$new/cli/trz-cli --keep-order --encoding windows-1251 $work/teams2000.txt --output /dev/null" \
+    >/dev/null
   cat "$work/peer.md"
   /usr/bin/time -f "peer roundrobin peak memory: %M KB" node "$peers/peer_bench.js" roundrobin 2000
 fi

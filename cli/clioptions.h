@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "schedule/exportoptions.h"
+#include "support/codepage.h"
 
 namespace trz {
 
-enum class TextEncoding { Ansi, Utf8 };
 enum class InputFormat { Auto, TeamList, PlainText };
 
 struct CliOptions {

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <iostream>
 #include <iterator>
-#include <memory>
 #include <sstream>
 
 #include "schedule/exportcsv.h"
@@ -31,25 +30,12 @@ int failWrite(std::ostream& err, const Status& status) {
     return fail(err, "cannot write '" + status.path() + "': " + status.reason());
 }
 
-// An output that converts to UTF-8 on the way when asked.
-TextLineWriter::Output encoded(TextLineWriter::Output output, TextEncoding encoding) {
-    if (encoding == TextEncoding::Ansi) return output;
-    auto table = std::make_shared<AnsiToUtf8>();
-    return
-        [output = std::move(output), table, utf8 = std::string()](std::string_view chunk) mutable {
-            utf8.clear();
-            table->append(chunk, utf8);
-            return output(utf8);
-        };
-}
-
 // Streams what write() produces into path, replacing the file only when all of it is written.
 template <class Write>
-Status writeFile(const std::string& path, TextEncoding encoding, Write write) {
+Status writeFile(const std::string& path, Write write) {
     AtomicFile file(path);
     if (Status status = file.open(); !status.ok()) return status;
-    TextLineWriter writer(
-        encoded([&](std::string_view chunk) { return file.write(chunk); }, encoding));
+    TextLineWriter writer([&](std::string_view chunk) { return file.write(chunk); });
     write(writer);
     writer.finish();
     return file.commit();
@@ -57,36 +43,33 @@ Status writeFile(const std::string& path, TextEncoding encoding, Write write) {
 
 // Streams what write() produces to standard output.
 template <class Write>
-bool writeStandardOutput(std::ostream& out, TextEncoding encoding, Write write) {
-    TextLineWriter writer(encoded(
-        [&](std::string_view chunk) {
-            out.write(chunk.data(), std::streamsize(chunk.size()));
-            return bool(out);
-        },
-        encoding));
+bool writeStandardOutput(std::ostream& out, Write write) {
+    TextLineWriter writer([&](std::string_view chunk) {
+        out.write(chunk.data(), std::streamsize(chunk.size()));
+        return bool(out);
+    });
     write(writer);
     return writer.finish() && bool(out.flush());
 }
 
 // Writes one output to its file, or to out for "-"; the exit status it leaves.
 template <class Write>
-int writeOutput(const std::string& target, TextEncoding encoding, const std::string& what,
-                std::ostream& out, std::ostream& err, Write write) {
+int writeOutput(const std::string& target, const std::string& what, std::ostream& out,
+                std::ostream& err, Write write) {
     if (target == "-") {
-        if (writeStandardOutput(out, encoding, write)) return 0;
+        if (writeStandardOutput(out, write)) return 0;
         return fail(err, "cannot write " + what + " to standard output");
     }
-    const Status status = writeFile(target, encoding, write);
+    const Status status = writeFile(target, write);
     return status.ok() ? 0 : failWrite(err, status);
 }
-
-// The exports' writers make UTF-8 themselves: their lines go out as they are.
-constexpr TextEncoding kExportBytes = TextEncoding::Ansi;
 
 // A UTF-8 page says so on a line of its own before the page itself, so a browser does not
 // guess; the windows-1251 page stays as the program writes it.
 constexpr std::string_view kUtf8Charset = "<meta charset=\"utf-8\">";
 
+// Every writer makes its bytes in their encoding itself: the exports always UTF-8, the page
+// and the listing in the encoding asked for, each name converted once rather than every line.
 // Writes the outputs asked for: the page first, as the program writes it before it shows the
 // listing, then the exports, the listing last. The first failure leaves the later ones unwritten.
 int writeOutputs(const CliOptions& options, const GeneratedSchedule& tours, std::ostream& out,
@@ -95,7 +78,7 @@ int writeOutputs(const CliOptions& options, const GeneratedSchedule& tours, std:
 
     auto pageOutput = [&](TextLineWriter& page) {
         if (options.encoding == TextEncoding::Utf8) page.append(kUtf8Charset);
-        writeHtmlPage(tours, options.twoRounds, page);
+        writeHtmlPage(tours, options.twoRounds, page, options.encoding);
     };
     auto csvOutput = [&](TextLineWriter& csv) {
         writeCsv(tours, options.twoRounds, options.dates, csv);
@@ -106,18 +89,19 @@ int writeOutputs(const CliOptions& options, const GeneratedSchedule& tours, std:
     auto icsOutput = [&](TextLineWriter& ics) {
         writeIcs(tours, options.twoRounds, options.dates, dtstamp, ics);
     };
-    auto listingOutput = [&](TextLineWriter& listing) { tours.writeListing(listing); };
-
-    auto write = [&](const std::string& target, TextEncoding encoding, const char* what,
-                     auto writer) {
-        return target.empty() ? 0 : writeOutput(target, encoding, what, out, err, writer);
+    auto listingOutput = [&](TextLineWriter& listing) {
+        tours.writeListing(listing, options.encoding);
     };
-    if (int status = write(options.html, options.encoding, "the page", pageOutput)) return status;
-    if (int status = write(options.csv, kExportBytes, "the CSV", csvOutput)) return status;
-    if (int status = write(options.json, kExportBytes, "the JSON", jsonOutput)) return status;
-    if (int status = write(options.ics, kExportBytes, "the calendar", icsOutput)) return status;
-    return write(options.output.empty() ? std::string("-") : options.output, options.encoding,
-                 "the listing", listingOutput);
+
+    auto write = [&](const std::string& target, const char* what, auto writer) {
+        return target.empty() ? 0 : writeOutput(target, what, out, err, writer);
+    };
+    if (int status = write(options.html, "the page", pageOutput)) return status;
+    if (int status = write(options.csv, "the CSV", csvOutput)) return status;
+    if (int status = write(options.json, "the JSON", jsonOutput)) return status;
+    if (int status = write(options.ics, "the calendar", icsOutput)) return status;
+    return write(options.output.empty() ? std::string("-") : options.output, "the listing",
+                 listingOutput);
 }
 
 }  // namespace

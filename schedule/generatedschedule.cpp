@@ -8,32 +8,38 @@
 
 namespace trz {
 
-GeneratedSchedule::GeneratedSchedule(RoundRobin tours, bool twoRounds)
-    : tours_(std::move(tours)), twoRounds_(twoRounds) {
-    roundLines_ = std::size_t(tours_.tourCount()) * (std::size_t(tours_.matchCount(0)) + 1);
-    lineCount_ = twoRounds_ ? 2 * roundLines_ + 3 : roundLines_;
-
-    places_.reserve(std::size_t(tours_.drawnCount()));
-    for (std::int32_t p = 0; p < tours_.drawnCount(); ++p) {
-        const std::string_view team = tours_.drawn(p);
-        places_.push_back({pieces_.size(), team.size()});
-        pieces_.append(team).append(kMatchJoin).append(team).append("\r\n");
+GeneratedSchedule::Pieces::Pieces(const RoundRobin& tours, TextEncoding encoding,
+                                  std::string_view join)
+    : joinSize_(join.size()) {
+    places_.reserve(std::size_t(tours.drawnCount()));
+    for (std::int32_t p = 0; p < tours.drawnCount(); ++p) {
+        const std::string team = encodedText(tours.drawn(p), encoding);
+        places_.push_back({bytes_.size(), team.size()});
+        bytes_.append(team).append(join).append(team).append("\r\n");
     }
 }
 
-std::string_view GeneratedSchedule::name(std::int32_t place) const {
+std::string_view GeneratedSchedule::Pieces::name(std::int32_t place) const {
     const Place& at = places_[std::size_t(place)];
-    return std::string_view(pieces_).substr(at.offset, at.size);
+    return std::string_view(bytes_).substr(at.offset, at.size);
 }
 
-std::string_view GeneratedSchedule::leading(std::int32_t place) const {
+std::string_view GeneratedSchedule::Pieces::leading(std::int32_t place) const {
     const Place& at = places_[std::size_t(place)];
-    return std::string_view(pieces_).substr(at.offset, at.size + kMatchJoin.size());
+    return std::string_view(bytes_).substr(at.offset, at.size + joinSize_);
 }
 
-std::string_view GeneratedSchedule::trailing(std::int32_t place) const {
+std::string_view GeneratedSchedule::Pieces::trailing(std::int32_t place) const {
     const Place& at = places_[std::size_t(place)];
-    return std::string_view(pieces_).substr(at.offset + at.size + kMatchJoin.size(), at.size + 2);
+    return std::string_view(bytes_).substr(at.offset + at.size + joinSize_, at.size + 2);
+}
+
+GeneratedSchedule::GeneratedSchedule(RoundRobin tours, bool twoRounds)
+    : tours_(std::move(tours)),
+      twoRounds_(twoRounds),
+      pieces_(tours_, TextEncoding::Ansi, kMatchJoin) {
+    roundLines_ = std::size_t(tours_.tourCount()) * (std::size_t(tours_.matchCount(0)) + 1);
+    lineCount_ = twoRounds_ ? 2 * roundLines_ + 3 : roundLines_;
 }
 
 GeneratedSchedule::RoundLine GeneratedSchedule::roundLine(std::size_t lineInRound) const {
@@ -75,7 +81,7 @@ void GeneratedSchedule::appendLine(std::size_t line, std::string& out) const {
     std::int32_t first = tours_.firstIndex(at.tour, at.match);
     std::int32_t second = tours_.secondIndex(at.tour, at.match);
     if (swapped) std::swap(first, second);
-    out.append(name(first)).append(kMatchJoin).append(name(second));
+    out.append(pieces_.name(first)).append(kMatchJoin).append(pieces_.name(second));
 }
 
 std::size_t GeneratedSchedule::textBytes() const {
@@ -83,7 +89,7 @@ std::size_t GeneratedSchedule::textBytes() const {
     // the games that is each listed team's name once per opponent.
     std::size_t games = 0;
     const std::int32_t listed = tours_.drawnCount() - (tours_.hasBye() ? 1 : 0);
-    for (std::int32_t p = 0; p < listed; ++p) games += name(p).size();
+    for (std::int32_t p = 0; p < listed; ++p) games += pieces_.name(p).size();
     games *= std::size_t(listed > 0 ? listed - 1 : 0);
     games +=
         kMatchJoin.size() * std::size_t(tours_.tourCount()) * std::size_t(tours_.matchCount(0));
@@ -96,25 +102,25 @@ std::size_t GeneratedSchedule::textBytes() const {
     return twoRounds_ ? 2 * round + kFirstRoundHeading.size() + kSecondRoundHeading.size() : round;
 }
 
-void GeneratedSchedule::writeListing(TextLineWriter& sink) const {
-    const std::int32_t count = tours_.matchCount(0);
-    auto round = [&](bool swapped) {
-        for (std::int32_t t = 0; t < tours_.tourCount() && !sink.failed(); ++t) {
-            sink.appendJoined({kTourHeadingStart, TourNumber(t + 1).view(), kTourHeadingEnd});
-            for (std::int32_t m = 0; m < count; ++m) {
-                std::int32_t first = tours_.firstIndex(t, m), second = tours_.secondIndex(t, m);
-                if (swapped) std::swap(first, second);
-                sink.appendText(leading(first), trailing(second));
-            }
-        }
-    };
-    if (twoRounds_) sink.append(kFirstRoundHeading);
-    round(false);
-    if (twoRounds_) {
-        sink.append("");
-        sink.append(kSecondRoundHeading);
-        round(true);
+void GeneratedSchedule::writeListing(TextLineWriter& sink, TextEncoding encoding) const {
+    if (encoding == TextEncoding::Ansi) {
+        writeListing(sink, ansiListingTexts(), pieces_);
+        return;
     }
+    // A few thousand names converted here spare the conversion of millions of lines.
+    const ListingTexts texts(encoding);
+    writeListing(sink, texts, Pieces(tours_, encoding, texts.matchJoin));
+}
+
+void GeneratedSchedule::writeListing(TextLineWriter& sink, const ListingTexts& texts,
+                                     const Pieces& pieces) const {
+    writeListingWith(tours_, twoRounds_, texts, sink,
+                     [&](std::int32_t t, std::int32_t m, bool swapped) {
+                         std::int32_t first = tours_.firstIndex(t, m);
+                         std::int32_t second = tours_.secondIndex(t, m);
+                         if (swapped) std::swap(first, second);
+                         sink.appendText(pieces.leading(first), pieces.trailing(second));
+                     });
 }
 
 }  // namespace trz

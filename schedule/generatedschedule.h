@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "roundrobin.h"
+#include "support/codepage.h"
 
 namespace trz {
 
+struct ListingTexts;
 class TextLineWriter;
 
 // What one generation keeps: the drawn order (with the bye), hence the number of tours, and
@@ -39,6 +41,15 @@ public:
     const SharedString& secondTeam(std::int32_t tour, std::int32_t match) const {
         return tours_.secondTeam(tour, match);
     }
+    // The same sides as places in the drawn order, for writers that prepare something per team.
+    std::int32_t firstIndex(std::int32_t tour, std::int32_t match) const {
+        return tours_.firstIndex(tour, match);
+    }
+    std::int32_t secondIndex(std::int32_t tour, std::int32_t match) const {
+        return tours_.secondIndex(tour, match);
+    }
+    std::int32_t drawnCount() const { return tours_.drawnCount(); }
+    const SharedString& drawn(std::int32_t place) const { return tours_.drawn(place); }
 
     // The listing's lines, as writeListing writes them for this schedule.
     std::size_t lineCount() const { return lineCount_; }
@@ -48,14 +59,30 @@ public:
     // The bytes of all lines, line breaks not counted.
     std::size_t textBytes() const;
 
-    // Streams the whole listing to the sink, the same bytes as writeListing, but each game
-    // line made of two pieces prepared once per team ("First - " and "Second" CR LF).
-    void writeListing(TextLineWriter& sink) const;
+    // Streams the whole listing to the sink, the same bytes as writeListing gives, in the
+    // encoding asked for (in UTF-8 what converting the Windows-1251 listing gives), but each
+    // game line made of two pieces prepared once per team ("First - " and "Second" CR LF), so
+    // nothing is converted line by line.
+    void writeListing(TextLineWriter& sink, TextEncoding encoding = TextEncoding::Ansi) const;
 
 private:
-    struct Place {
-        std::size_t offset;  // into pieces_: the name, " - ", the name again, CR LF
-        std::size_t size;    // the name's
+    // Every drawn team's name in one encoding, beside its two pieces: the name, the join, the
+    // name again and CR LF, one after the other.
+    class Pieces {
+    public:
+        Pieces(const RoundRobin& tours, TextEncoding encoding, std::string_view join);
+        std::string_view name(std::int32_t place) const;
+        std::string_view leading(std::int32_t place) const;   // "name - "
+        std::string_view trailing(std::int32_t place) const;  // "name" CR LF
+
+    private:
+        struct Place {
+            std::size_t offset;  // into bytes_
+            std::size_t size;    // the name's
+        };
+        std::string bytes_;
+        std::vector<Place> places_;
+        std::size_t joinSize_;
     };
     // Which game line i of a round stands for, or false for the tour's heading.
     struct RoundLine {
@@ -63,16 +90,13 @@ private:
         std::int32_t match;  // -1 for the heading
     };
     RoundLine roundLine(std::size_t lineInRound) const;
-    std::string_view name(std::int32_t place) const;
-    std::string_view leading(std::int32_t place) const;   // "name - "
-    std::string_view trailing(std::int32_t place) const;  // "name" CR LF
+    void writeListing(TextLineWriter& sink, const ListingTexts& texts, const Pieces& pieces) const;
 
     RoundRobin tours_;
     bool twoRounds_;
     std::size_t roundLines_;  // per round: a heading per tour and its games
     std::size_t lineCount_;
-    std::string pieces_;
-    std::vector<Place> places_;
+    Pieces pieces_;  // Windows-1251, for the lines read one by one and the listing as it is
 };
 
 }  // namespace trz

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "schedule.h"
+#include "support/codepage.h"
 #include "support/linesink.h"
 #include "support/stringlist.h"
 #include "tournumber.h"
@@ -45,33 +50,89 @@ inline constexpr std::string_view kVersion = trz::kVersion;
 // Names come from team list files other people send, and the page gets published.
 std::string escapeHtml(std::string_view text);
 
-// Writes the page of a tour source (see writeListing) to a line sink: opening line, a dark-blue
-// header per round (two rounds only) and per tour, a row per match (second round with both
-// sides swapped), a spacer between the rounds, the closing line and the footer. Once the sink
-// has failed (lineSinkFailed) no further tour is formatted.
+// The team names as the page writes them, escaped and in the page's encoding, each made once
+// however many rows name it: by place in the drawn order when the tour source gives places
+// (RoundRobin, GeneratedSchedule: drawnCount(), drawn(p), firstIndex(t, m), secondIndex(t, m)),
+// otherwise by name. The tour source must outlive it.
+template <class TourSource>
+class PageNames {
+public:
+    PageNames(const TourSource& tours, TextEncoding encoding) : tours_(tours), encoding_(encoding) {
+        if constexpr (kByPlace) {
+            byPlace_.reserve(std::size_t(tours.drawnCount()));
+            for (std::int32_t p = 0; p < tours.drawnCount(); ++p) {
+                byPlace_.push_back(pageText(tours.drawn(p)));
+            }
+        }
+    }
+    std::string_view first(std::int32_t tour, std::int32_t match) {
+        if constexpr (kByPlace) {
+            return byPlace_[std::size_t(tours_.firstIndex(tour, match))];
+        } else {
+            return byName(tours_.firstTeam(tour, match));
+        }
+    }
+    std::string_view second(std::int32_t tour, std::int32_t match) {
+        if constexpr (kByPlace) {
+            return byPlace_[std::size_t(tours_.secondIndex(tour, match))];
+        } else {
+            return byName(tours_.secondTeam(tour, match));
+        }
+    }
+
+private:
+    static constexpr bool kByPlace = requires(const TourSource& source) {
+        source.drawnCount();
+        source.drawn(0);
+        source.firstIndex(0, 0);
+        source.secondIndex(0, 0);
+    };
+    std::string pageText(std::string_view name) const {
+        return encodedText(escapeHtml(name), encoding_);
+    }
+    std::string_view byName(std::string_view name) {
+        // Map nodes stay put, so the views handed out stay valid as the map grows.
+        auto [at, added] = byName_.try_emplace(name);
+        if (added) at->second = pageText(name);
+        return at->second;
+    }
+
+    const TourSource& tours_;
+    TextEncoding encoding_;
+    std::vector<std::string> byPlace_;
+    std::unordered_map<std::string_view, std::string> byName_;  // keys view the tour source
+};
+
+// Writes the page of a tour source (see writeListing) to a line sink in the encoding asked for
+// (in UTF-8 what converting the Windows-1251 page gives): opening line, a dark-blue header per
+// round (two rounds only) and per tour, a row per match (second round with both sides swapped),
+// a spacer between the rounds, the closing line and the footer. Once the sink has failed
+// (lineSinkFailed) no further tour is formatted.
 template <class TourSource, class Sink>
-void writeHtmlPage(const TourSource& tours, bool twoRounds, Sink& sink) {
+void writeHtmlPage(const TourSource& tours, bool twoRounds, Sink& sink,
+                   TextEncoding encoding = TextEncoding::Ansi) {
+    const std::string tourText = encodedText(html::kTour, encoding);
+    PageNames<TourSource> names(tours, encoding);
     auto header = [&](std::string_view text, std::string_view number = {}) {
         sink.appendJoined({html::kHeaderBefore, text, number, html::kHeaderAfter});
     };
     auto round = [&](bool swapped) {
         for (std::int32_t t = 0; t < tours.tourCount() && !lineSinkFailed(sink); ++t) {
-            header(html::kTour, TourNumber(t + 1).view());
+            header(tourText, TourNumber(t + 1).view());
             const std::int32_t count = tours.matchCount(t);
             for (std::int32_t m = 0; m < count; ++m) {
-                const std::string_view first = tours.firstTeam(t, m),
-                                       second = tours.secondTeam(t, m);
-                sink.appendJoined({html::kRowBefore, escapeHtml(swapped ? second : first), " - ",
-                                   escapeHtml(swapped ? first : second), html::kRowAfter});
+                const std::string_view first = names.first(t, m), second = names.second(t, m);
+                sink.appendJoined({html::kRowBefore, swapped ? second : first, " - ",
+                                   swapped ? first : second, html::kRowAfter});
             }
         }
     };
     sink.append(html::kOpening);
-    if (twoRounds) header(html::kFirstRound);
+    if (twoRounds) header(encodedText(html::kFirstRound, encoding));
     round(false);
     if (twoRounds) {
         sink.append(html::kSpacer);
-        header(html::kSecondRound);
+        header(encodedText(html::kSecondRound, encoding));
         round(true);
     }
     sink.append(html::kClosing);

@@ -19,6 +19,18 @@ std::size_t oneRoundBytes(const Schedule& schedule) {
 
 }  // namespace
 
+ListingTexts::ListingTexts(TextEncoding encoding)
+    : firstRoundHeading(encodedText(kFirstRoundHeading, encoding)),
+      secondRoundHeading(encodedText(kSecondRoundHeading, encoding)),
+      tourHeadingStart(encodedText(kTourHeadingStart, encoding)),
+      tourHeadingEnd(encodedText(kTourHeadingEnd, encoding)),
+      matchJoin(encodedText(kMatchJoin, encoding)) {}
+
+const ListingTexts& ansiListingTexts() {
+    static const ListingTexts texts(TextEncoding::Ansi);
+    return texts;
+}
+
 std::size_t oneRoundLineCount(const Schedule& schedule) {
     std::size_t lines = std::size_t(schedule.tourCount);
     for (std::int32_t t = 0; t < schedule.tourCount; ++t) {

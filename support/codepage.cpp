@@ -84,6 +84,10 @@ std::string ansiToUtf8(std::string_view ansi) {
     return utf8;
 }
 
+std::string encodedText(std::string_view ansi, TextEncoding encoding) {
+    return encoding == TextEncoding::Utf8 ? ansiToUtf8(ansi) : std::string(ansi);
+}
+
 std::optional<std::string> utf8ToAnsi(std::string_view utf8, Utf8ToAnsiError* error) {
     Converter toAnsi(kCodePage, "UTF-8");
     std::string ansi;

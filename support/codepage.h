@@ -7,6 +7,9 @@
 
 namespace trz {
 
+// The two encodings text goes out in: the program's own single-byte Windows-1251, or UTF-8.
+enum class TextEncoding { Ansi, Utf8 };
+
 // Windows-1251 to UTF-8 by a table of the 256 characters, made once from the system's converter:
 // for converting long texts piece by piece.
 class AnsiToUtf8 {
@@ -21,6 +24,8 @@ private:
 // Conversion between the program's single-byte Windows-1251 text and UTF-8, for tools that
 // speak UTF-8 to the outside. All 256 byte values have a character, so ansiToUtf8 never fails.
 std::string ansiToUtf8(std::string_view ansi);
+// The Windows-1251 text in the given encoding: as it stands, or converted by ansiToUtf8.
+std::string encodedText(std::string_view ansi, TextEncoding encoding);
 
 // The position of the first character Windows-1251 cannot hold, or of invalid UTF-8, as a byte
 // offset into the input; nothing is ever replaced silently.

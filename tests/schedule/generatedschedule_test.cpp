@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "schedule/htmlpage.h"
 #include "schedule/listing.h"
 #include "schedule/randomsource.h"
 #include "schedule/schedule.h"
+#include "support/codepage.h"
 #include "support/textlinewriter.h"
 
 namespace trz {
@@ -35,7 +37,9 @@ StringList reference(const std::vector<std::string>& teams, bool twoRounds, std:
     return listing;
 }
 
-std::string streamed(const GeneratedSchedule& schedule, std::size_t bufferBytes) {
+// What write(writer) streams, through a buffer of bufferBytes.
+template <class Write>
+std::string streamedBy(Write write, std::size_t bufferBytes = 1 << 20) {
     std::string text;
     TextLineWriter writer(
         [&](std::string_view chunk) {
@@ -43,9 +47,28 @@ std::string streamed(const GeneratedSchedule& schedule, std::size_t bufferBytes)
             return true;
         },
         bufferBytes);
-    schedule.writeListing(writer);
+    write(writer);
     EXPECT_TRUE(writer.finish());
     return text;
+}
+
+std::string streamed(const GeneratedSchedule& schedule, std::size_t bufferBytes,
+                     TextEncoding encoding = TextEncoding::Ansi) {
+    return streamedBy([&](TextLineWriter& writer) { schedule.writeListing(writer, encoding); },
+                      bufferBytes);
+}
+
+// Cyrillic names (upper and lower case, the unassigned byte 0x98 among them) and markup the
+// page escapes, of uneven lengths.
+std::vector<std::string> cyrillicNames(int n) {
+    const std::string_view words[] = {"\xC4\xE8\xED\xE0\xEC\xEE",      // "Динамо"
+                                      "\xD1\xEF\xE0\xF0\xF2\xE0\xEA",  // "Спартак"
+                                      "\xB8\xC0\xFF\x98", "A&B <\xDF>"};
+    std::vector<std::string> list;
+    for (int i = 0; i < n; ++i) {
+        list.push_back(std::string(words[std::size_t(i % 4)]) + " " + std::to_string(i));
+    }
+    return list;
 }
 
 // The lines made on demand, one at a time, and the whole listing streamed, are the listing the
@@ -105,6 +128,36 @@ TEST(GeneratedScheduleTest, streamingDoesNotDependOnTheBuffer) {
         const std::string expected = reference(teams, twoRounds, 5u).toText();
         for (std::size_t buffer : {1u, 7u, 100u}) {
             EXPECT_EQ(streamed(generated(teams, twoRounds, 5u), buffer), expected) << buffer;
+        }
+    }
+}
+
+// In UTF-8 the listing and the page are the Windows-1251 ones converted as a whole: names and
+// fixed texts converted once give what converting every byte of the output gives.
+TEST(GeneratedScheduleTest, utf8OutputIsTheConvertedWindows1251Output) {
+    for (int n = 0; n <= 30; ++n) {
+        for (bool twoRounds : {false, true}) {
+            SCOPED_TRACE("n=" + std::to_string(n) + " twoRounds=" + std::to_string(twoRounds));
+            const std::vector<std::string> teams = cyrillicNames(n);
+            const GeneratedSchedule schedule = generated(teams, twoRounds, 300u + std::uint32_t(n));
+            const std::string ansi = streamed(schedule, 1 << 20);
+            EXPECT_EQ(ansi, reference(teams, twoRounds, 300u + std::uint32_t(n)).toText());
+            EXPECT_EQ(streamed(schedule, 1 << 20, TextEncoding::Utf8), ansiToUtf8(ansi));
+            EXPECT_EQ(streamed(schedule, 7, TextEncoding::Utf8), ansiToUtf8(ansi));
+
+            auto page = [&](TextEncoding encoding) {
+                return streamedBy([&](TextLineWriter& writer) {
+                    writeHtmlPage(schedule, twoRounds, writer, encoding);
+                });
+            };
+            const std::string ansiPage = page(TextEncoding::Ansi);
+            EXPECT_EQ(page(TextEncoding::Utf8), ansiToUtf8(ansiPage));
+            // Names kept by place (the generated schedule) and by name (the materialised tours)
+            // give the same page.
+            RandomSource random([n] { return 300u + std::uint32_t(n); });
+            Schedule materialised;
+            generateTours(teams, random, DrawMode::Random, materialised);
+            EXPECT_EQ(buildHtmlPage(materialised, twoRounds).toText(), ansiPage);
         }
     }
 }
