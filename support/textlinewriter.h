@@ -28,8 +28,11 @@ public:
     void appendText(std::string_view first, std::string_view second = {}) {
         const std::size_t size = first.size() + second.size();
         if (size > capacity_ - used_) makeRoom(size);
-        std::memcpy(buffer_.get() + used_, first.data(), first.size());
-        std::memcpy(buffer_.get() + used_ + first.size(), second.data(), second.size());
+        // An empty view may carry no address, which memcpy may not be given even for no bytes.
+        if (!first.empty()) std::memcpy(buffer_.get() + used_, first.data(), first.size());
+        if (!second.empty()) {
+            std::memcpy(buffer_.get() + used_ + first.size(), second.data(), second.size());
+        }
         used_ += size;
         if (used_ >= limit_) flush();
     }
