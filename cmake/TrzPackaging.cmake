@@ -23,5 +23,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TRZ_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The offscreen and X11 platform plugins and the fonts the window draws with.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core | fonts-liberation")
+# Qt's own dialogs speak Russian with these; without them they fall back to English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 
 include(CPack)
