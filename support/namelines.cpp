@@ -3,24 +3,11 @@
 #include <algorithm>
 
 #include "codepage.h"
+#include "stringlist.h"
 
 namespace trz {
 
 namespace {
-
-// The lines of text: CR LF, CR and LF end a line; a final line break gives no extra line.
-std::vector<std::string_view> splitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') continue;
-        lines.push_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < text.size()) lines.push_back(text.substr(start));
-    return lines;
-}
 
 bool isBlank(std::string_view cell) {
     return std::all_of(cell.begin(), cell.end(), [](char c) { return c == ' '; });
@@ -63,7 +50,8 @@ std::size_t firstControl(std::string_view cell) {
 }  // namespace
 
 NameLines splitNameLines(std::string_view utf8) {
-    std::vector<std::string_view> cells = splitLines(utf8);
+    std::vector<std::string_view> cells;
+    forEachTextLine(utf8, [&cells](std::string_view line) { cells.push_back(line); });
     for (std::string_view& cell : cells) cell = cell.substr(0, cell.find('\t'));
     while (!cells.empty() && isBlank(cells.back())) cells.pop_back();
 

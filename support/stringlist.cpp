@@ -56,15 +56,7 @@ std::vector<std::string> StringList::toVector() const {
 
 StringList StringList::fromText(std::string_view text) {
     StringList list;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c != '\r' && c != '\n') continue;
-        list.append(text.substr(start, i - start));
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < text.size()) list.append(text.substr(start));
+    forEachTextLine(text, [&list](std::string_view line) { list.append(line); });
     return list;
 }
 

@@ -9,6 +9,21 @@
 
 namespace trz {
 
+// Calls line(view) for every line of text: lines end at CR LF, a lone CR or a lone LF, and a
+// final line break gives no extra line. The one rule every reader of text lines follows.
+template <class Line>
+void forEachTextLine(std::string_view text, Line line) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n') continue;
+        line(text.substr(start, i - start));
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) line(text.substr(start));
+}
+
 // An ordered list of single-byte lines kept in one buffer, so a listing of millions of lines
 // costs one allocation for the text and one for the offsets instead of one per line.
 // Lines are appended only; reading hands out views that stay valid until the next append.
