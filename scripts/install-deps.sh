@@ -14,7 +14,7 @@ run_packages=(
 )
 # Tests, benchmarks, the sanitizer and fuzz builds, screenshots and the package checks.
 full_packages=(
-  git clang clang-format libclang-rt-14-dev
+  git clang clang-format libclang-rt-14-dev ccache
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth x11-utils imagemagick
   hyperfine time
