@@ -95,8 +95,8 @@ bool writeIcs(const TourSource& tours, bool twoRounds, const ExportOptions& opti
     std::string stamp;
     appendIcsUtcTime(stamp, dtstamp);
     std::string location;
-    if (!options.venue.empty()) {
-        build("LOCATION", icsText(options.venue));
+    if (!options.venues.empty()) {
+        build("LOCATION", icsText(options.venues.front()));
         location = folded;
     }
     const std::string uidPrefix = UidPrefix(scheduleIdentity(tours));
@@ -106,7 +106,7 @@ bool writeIcs(const TourSource& tours, bool twoRounds, const ExportOptions& opti
         for (std::int32_t t = 0; t < tours.tourCount(); ++t) {
             const TourNumber tour(t + 1);
             const local_seconds start =
-                tourDay(options, round * tours.tourCount() + t) + options.startTime;
+                tourDay(options, round * tours.tourCount() + t) + options.startTimes.front();
             const local_seconds end = start + minutes(options.durationMinutes);
             text.assign(roundText);
             text.append(ics::kTourJoin);

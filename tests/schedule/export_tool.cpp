@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     if (values.count("time")) {
         const auto time = trz::parseTime(values["time"]);
         if (!time.ok()) return usage("--time: " + time.error());
-        options.startTime = time.value();
+        options.startTimes = {time.value()};
     }
     if (values.count("duration")) {
         const auto duration = trz::parsePositive(values["duration"], trz::kMaxDurationMinutes);
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     if (values.count("venue")) {
         const auto venue = ansi(values["venue"]);
         if (!venue) return usage("--venue: not Windows-1251 text");
-        options.venue = *venue;
+        options.venues = {*venue};
     }
 
     std::ifstream file(values["names"], std::ios::binary);
