@@ -28,7 +28,8 @@ bool endsWith(const std::string& text, const std::string& tail) {
            text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// Reads the value of a date option into dates; the reason it is refused, or nothing.
+// Reads the value of a date option into dates (a venue as given: it is converted once the
+// encoding is known); the reason it is refused, or nothing.
 std::optional<std::string> readDateOption(const std::string& name, const std::string& text,
                                           ExportOptions& dates) {
     auto refused = [&](const std::string& reason) { return name + ": " + reason; };
@@ -41,20 +42,27 @@ std::optional<std::string> readDateOption(const std::string& name, const std::st
         if (!every.ok()) return refused(every.error() + " (days)");
         dates.everyDays = every.value();
     } else if (name == "--time") {
-        const auto time = parseTime(text);
-        if (!time.ok()) return refused(time.error());
-        dates.startTime = time.value();
+        const auto times = parseTimeList(text);
+        if (!times.ok()) return refused(times.error());
+        dates.startTimes = times.value();
     } else if (name == "--duration") {
         const auto duration = parsePositive(text, kMaxDurationMinutes);
         if (!duration.ok()) return refused(duration.error() + " (minutes)");
         dates.durationMinutes = duration.value();
+    } else if (name == "--venue") {
+        if (text.empty()) return refused("a venue needs a name, not ''");
+        dates.venues.push_back(text);
+    } else if (name == "--skip") {
+        const auto span = parseDaySpan(text);
+        if (!span.ok()) return refused(span.error());
+        dates.daysOff.push_back(span.value());
     }
     return std::nullopt;
 }
 
 bool isDateOption(const std::string& name) {
     return name == "--start" || name == "--every" || name == "--time" || name == "--duration" ||
-           name == "--venue";
+           name == "--venue" || name == "--skip";
 }
 
 // The date options each need an export that uses them: a date nothing uses is more likely a
@@ -62,18 +70,18 @@ bool isDateOption(const std::string& name) {
 std::optional<std::string> checkDateOptions(const CliOptions& options,
                                             const std::set<std::string>& given) {
     const bool anyExport = !options.csv.empty() || !options.json.empty() || !options.ics.empty();
-    for (const char* name : {"--start", "--every"}) {
+    for (const char* name : {"--start", "--every", "--time", "--venue", "--skip"}) {
         if (given.count(name) && !anyExport) {
-            return std::string(name) + " dates the exports: give --csv, --json or --ics too";
+            return std::string(name) + " is for the exports: give --csv, --json or --ics too";
         }
     }
-    for (const char* name : {"--time", "--duration", "--venue"}) {
-        if (given.count(name) && options.ics.empty()) {
-            return std::string(name) + " is for the calendar: give --ics too";
-        }
+    if (given.count("--duration") && options.ics.empty()) {
+        return std::string("--duration is for the calendar: give --ics too");
     }
-    if (given.count("--every") && !options.dates.startDate) {
-        return std::string("--every needs --start: without a first day there are no dates");
+    for (const char* name : {"--every", "--skip"}) {
+        if (given.count(name) && !options.dates.startDate) {
+            return std::string(name) + " needs --start: without a first day there are no dates";
+        }
     }
     if (!options.ics.empty() && !options.dates.startDate) {
         return std::string("--ics needs --start, the first tour's day (YYYY-MM-DD)");
@@ -170,6 +178,8 @@ std::string cliUsage() {
            "                       output, but only one of them, and the listing then\n"
            "                       needs -o FILE. The exports are always UTF-8.\n"
            "      --two-rounds     list the schedule twice, the second round with sides swapped\n"
+           "      --rounds N       play N rounds, 1..10: odd rounds as drawn, even rounds with\n"
+           "                       sides swapped (--two-rounds is --rounds 2)\n"
            "      --seed N         start the draw from the 32-bit state N (reproducible)\n"
            "      --show-seed      print the draw's seed to standard error as 'seed N'\n"
            "      --keep-order     no draw: pair the teams in the order given; the last\n"
@@ -179,13 +189,21 @@ std::string cliUsage() {
            "                       as windows-1251\n"
            "      --format FMT     trz or text; by default .trz files are team lists\n"
            "\n"
-           "Dates of the exports (each refused when no export uses it):\n"
+           "Dates and places of the exports (each refused when no export uses it):\n"
            "      --start DATE     the first tour's day, YYYY-MM-DD: a date column in CSV\n"
            "                       and JSON, the events' days in the calendar\n"
            "      --every DAYS     days from one tour to the next (default 7); needs --start\n"
-           "      --time HH:MM     when the calendar's games start (default 18:00)\n"
+           "      --skip DAY       a day off, YYYY-MM-DD, or FROM..TO for a stretch of them;\n"
+           "                       may be repeated. A tour on a day off moves on by --every\n"
+           "                       days, and every later tour with it; needs --start\n"
+           "      --time HH:MM[,HH:MM...]\n"
+           "                       the start times of a match day, ascending (default\n"
+           "                       18:00); CSV and JSON then give each game's time and venue\n"
+           "      --venue TEXT     a venue (a pitch, a court, a board); may be repeated, and\n"
+           "                       may hold commas; in the locale's encoding. Each start time\n"
+           "                       at each venue holds one game; the games of a tour beyond\n"
+           "                       these places go on to the next day that is not a day off\n"
            "      --duration MIN   how long a game lasts in the calendar (default 90)\n"
-           "      --venue TEXT     the calendar's location, in the text encoding\n"
            "\n"
            "  -h, --help           show this help and exit\n"
            "      --version        show the version and exit\n"
@@ -209,7 +227,7 @@ CliParse parseCliArguments(const std::vector<std::string>& arguments,
     bool haveInput = false;
     bool optionsEnded = false;
     std::set<std::string> datesGiven;
-    std::string venue;  // in the command line's encoding, converted once it is known
+    std::vector<std::int32_t> roundsGiven;  // --two-rounds is --rounds 2
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& arg = arguments[i];
         if (!optionsEnded && arg == "--") {
@@ -254,7 +272,14 @@ CliParse parseCliArguments(const std::vector<std::string>& arguments,
         } else if (name == "--version") {
             if (!flag(options.version)) return {std::nullopt, name + " takes no value"};
         } else if (name == "--two-rounds") {
-            if (!flag(options.twoRounds)) return {std::nullopt, name + " takes no value"};
+            bool two = false;
+            if (!flag(two)) return {std::nullopt, name + " takes no value"};
+            roundsGiven.push_back(2);
+        } else if (name == "--rounds") {
+            if (!value(text)) return {std::nullopt, "--rounds needs a number 1..10"};
+            const auto rounds = parsePositive(text, kMaxRounds);
+            if (!rounds.ok()) return {std::nullopt, "--rounds: " + rounds.error()};
+            roundsGiven.push_back(rounds.value());
         } else if (name == "--keep-order") {
             if (!flag(options.keepOrder)) return {std::nullopt, name + " takes no value"};
         } else if (name == "--show-seed") {
@@ -275,9 +300,8 @@ CliParse parseCliArguments(const std::vector<std::string>& arguments,
                 return {std::nullopt, name + " needs a file name (- for standard output)"};
             }
         } else if (isDateOption(name)) {
-            std::string& into = name == "--venue" ? venue : text;
-            if (!value(into)) return {std::nullopt, name + " needs a value"};
-            if (const auto problem = readDateOption(name, into, options.dates)) {
+            if (!value(text)) return {std::nullopt, name + " needs a value"};
+            if (const auto problem = readDateOption(name, text, options.dates)) {
                 return {std::nullopt, *problem};
             }
             datesGiven.insert(name);
@@ -323,12 +347,26 @@ CliParse parseCliArguments(const std::vector<std::string>& arguments,
         if (auto problem = check(options)) return {std::nullopt, *problem};
     }
     if (auto problem = checkDateOptions(options, datesGiven)) return {std::nullopt, *problem};
-    if (options.encoding == TextEncoding::Ansi) {
-        options.dates.venue = venue;
-    } else if (auto ansi = utf8ToAnsi(venue)) {
-        options.dates.venue = std::move(*ansi);
-    } else {
-        return {std::nullopt, "--venue: not UTF-8, or a character that windows-1251 cannot hold"};
+    for (std::int32_t rounds : roundsGiven) {
+        if (rounds != roundsGiven.front()) {
+            return {std::nullopt, "the number of rounds is given as both " +
+                                      std::to_string(roundsGiven.front()) + " and " +
+                                      std::to_string(rounds)};
+        }
+    }
+    if (!roundsGiven.empty()) options.rounds = roundsGiven.front();
+    options.dates.gamePlaces = datesGiven.count("--time") || datesGiven.count("--venue");
+    // Arguments come in the locale's encoding, whatever encoding the team file is read in.
+    if (defaultEncoding == TextEncoding::Utf8) {
+        for (std::string& venue : options.dates.venues) {
+            std::optional<std::string> ansi = utf8ToAnsi(venue);
+            if (!ansi) {
+                return {std::nullopt, "--venue: '" + venue +
+                                          "' is not UTF-8, or holds a character that "
+                                          "windows-1251 cannot hold"};
+            }
+            venue = std::move(*ansi);
+        }
     }
     return {options, {}};
 }

@@ -78,16 +78,16 @@ int writeOutputs(const CliOptions& options, const GeneratedSchedule& tours, std:
 
     auto pageOutput = [&](TextLineWriter& page) {
         if (options.encoding == TextEncoding::Utf8) page.append(kUtf8Charset);
-        writeHtmlPage(tours, options.twoRounds, page, options.encoding);
+        writeHtmlPage(tours, (options.rounds >= 2), page, options.encoding);
     };
     auto csvOutput = [&](TextLineWriter& csv) {
-        writeCsv(tours, options.twoRounds, options.dates, csv);
+        writeCsv(tours, (options.rounds >= 2), options.dates, csv);
     };
     auto jsonOutput = [&](TextLineWriter& json) {
-        writeJson(tours, options.twoRounds, options.dates, json);
+        writeJson(tours, (options.rounds >= 2), options.dates, json);
     };
     auto icsOutput = [&](TextLineWriter& ics) {
-        writeIcs(tours, options.twoRounds, options.dates, dtstamp, ics);
+        writeIcs(tours, (options.rounds >= 2), options.dates, dtstamp, ics);
     };
     auto listingOutput = [&](TextLineWriter& listing) {
         tours.writeListing(listing, options.encoding);
@@ -135,13 +135,13 @@ int runCli(const CliOptions& options, std::istream& in, std::ostream& out, std::
     RandomSource random([seed] { return seed; });
     const GeneratedSchedule tours(
         RoundRobin(teams.names, random, options.keepOrder ? DrawMode::KeepOrder : DrawMode::Random),
-        options.twoRounds);
+        (options.rounds >= 2));
 
     // Dates that run past what the formats can write depend on the number of teams, so they are
     // refused only now, still before anything is written.
     if (!options.csv.empty() || !options.json.empty() || !options.ics.empty()) {
         if (const auto problem = checkExportOptions(options.dates, tours.tourCount(),
-                                                    options.twoRounds, !options.ics.empty())) {
+                                                    (options.rounds >= 2), !options.ics.empty())) {
             err << "trz-cli: --start: " << *problem << "\nTry 'trz-cli --help'.\n";
             return 2;
         }
