@@ -10,6 +10,7 @@
 
 #include "app/exportseam.h"
 #include "app/scheduleprinter.h"
+#include "schedule/calendarplan.h"
 #include "schedule/exportcsv.h"
 #include "schedule/exportics.h"
 #include "schedule/exportjson.h"
@@ -68,13 +69,13 @@ public:
 
     template <class TourSource>
     void exportCalendar(const TourSource& tours, bool twoRounds) {
-        const std::optional<ExportOptions> options = exportSeam_->askCalendarOptions(calendar_);
+        const ScheduleShape shape = scheduleShape(tours, twoRounds ? 2 : 1);
+        if (shape.gamesPerTour == 0) return showNoGames();
+        const std::optional<ExportOptions> options = exportSeam_->askCalendarOptions(
+            calendar_,
+            [&shape](const ExportOptions& answer) { return calendarRefusal(answer, shape); });
         if (!options) return;
         calendar_ = *options;
-        if (checkExportOptions(*options, tours.tourCount(), twoRounds, true)) {
-            showCalendarRefused();
-            return;
-        }
         const std::optional<std::string> path = askFileName(kIcsFilter, ".ics");
         if (!path) return;
         const auto stamp =
@@ -93,7 +94,10 @@ private:
     // only once all is written; a failure is shown.
     void writeLines(const std::string& path, const std::function<void(TextLineWriter&)>& write);
     void writeBytes(const std::string& path, const QByteArray& bytes);
-    void showCalendarRefused();
+    // Why the calendar cannot be planned with these answers, in Russian, or nothing.
+    static std::optional<QString> calendarRefusal(const ExportOptions& options,
+                                                  const ScheduleShape& shape);
+    void showNoGames();
 
     DialogSeam& dialogs_;
     ExportSeam* exportSeam_;

@@ -218,7 +218,7 @@ void MainWindow::generateSchedule() {
     }
     scheduleView_->setSchedule(schedule_);
     shownSchedule_ = schedule_;
-    scheduleActions_->setAvailable(true);
+    scheduleActions_->setAvailable(true, shownSchedule_->matchCount(0) > 0);
 }
 
 void MainWindow::saveListing() {
