@@ -280,6 +280,7 @@ CliParse parseCliArguments(const std::vector<std::string>& arguments,
             const auto rounds = parsePositive(text, kMaxRounds);
             if (!rounds.ok()) return {std::nullopt, "--rounds: " + rounds.error()};
             roundsGiven.push_back(rounds.value());
+            datesGiven.insert(name);
         } else if (name == "--keep-order") {
             if (!flag(options.keepOrder)) return {std::nullopt, name + " takes no value"};
         } else if (name == "--show-seed") {
@@ -356,6 +357,9 @@ CliParse parseCliArguments(const std::vector<std::string>& arguments,
     }
     if (!roundsGiven.empty()) options.rounds = roundsGiven.front();
     options.dates.gamePlaces = datesGiven.count("--time") || datesGiven.count("--venue");
+    // A season option asks for the resting team too; without one the JSON stays as it was.
+    options.dates.restingTeam =
+        options.dates.gamePlaces || datesGiven.count("--skip") || datesGiven.count("--rounds");
     // Arguments come in the locale's encoding, whatever encoding the team file is read in.
     if (defaultEncoding == TextEncoding::Utf8) {
         for (std::string& venue : options.dates.venues) {

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "schedule/calendarplan.h"
 #include "schedule/exportcsv.h"
 #include "schedule/exportics.h"
 #include "schedule/exportjson.h"
@@ -145,6 +146,17 @@ int runCli(const CliOptions& options, std::istream& in, std::ostream& out, std::
             err << "trz-cli: --start: " << *problem << "\nTry 'trz-cli --help'.\n";
             return 2;
         }
+        const CalendarPlan plan(options.dates, scheduleShape(tours, options.rounds));
+        if (plan.problem()) {
+            err << "trz-cli: " << describeCalendarProblem(*plan.problem())
+                << "\nTry 'trz-cli --help'.\n";
+            return 2;
+        }
+    }
+    // An iCalendar file needs at least one event.
+    if (!options.ics.empty() && tours.matchCount(0) == 0) {
+        return fail(err,
+                    "the schedule has no games (fewer than two teams): no calendar is written");
     }
     return writeOutputs(options, tours, out, err);
 }

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "calendarplan.h"
 #include "exportoptions.h"
 #include "htmlpage.h"
 #include "tournumber.h"
@@ -63,16 +65,20 @@ std::string UidPrefix(std::uint64_t identity);
 // Writes the schedule of a tour source (see writeListing) as an iCalendar file to a line sink
 // (StringList, TextLineWriter): a VCALENDAR with one VEVENT per game. UID is stable for the
 // same drawn order; DTSTAMP is dtstamp (the caller's "now", in UTC); DTSTART and DTEND are
-// floating local times (tour k's day at options.startTime, plus durationMinutes); SUMMARY is
-// "First – Second", DESCRIPTION "Круг R, Тур T", LOCATION the venue when there is one. The
-// second round follows with the sides swapped. Content lines are folded at 75 octets. Writes
-// nothing and returns false when checkExportOptions refuses the options (a start date is
-// needed); otherwise returns whether the sink took everything (FinishExport).
+// floating local times (the game's day and start time from CalendarPlan, plus durationMinutes);
+// SUMMARY is "First – Second", DESCRIPTION "Круг R, Тур T", LOCATION the game's venue when there
+// are venues. The second round follows with the sides swapped. Content lines are folded at 75
+// octets. Writes nothing and returns false when checkExportOptions or the plan refuses the
+// options (a start date is needed); otherwise returns whether the sink took everything
+// (FinishExport).
 template <class TourSource, class Sink>
 bool writeIcs(const TourSource& tours, bool twoRounds, const ExportOptions& options,
               std::chrono::sys_seconds dtstamp, Sink& sink) {
     using namespace std::chrono;
     if (checkExportOptions(options, tours.tourCount(), twoRounds, true)) return false;
+    const std::int32_t rounds = twoRounds ? 2 : 1;
+    const CalendarPlan plan(options, scheduleShape(tours, rounds));
+    if (plan.problem()) return false;
     sink.append("BEGIN:VCALENDAR");
     sink.append("VERSION:2.0");
     sink.appendJoined({"PRODID:-//TRZ//TRZ ", html::kVersion, "//RU"});
@@ -94,20 +100,18 @@ bool writeIcs(const TourSource& tours, bool twoRounds, const ExportOptions& opti
     };
     std::string stamp;
     appendIcsUtcTime(stamp, dtstamp);
-    std::string location;
-    if (!options.venues.empty()) {
-        build("LOCATION", icsText(options.venues.front()));
-        location = folded;
+    std::vector<std::string> locations;  // folded, one a venue
+    for (const std::string& venue : options.venues) {
+        build("LOCATION", icsText(venue));
+        locations.push_back(folded);
     }
     const std::string uidPrefix = UidPrefix(scheduleIdentity(tours));
-    const std::int32_t rounds = twoRounds ? 2 : 1;
     for (std::int32_t round = 0; round < rounds; ++round) {
         const std::string_view roundText = round == 0 ? html::kFirstRound : html::kSecondRound;
         for (std::int32_t t = 0; t < tours.tourCount(); ++t) {
             const TourNumber tour(t + 1);
-            const local_seconds start =
-                tourDay(options, round * tours.tourCount() + t) + options.startTimes.front();
-            const local_seconds end = start + minutes(options.durationMinutes);
+            const CalendarPlan::Tour tourPlan =
+                plan.tour(round * tours.tourCount() + t, tourCenter(tours, t));
             text.assign(roundText);
             text.append(ics::kTourJoin);
             text.append(html::kTour);
@@ -116,6 +120,9 @@ bool writeIcs(const TourSource& tours, bool twoRounds, const ExportOptions& opti
             for (std::int32_t m = 0; m < count; ++m) {
                 const std::string_view first = tours.firstTeam(t, m),
                                        second = tours.secondTeam(t, m);
+                const CalendarPlan::Game game = tourPlan.game(m);
+                const local_seconds start = game.day + game.start;
+                const local_seconds end = start + minutes(options.durationMinutes);
                 sink.append("BEGIN:VEVENT");
                 property("UID", [&](std::string& out) {
                     out.append(uidPrefix);
@@ -138,7 +145,7 @@ bool writeIcs(const TourSource& tours, bool twoRounds, const ExportOptions& opti
                     appendIcsText(out, round == 0 ? second : first);
                 });
                 property("DESCRIPTION", icsText(text));
-                if (!location.empty()) sink.append(location);
+                if (!locations.empty()) sink.append(locations[std::size_t(game.venue)]);
                 sink.append("END:VEVENT");
             }
         }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "calendarplan.h"
 #include "exportoptions.h"
 #include "tournumber.h"
 
@@ -22,27 +23,38 @@ void appendJsonString(std::string& json, std::string_view ansi);
 //     ...
 //   ]}
 // a tour and a game a line, so it streams; date is null without a start date. With two rounds
-// the second round's tours follow with the sides swapped, numbered from 1 again. Writes nothing
-// and returns false when checkExportOptions refuses the options; otherwise returns whether the
-// sink took everything (FinishExport). docs/export-json.md describes it.
+// the second round's tours follow with the sides swapped, numbered from 1 again. With
+// options.gamePlaces each game also has "date", "time" and "venue" (see CalendarPlan; null where
+// there is none); with options.restingTeam a tour of an odd count has "rest", the team that sits
+// it out. Writes nothing and returns false when checkExportOptions or the plan refuses the
+// options; otherwise returns whether the sink took everything (FinishExport).
+// docs/export-json.md describes it.
 template <class TourSource, class Sink>
 bool writeJson(const TourSource& tours, bool twoRounds, const ExportOptions& options, Sink& sink) {
     if (checkExportOptions(options, tours.tourCount(), twoRounds, false)) return false;
     const std::int32_t rounds = twoRounds ? 2 : 1;
+    const CalendarPlan plan(options, scheduleShape(tours, rounds));
+    if (plan.problem()) return false;
     sink.appendJoined({"{\"rounds\": ", rounds == 2 ? "2" : "1", ", \"tours\": ["});
     std::string line;
     for (std::int32_t round = 0; round < rounds; ++round) {
         for (std::int32_t t = 0; t < tours.tourCount(); ++t) {
+            const CalendarPlan::Tour tourPlan =
+                plan.tour(round * tours.tourCount() + t, tourCenter(tours, t));
             line.assign(round == 0 ? "  {\"round\": 1, \"tour\": " : "  {\"round\": 2, \"tour\": ");
             line.append(TourNumber(t + 1).view());
             line.append(", \"date\": ");
             if (options.startDate) {
                 line.push_back('"');
-                appendIsoDate(line, std::chrono::year_month_day(
-                                        tourDay(options, round * tours.tourCount() + t)));
+                appendIsoDate(line, std::chrono::year_month_day(tourPlan.date()));
                 line.push_back('"');
             } else {
                 line.append("null");
+            }
+            if (const std::int32_t rest = options.restingTeam ? restingPlace(tours, t) : -1;
+                rest >= 0) {
+                line.append(", \"rest\": ");
+                appendJsonString(line, tours.drawn(rest));
             }
             line.append(", \"games\": [");
             const std::int32_t count = tours.matchCount(t);
@@ -57,6 +69,25 @@ bool writeJson(const TourSource& tours, bool twoRounds, const ExportOptions& opt
                 appendJsonString(line, round == 0 ? first : second);
                 line.append(", \"second\": ");
                 appendJsonString(line, round == 0 ? second : first);
+                if (options.gamePlaces) {
+                    const CalendarPlan::Game game = tourPlan.game(m);
+                    line.append(", \"date\": ");
+                    if (options.startDate) {
+                        line.push_back('"');
+                        appendIsoDate(line, std::chrono::year_month_day(game.day));
+                        line.push_back('"');
+                    } else {
+                        line.append("null");
+                    }
+                    line.append(", \"time\": \"");
+                    appendClockTime(line, game.start);
+                    line.append("\", \"venue\": ");
+                    if (options.venues.empty()) {
+                        line.append("null");
+                    } else {
+                        appendJsonString(line, options.venues[std::size_t(game.venue)]);
+                    }
+                }
                 line.append(m + 1 < count ? "}," : "}");
                 sink.append(line);
             }

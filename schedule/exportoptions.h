@@ -55,6 +55,8 @@ struct ExportOptions {
     std::vector<DaySpan> daysOff;       // no game is played on these days
     // CSV and JSON give each game its start time and venue (trz-cli: --time or --venue given).
     bool gamePlaces = false;
+    // JSON names each tour's resting team of an odd count (trz-cli: a season option given).
+    bool restingTeam = false;
 };
 
 // "YYYY-MM-DD", a real day of the Gregorian calendar, years 0001..9999.
