@@ -17,6 +17,7 @@
 #include "messages.h"
 #include "namepaste.h"
 #include "qtexportseam.h"
+#include "roundsmenu.h"
 #include "schedule/makeschedule.h"
 #include "scheduleactions.h"
 #include "support/defaultextension.h"
@@ -95,6 +96,7 @@ void MainWindow::createControls() {
 
     twoRoundsBox_ = new CrossCheckBox(QStringLiteral("Два круга"), this);
     twoRoundsBox_->setGeometry(312, 312, 73, 17);
+    roundsMenu_ = new RoundsMenu(twoRoundsBox_);  // 3 and 4 rounds in the box's context menu
     htmlExportBox_ = new CrossCheckBox(QStringLiteral("Экспорт в HTML"), this);
     htmlExportBox_->setGeometry(464, 312, 105, 17);
 
@@ -160,7 +162,7 @@ void MainWindow::wireScheduleCommands() {
         connect(action, &QAction::triggered, this, [this, command = command] {
             runCommand([this, command] {
                 if (!shownSchedule_) return;  // the actions are off until a listing is shown
-                (exports_.get()->*command)(*shownSchedule_, shownSchedule_->twoRounds());
+                (exports_.get()->*command)(*shownSchedule_, shownSchedule_->rounds() > 1);
             });
         });
     }
@@ -196,7 +198,7 @@ void MainWindow::deleteTeam() {
 // --- Schedule -------------------------------------------------------------------------------
 
 void MainWindow::generateSchedule() {
-    const trz::ScheduleOptions options{twoRoundsBox_->isChecked(), htmlExportBox_->isChecked()};
+    const trz::ScheduleOptions options{roundsMenu_->rounds(), htmlExportBox_->isChecked()};
     // The window's own copy of the last schedule goes first; the box keeps showing it (and so
     // keeps it) until it is given the new one.
     schedule_.reset();

@@ -33,6 +33,7 @@ class DialogSeam;
 class ScheduleView;
 class AboutWindow;
 class CrossCheckBox;
+class RoundsMenu;
 class ColorButton;
 class TeamGridView;
 class BackgroundPanel;
@@ -132,6 +133,7 @@ private:
     ColorButton* aboutButton_;
     ColorButton* exitButton_;
     CrossCheckBox* twoRoundsBox_;
+    RoundsMenu* roundsMenu_;
     CrossCheckBox* htmlExportBox_;
 
     DialogSeam& seam_;

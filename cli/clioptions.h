@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "schedule/exportoptions.h"
+#include "schedule/generatedschedule.h"
 #include "support/codepage.h"
 
 namespace trz {

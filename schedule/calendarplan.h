@@ -36,17 +36,6 @@ std::int32_t tourCenter(const Schedule& schedule, std::int32_t t) {
     return first == schedule.drawnCount() - 1 ? schedule.secondIndex(t, 0) : first;
 }
 
-// The drawn place of the team that rests in tour t (the bye's opponent), or -1 without a bye.
-inline std::int32_t restingPlace(const RoundRobin& tours, std::int32_t t) {
-    if (!tours.hasBye() || tours.matchesPerTour() == 0) return -1;
-    const std::int32_t first = tours.rotatedFirstIndex(t, 0);
-    return first == tours.drawnCount() - 1 ? tours.rotatedSecondIndex(t, 0) : first;
-}
-template <class Schedule>
-std::int32_t restingPlace(const Schedule& schedule, std::int32_t t) {
-    return restingPlace(schedule.tours(), t);
-}
-
 // Why a season cannot be laid out on the calendar.
 struct CalendarProblem {
     enum class Kind {

@@ -1,5 +1,10 @@
 #include "exportcsv.h"
 
+#include "calendarplan.h"
+#include "generatedschedule.h"
+#include "support/textlinewriter.h"
+#include "tournumber.h"
+
 namespace trz {
 
 void appendCsvField(std::string& csv, std::string_view ansi) {
@@ -17,6 +22,65 @@ void appendCsvField(std::string& csv, std::string_view ansi) {
         from = quote + 1;
     }
     csv.push_back('"');
+}
+
+namespace {
+
+class CsvWriter : public ScheduleVisitor {
+public:
+    CsvWriter(const GeneratedSchedule& schedule, const CalendarPlan& plan,
+              const ExportOptions& options, TextLineWriter& sink)
+        : schedule_(schedule), plan_(plan), options_(options), sink_(sink) {}
+
+    void tour(const TourStep& step) {
+        // Everything up to the game number is the same for the tour's games.
+        prefix_.assign(TourNumber(step.round).view());
+        prefix_.push_back(',');
+        prefix_.append(TourNumber(step.tour).view());
+        prefix_.push_back(',');
+        tour_ = plan_.tour(step.ordinal, tourCenter(schedule_.tours(), step.tour - 1));
+    }
+    void game(const GameStep& step) {
+        const CalendarPlan::Game game = tour_.game(step.game - 1);
+        line_.assign(prefix_);
+        line_.append(TourNumber(step.game).view());
+        line_.push_back(',');
+        if (options_.startDate) appendIsoDate(line_, std::chrono::year_month_day(game.day));
+        line_.push_back(',');
+        if (options_.gamePlaces) {
+            appendClockTime(line_, game.start);
+            line_.push_back(',');
+            if (!options_.venues.empty()) {
+                appendCsvField(line_, options_.venues[std::size_t(game.venue)]);
+            }
+            line_.push_back(',');
+        }
+        appendCsvField(line_, step.first);
+        line_.push_back(',');
+        appendCsvField(line_, step.second);
+        sink_.append(line_);
+    }
+    bool stopped() const { return sink_.failed(); }
+
+private:
+    const GeneratedSchedule& schedule_;
+    const CalendarPlan& plan_;
+    const ExportOptions& options_;
+    TextLineWriter& sink_;
+    CalendarPlan::Tour tour_;
+    std::string prefix_, line_;
+};
+
+}  // namespace
+
+bool writeCsv(const GeneratedSchedule& schedule, const ExportOptions& options,
+              TextLineWriter& sink) {
+    const CalendarPlan plan(options, scheduleShape(schedule.tours(), schedule.rounds()));
+    if (plan.problem()) return false;
+    sink.append(options.gamePlaces ? kCsvPlacesHeader : kCsvHeader);
+    CsvWriter csv(schedule, plan, options, sink);
+    schedule.walk(csv);
+    return sink.finish();
 }
 
 }  // namespace trz

@@ -5,12 +5,17 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "app/mainwindow.h"
 #include "app/roundsmenu.h"
+#include "widgets/colorbutton.h"
 #include "widgets/crosscheckbox.h"
+#include "widgets/scheduleview.h"
+#include "widgets/scripteddialogseam.h"
+#include "windowtest.h"
 
 using namespace trz;
 
-class TestRoundsMenu : public QObject {
+class TestRoundsMenu : public test::WindowTest {
     Q_OBJECT
 
 private:
@@ -38,6 +43,7 @@ private:
 private slots:
     void rightClickAndMenuKeyOfferThreeAndFourRounds();
     void theBoxKeepsItsMeaning();
+    void generateListsTheChosenRounds();
 };
 
 void TestRoundsMenu::rightClickAndMenuKeyOfferThreeAndFourRounds() {
@@ -76,6 +82,38 @@ void TestRoundsMenu::theBoxKeepsItsMeaning() {
     QCOMPARE(rounds.rounds(), 1);
     box.setChecked(true);
     QCOMPARE(rounds.rounds(), 2);
+}
+
+void TestRoundsMenu::generateListsTheChosenRounds() {
+    QVERIFY(openWindows());
+    setTeams({"A", "B", "C", "D"});
+    auto* box = form().findChild<CrossCheckBox*>("DvaKruga");
+    auto* generate = form().findChild<ColorButton*>("ColorBtn5");
+    auto* listing = form().findChild<ScheduleView*>("Memo1");
+    const QRect designed = box->geometry();
+    // The round headings the listing shows, "=== k Круг ===".
+    auto headings = [&] {
+        QStringList found;
+        for (std::size_t i = 0; i < listing->lineCount(); ++i) {
+            const QString line = listing->lineText(i);
+            if (line.endsWith(QStringLiteral(" Круг ==="))) found.append(line);
+        }
+        return found;
+    };
+    generate->click();
+    QCOMPARE(headings(), QStringList());
+    QCOMPARE(listing->lineCount(), std::size_t(9));  // the designed one-round listing
+    box->findChild<QMenu*>("RoundsMenu")->findChild<QAction*>("Rounds3")->trigger();
+    generate->click();
+    QCOMPARE(headings(), (QStringList{"=== 1 Круг ===", "=== 2 Круг ===", "=== 3 Круг ==="}));
+    QCOMPARE(listing->lineCount(), std::size_t(3 * 9 + 2 * 2 + 1));
+    box->findChild<QMenu*>("RoundsMenu")->findChild<QAction*>("Rounds3")->trigger();  // off
+    generate->click();
+    QCOMPARE(listing->lineCount(), std::size_t(21));  // ticked alone: the designed two rounds
+    QCOMPARE(box->geometry(), designed);
+    QCOMPARE(box->text(), QStringLiteral("Два круга"));
+    QCOMPARE(seam_->unanswered(), 0);
+    closeWindows();
 }
 
 QTEST_MAIN(TestRoundsMenu)
