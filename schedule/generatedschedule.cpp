@@ -15,7 +15,7 @@ GeneratedSchedule::Pieces::Pieces(const RoundRobin& tours, TextEncoding encoding
     for (std::int32_t p = 0; p < tours.drawnCount(); ++p) {
         const std::string team = encodedText(tours.drawn(p), encoding);
         places_.push_back({bytes_.size(), team.size()});
-        bytes_.append(team).append(join).append(team).append("\r\n");
+        bytes_.append(team).append(join).append(team);
     }
 }
 
@@ -31,7 +31,7 @@ std::string_view GeneratedSchedule::Pieces::leading(std::int32_t place) const {
 
 std::string_view GeneratedSchedule::Pieces::trailing(std::int32_t place) const {
     const Place& at = places_[std::size_t(place)];
-    return std::string_view(bytes_).substr(at.offset + at.size + joinSize_, at.size + 2);
+    return std::string_view(bytes_).substr(at.offset + at.size + joinSize_, at.size);
 }
 
 GeneratedSchedule::GeneratedSchedule(RoundRobin tours, bool twoRounds)
@@ -119,7 +119,7 @@ void GeneratedSchedule::writeListing(TextLineWriter& sink, const ListingTexts& t
                          std::int32_t first = tours_.firstIndex(t, m);
                          std::int32_t second = tours_.secondIndex(t, m);
                          if (swapped) std::swap(first, second);
-                         sink.appendText(pieces.leading(first), pieces.trailing(second));
+                         sink.appendLine(pieces.leading(first), pieces.trailing(second));
                      });
 }
 

@@ -11,14 +11,16 @@ constexpr std::size_t kSlack = 4096;
 
 }  // namespace
 
-TextLineWriter::TextLineWriter(Output output, std::size_t bufferBytes)
+TextLineWriter::TextLineWriter(Output output, LineEnd lineEnd, std::size_t bufferBytes)
     : output_(std::move(output)),
       buffer_(new char[bufferBytes + kSlack]),  // not zero-filled: only what is written is read
       capacity_(bufferBytes + kSlack),
-      limit_(bufferBytes) {}
+      limit_(bufferBytes),
+      lineEnd_(lineEnd == LineEnd::CrLf ? "\r\n" : "\n"),
+      lineEndSize_(lineEnd == LineEnd::CrLf ? 2 : 1) {}
 
 void TextLineWriter::appendJoined(std::initializer_list<std::string_view> pieces) {
-    std::size_t size = 2;
+    std::size_t size = lineEndSize_;
     for (std::string_view piece : pieces) size += piece.size();
     if (size > capacity_ - used_) makeRoom(size);
     char* at = buffer_.get() + used_;
@@ -27,8 +29,7 @@ void TextLineWriter::appendJoined(std::initializer_list<std::string_view> pieces
         std::memcpy(at, piece.data(), piece.size());
         at += piece.size();
     }
-    at[0] = '\r';
-    at[1] = '\n';
+    std::memcpy(at, lineEnd_, lineEndSize_);
     used_ += size;
     if (used_ >= limit_) flush();
 }
