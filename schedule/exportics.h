@@ -8,6 +8,7 @@
 #include "exportoptions.h"
 #include "htmlpage.h"
 #include "tournumber.h"
+#include "version.h"
 
 namespace trz {
 
@@ -75,7 +76,7 @@ bool writeIcs(const TourSource& tours, bool twoRounds, const ExportOptions& opti
     if (checkExportOptions(options, tours.tourCount(), twoRounds, true)) return false;
     sink.append("BEGIN:VCALENDAR");
     sink.append("VERSION:2.0");
-    sink.appendJoined({"PRODID:-//TRZ//TRZ ", html::kVersion, "//RU"});
+    sink.appendJoined({"PRODID:-//TRZ//TRZ ", trz::kVersion, "//RU"});
     sink.append("CALSCALE:GREGORIAN");
     std::string line, folded, text;
     auto build = [&](std::string_view name, auto&& value) {
