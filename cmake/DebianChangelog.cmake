@@ -3,7 +3,8 @@
 #         -P DebianChangelog.cmake
 # Every "## VERSION (YYYY-MM-DD)" heading of CHANGES.md becomes an entry, newest first as there;
 # every bullet and paragraph under it an item, wrapped at 78 columns. Text before the first
-# heading is the file's introduction and is left out.
+# heading is the file's introduction and is left out, and so is an "## Unreleased" section:
+# what is not released yet is in no package's changelog.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(variable CHANGES OUTPUT PACKAGE MAINTAINER)
@@ -79,8 +80,14 @@ set(changelog "")
 set(item "")
 set(entryDate "")
 set(entries 0)
+set(skipping FALSE)
 foreach(line IN LISTS lines)
-  if(line MATCHES "^## ([^ ]+) \\(([0-9-]+)\\)$")
+  if(line STREQUAL "## Unreleased")
+    close_entry()
+    set(entryDate "")
+    set(skipping TRUE)
+  elseif(line MATCHES "^## ([^ ]+) \\(([0-9-]+)\\)$")
+    set(skipping FALSE)
     set(version "${CMAKE_MATCH_1}")
     set(day "${CMAKE_MATCH_2}")
     close_entry()
@@ -92,8 +99,8 @@ foreach(line IN LISTS lines)
     math(EXPR entries "${entries} + 1")
   elseif(line MATCHES "^## ")
     message(FATAL_ERROR "CHANGES.md: the heading '${line}' is not '## VERSION (YYYY-MM-DD)'")
-  elseif(entries EQUAL 0)
-    # the introduction
+  elseif(entries EQUAL 0 OR skipping)
+    # the introduction, or what is not released yet
   elseif(line MATCHES "^- (.*)$")
     set(bullet "${CMAKE_MATCH_1}")  # before flush_item's own matching resets CMAKE_MATCH_1
     flush_item()

@@ -221,11 +221,17 @@ def check_lintian(deb):
 
 
 def release_headings(source_dir):
-    """CHANGES.md's releases, newest first: (version, YYYY-MM-DD) from "## 1.2 (2026-12-13)"."""
+    """CHANGES.md's releases, newest first: (version, YYYY-MM-DD) from "## 1.2 (2026-12-13)".
+    An "## Unreleased" section may come first; it belongs to no release."""
     changes = open(os.path.join(source_dir, "CHANGES.md"), encoding="utf-8").read()
     headings = re.findall(r"^## (\S+) \((\d{4}-\d\d-\d\d)\)$", changes, re.MULTILINE)
-    check(len(re.findall(r"^## ", changes, re.MULTILINE)) == len(headings),
-          "a CHANGES.md heading without its version and date")
+    others = [h for h in re.findall(r"^## .*$", changes, re.MULTILINE)
+              if not re.match(r"## \S+ \(\d{4}-\d\d-\d\d\)$", h)]
+    unreleased_first = not others or (others == ["## Unreleased"] and headings and
+                                      changes.index("## Unreleased") <
+                                      changes.index("## %s (" % headings[0][0]))
+    check(unreleased_first, "CHANGES.md has headings other than its releases and one "
+                            "Unreleased before them: %r" % others)
     return headings
 
 
