@@ -9,6 +9,7 @@
 #include "scheduletexts.h"
 #include "support/textlinewriter.h"
 #include "tournumber.h"
+#include "version.h"
 
 namespace trz {
 
@@ -186,7 +187,7 @@ bool writeIcs(const GeneratedSchedule& schedule, const ExportOptions& options,
     if (plan.problem()) return false;
     sink.append("BEGIN:VCALENDAR");
     sink.append("VERSION:2.0");
-    sink.appendJoined({"PRODID:-//TRZ//TRZ ", html::kVersion, "//RU"});
+    sink.appendJoined({"PRODID:-//TRZ//TRZ ", kVersion, "//RU"});
     sink.append("CALSCALE:GREGORIAN");
     IcsWriter calendar(schedule, plan, options, dtstamp, sink);
     schedule.walk(calendar);
