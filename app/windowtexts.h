@@ -1,10 +1,13 @@
 #pragma once
 
+#include "version.h"
+
 // Every text the main window shows, in one place (UTF-8), so that a translation can find them.
 // The captions, filters and the box texts that stand for the platform's own keep their bytes.
 namespace trz::texts {
 
-inline constexpr const char* kCaption = "TRZ 1.1";
+// The design's caption: the version the design names, whatever the release.
+inline constexpr const char* kCaption = "TRZ " TRZ_DESIGN_VERSION;
 
 inline constexpr const char* kAddTeam = ":. Добавить команду .:";
 inline constexpr const char* kDeleteTeam = ":. Удалить команду .:";

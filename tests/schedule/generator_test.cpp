@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "reference/referenceschedule.h"
 #include "schedule/randomsource.h"
-#include "schedule/schedule.h"
 
 namespace trz {
 namespace {
@@ -25,7 +25,7 @@ Names letters(int n) {
 
 Names numbered(int n) {
     Names names;
-    for (int i = 0; i < n; ++i) names.push_back("T" + std::to_string(i));
+    for (int i = 0; i < n; ++i) names.push_back(std::string("T").append(std::to_string(i)));
     return names;
 }
 
