@@ -371,7 +371,7 @@ TEST_F(CliTest, helpAndVersion) {
     }
     const Outcome version = run({"--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, "1.1\n");
+    EXPECT_EQ(version.out, "1.2\n");
 }
 
 // The bytes of text in UTF-16 with its byte-order mark.
