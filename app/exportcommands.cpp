@@ -33,14 +33,7 @@ std::optional<std::string> ExportCommands::askFileName(const QString& filter,
 
 void ExportCommands::writeLines(const std::string& path,
                                 const std::function<void(TextLineWriter&)>& write) {
-    AtomicFile file(path);
-    Status status = file.open();
-    if (status.ok()) {
-        TextLineWriter writer([&](std::string_view chunk) { return file.write(chunk); });
-        write(writer);
-        writer.finish();
-        status = file.commit();
-    }
+    const Status status = writeStreamed(path, write);
     if (!status.ok()) dialogs_.showError(fileErrorText(status));
 }
 

@@ -231,14 +231,8 @@ void MainWindow::saveListing() {
     }
     // The lines the box shows, made again as they are written.
     const std::string path = toPath(saveDialog_.fileName);
-    trz::AtomicFile file(path);
-    trz::Status status = file.open();
-    if (status.ok()) {
-        trz::TextLineWriter listing([&](std::string_view chunk) { return file.write(chunk); });
-        scheduleView_->source().write(listing);
-        listing.finish();
-        status = file.commit();
-    }
+    const trz::Status status = trz::writeStreamed(
+        path, [&](trz::TextLineWriter& listing) { scheduleView_->source().write(listing); });
     if (!status.ok()) showFileError(status);
 }
 
