@@ -112,6 +112,23 @@ int registerPending(const std::string& path) {
     return -1;  // more writes at once than slots: that one's temporary may stay behind
 }
 
+// Holds off SIGINT, SIGTERM and SIGHUP in this thread for the scope.
+class TerminationBlocked {
+public:
+    TerminationBlocked() {
+        sigset_t set;
+        sigemptyset(&set);
+        for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&set, signal);
+        ::pthread_sigmask(SIG_BLOCK, &set, &saved_);
+    }
+    ~TerminationBlocked() { ::pthread_sigmask(SIG_SETMASK, &saved_, nullptr); }
+    TerminationBlocked(const TerminationBlocked&) = delete;
+    TerminationBlocked& operator=(const TerminationBlocked&) = delete;
+
+private:
+    sigset_t saved_;
+};
+
 void unregisterPending(int slot) {
     if (slot >= 0) pendingFiles[std::size_t(slot)].state.store(kFree);
 }
@@ -186,6 +203,8 @@ Status AtomicFile::Impl::openTemporary(const std::string& path) {
         --keep;
     const std::string stem = folder + "." + name.substr(0, keep) + ".";
     std::random_device entropy;
+    // A terminating signal finds the temporary file registered the moment it exists.
+    TerminationBlocked blocked;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         char suffix[16];
         std::snprintf(suffix, sizeof suffix, "%08x", unsigned(entropy()));
