@@ -195,7 +195,7 @@ def check_package(build_dir, work):
     check(code == 0, "dpkg-deb -x failed")
     check_tree(os.path.join(root, "usr"), "package")
     code, out = run([os.path.join(root, "usr", "bin", "trz-cli"), "--version"])
-    check(code == 0 and out == VERSION + "\n", "the packaged trz-cli says %r" % out)
+    check(code == 0 and out == "trz-cli (TRZ) " + VERSION + "\n", "the packaged trz-cli says %r" % out)
 
 
 def main():
