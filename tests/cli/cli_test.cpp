@@ -599,6 +599,7 @@ TEST_F(CliTest, usageErrorsPrintTheReasonAndAHint) {
         {"--html=", "-"},
         {"--encoding"},
         {"--encoding=koi8-r", "-"},
+        {"--encoding", "koi8-r", "-"},
         {"--encoding", "utf-16", "-"},
         {"--format=csv", "-"},
         {"-o", "-", "--html", "-", "-"},
