@@ -32,9 +32,13 @@ std::optional<std::string> ExportCommands::askFileName(const QString& filter,
 }
 
 void ExportCommands::writeLines(const std::string& path,
-                                const std::function<void(TextLineWriter&)>& write) {
+                                const std::function<bool(TextLineWriter&)>& write) {
+    // A write that fails is the status's to report, with the path and the system's reason.
     const Status status = writeStreamed(path, write);
-    if (!status.ok()) dialogs_.showError(fileErrorText(status));
+    // A cancelled export leaves the old file and needs no message.
+    if (!status.ok() && status.code() != Status::Code::Cancelled) {
+        dialogs_.showError(fileErrorText(status));
+    }
 }
 
 void ExportCommands::writeBytes(const std::string& path, const QByteArray& bytes) {

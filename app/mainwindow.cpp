@@ -160,7 +160,7 @@ void MainWindow::wireScheduleCommands() {
         connect(action, &QAction::triggered, this, [this, command = command] {
             runCommand([this, command] {
                 if (!shownSchedule_) return;  // the actions are off until a listing is shown
-                (exports_.get()->*command)(*shownSchedule_, shownSchedule_->twoRounds());
+                (exports_.get()->*command)(*shownSchedule_, shownSchedule_->rounds() > 1);
             });
         });
     }
@@ -196,7 +196,8 @@ void MainWindow::deleteTeam() {
 // --- Schedule -------------------------------------------------------------------------------
 
 void MainWindow::generateSchedule() {
-    const trz::ScheduleOptions options{twoRoundsBox_->isChecked(), htmlExportBox_->isChecked()};
+    const trz::ScheduleOptions options{twoRoundsBox_->isChecked() ? 2 : 1,
+                                       htmlExportBox_->isChecked()};
     // The window's own copy of the last schedule goes first; the box keeps showing it (and so
     // keeps it) until it is given the new one.
     schedule_.reset();
@@ -232,7 +233,7 @@ void MainWindow::saveListing() {
     // The lines the box shows, made again as they are written.
     const std::string path = toPath(saveDialog_.fileName);
     const trz::Status status = trz::writeStreamed(
-        path, [&](trz::TextLineWriter& listing) { scheduleView_->source().write(listing); });
+        path, [&](trz::TextLineWriter& listing) { return scheduleView_->source().write(listing); });
     if (!status.ok()) showFileError(status);
 }
 

@@ -10,8 +10,8 @@ namespace {
 
 // The page goes out as it is formatted, into a file that replaces the old one only when whole.
 Status writePage(const std::string& path, const GeneratedSchedule& schedule) {
-    return writeStreamed(
-        path, [&](TextLineWriter& page) { writeHtmlPage(schedule, schedule.twoRounds(), page); });
+    // A failed write is the file's to report: the status names the path and the reason.
+    return writeStreamed(path, [&](TextLineWriter& page) { return writeHtmlPage(schedule, page); });
 }
 
 }  // namespace
@@ -19,7 +19,7 @@ Status writePage(const std::string& path, const GeneratedSchedule& schedule) {
 GenerateResult makeSchedule(const std::vector<std::string>& names, const ScheduleOptions& options,
                             RandomSource& random, const AskPageFileName& askPageFileName) {
     GenerateResult result{
-        GeneratedSchedule(RoundRobin(names, random, options.drawMode), options.twoRounds),
+        GeneratedSchedule(RoundRobin(names, random, options.drawMode), options.rounds),
         Status::success()};
     if (!options.htmlExport) return result;
     const std::optional<std::string> chosen =

@@ -305,9 +305,10 @@ Status writeStreamed(const std::string& path, const std::function<bool(TextLineW
     if (Status status = file.open(); !status.ok()) return status;
     TextLineWriter lines([&](std::string_view chunk) { return file.write(chunk); });
     const bool complete = write(lines);
-    lines.finish();
-    // Destroyed uncommitted, the file leaves the old one as it was.
-    if (!complete) return Status::cancelled(path);
+    // A writer that stopped because a write failed gets that failure, with the system's reason,
+    // from commit(); one that stopped of its own accord was cancelled. Either way the file is
+    // destroyed uncommitted and the old one stays as it was.
+    if (lines.finish() && !complete) return Status::cancelled(path);
     return file.commit();
 }
 

@@ -51,8 +51,9 @@ private:
 
 // Streams a file into place: write(lines) puts the content into lines (a TextLineWriter; line(),
 // appendText() for bytes as they stand) and the file at path is replaced only once all of it is
-// written and on the disk (see AtomicFile). write may return void, or bool: false means it gave
-// up (a cancelled export), and the old file stays as it was (Status::Code::Cancelled). The one
+// written and on the disk (see AtomicFile). write may return void, or bool: false when a write
+// failed (the status then names the system's reason), or when it gave up of its own accord (a
+// cancelled export: Status::Code::Cancelled); the old file stays as it was either way. The one
 // way files are written: callers never assemble temporary file, sync and rename themselves.
 Status writeStreamed(const std::string& path, const std::function<bool(TextLineWriter&)>& write);
 

@@ -351,6 +351,19 @@ TEST_F(TextFileTest, streamedWrite_cancelledKeepsTheOldFile) {
     EXPECT_EQ(cancelled.path(), path);
     EXPECT_EQ(trz::testing::fileBytes(path), "a,b\r\nc,d\r\n");
     EXPECT_EQ(strayFiles(dir_.path().toStdString(), {"export.csv"}), std::vector<std::string>{});
+
+    // A writer that stops because its writes failed gets the failure, not a cancel.
+    Status cut = Status::success();
+    {
+        trz::testing::FileSizeLimit limit(1024);
+        cut = writeStreamed(path, [](TextLineWriter& lines) {
+            lines.appendText(std::string(3 << 20, 'x'));
+            return lines.finish();
+        });
+    }
+    EXPECT_EQ(cut.code(), Status::Code::CannotWrite);
+    EXPECT_EQ(cut.systemError(), EFBIG);
+    EXPECT_EQ(trz::testing::fileBytes(path), "a,b\r\nc,d\r\n");
 }
 
 // Two paths are one file however they are spelt: through links, "..", or a link to a file
