@@ -39,18 +39,20 @@ int fail(std::ostream& err, const Status& status) {
 
 // Streams what write() produces to standard output; the system's reason when it fails.
 template <class Write>
-Status writeStandardOutput(std::ostream& out, Write write) {
+Status writeStandardOutput(std::ostream& out, LineEnd lineEnd, Write write) {
     int error = 0;
     auto failed = [&] {
         // The stream keeps no error number; the failed write has just set errno.
         if (error == 0) error = errno != 0 ? errno : EIO;
         return false;
     };
-    TextLineWriter writer([&](std::string_view chunk) {
-        errno = 0;
-        out.write(chunk.data(), std::streamsize(chunk.size()));
-        return bool(out) || failed();
-    });
+    TextLineWriter writer(
+        [&](std::string_view chunk) {
+            errno = 0;
+            out.write(chunk.data(), std::streamsize(chunk.size()));
+            return bool(out) || failed();
+        },
+        lineEnd);
     const bool written = write(writer);
     errno = 0;
     if (writer.finish() && written && (bool(out.flush()) || failed())) return Status::success();
@@ -59,14 +61,14 @@ Status writeStandardOutput(std::ostream& out, Write write) {
 
 // Writes one output to its file, or to out for "-"; the exit status it leaves.
 template <class Write>
-int writeOutput(const std::string& target, const std::string& what, std::ostream& out,
-                std::ostream& err, Write write) {
+int writeOutput(const std::string& target, const std::string& what, LineEnd lineEnd,
+                std::ostream& out, std::ostream& err, Write write) {
     if (target == "-") {
-        const Status status = writeStandardOutput(out, write);
+        const Status status = writeStandardOutput(out, lineEnd, write);
         if (status.ok()) return 0;
         return fail(err, "cannot write " + what + " to standard output: " + status.reason());
     }
-    const Status status = writeStreamed(target, write);
+    const Status status = writeStreamed(target, write, lineEnd);
     return status.ok() ? 0 : fail(err, status);
 }
 
@@ -132,14 +134,21 @@ int writeOutputs(const CliOptions& options, const GeneratedSchedule& tours, std:
         return tours.writeListing(listing, options.encoding);
     };
 
-    auto write = [&](const std::string& target, const char* what, auto writer) {
-        return target.empty() ? 0 : writeOutput(target, what, out, err, writer);
+    // Text in UTF-8 ends lines as text on Linux does, windows-1251 text as the program's files
+    // do; the exports as their documents say (CSV and iCalendar as their standards ask), the
+    // same as the window's. --line-ends overrides all but the calendar.
+    const LineEnd text = options.lineEnds.value_or(
+        options.encoding == TextEncoding::Utf8 ? LineEnd::Lf : LineEnd::CrLf);
+    const LineEnd csv = options.lineEnds.value_or(LineEnd::CrLf);
+    const LineEnd json = options.lineEnds.value_or(LineEnd::CrLf);
+    auto write = [&](const std::string& target, const char* what, LineEnd lineEnd, auto writer) {
+        return target.empty() ? 0 : writeOutput(target, what, lineEnd, out, err, writer);
     };
-    if (int status = write(options.html, "the page", pageOutput)) return status;
-    if (int status = write(options.csv, "the CSV", csvOutput)) return status;
-    if (int status = write(options.json, "the JSON", jsonOutput)) return status;
-    if (int status = write(options.ics, "the calendar", icsOutput)) return status;
-    return write(options.output.empty() ? std::string("-") : options.output, "the listing",
+    if (int status = write(options.html, "the page", text, pageOutput)) return status;
+    if (int status = write(options.csv, "the CSV", csv, csvOutput)) return status;
+    if (int status = write(options.json, "the JSON", json, jsonOutput)) return status;
+    if (int status = write(options.ics, "the calendar", LineEnd::CrLf, icsOutput)) return status;
+    return write(options.output.empty() ? std::string("-") : options.output, "the listing", text,
                  listingOutput);
 }
 
@@ -162,7 +171,7 @@ int runCli(const CliOptions& options, std::istream& in, std::ostream& out, std::
     const bool teamList = options.format == InputFormat::TeamList ||
                           (options.format == InputFormat::Auto && options.input != "-" &&
                            looksLikeTeamList(options.input));
-    const TeamSource teams = readTeams(bytes, teamList, options.encoding);
+    const TeamSource teams = readTeams(bytes, teamList, options.encoding, options.encodingGiven);
     if (!teams.ok) {
         const std::string source = options.input == "-" ? "standard input" : options.input;
         return fail(err, source + ": " + teams.error);

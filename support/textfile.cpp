@@ -229,7 +229,10 @@ int AtomicFile::Impl::giveTargetsMode() {
     if (!replacing) return ::fchmod(fd, modeForNewFile()) == 0 ? 0 : errno;
     // The owner first: changing it may clear set-id bits that the mode then restores. Who may
     // not give a file away still keeps its group when a member of it.
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, uid_t(-1), old.st_gid);
+    // When neither works the file stays the writer's, as any file it creates; a (void) cast
+    // does not quiet the C library's warn_unused_result under _FORTIFY_SOURCE.
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, uid_t(-1), old.st_gid) != 0) {
+    }
     return ::fchmod(fd, old.st_mode & 07777) == 0 ? 0 : errno;
 }
 
@@ -300,10 +303,11 @@ Status AtomicFile::commit() {
     return Status::success();
 }
 
-Status writeStreamed(const std::string& path, const std::function<bool(TextLineWriter&)>& write) {
+Status writeStreamed(const std::string& path, const std::function<bool(TextLineWriter&)>& write,
+                     LineEnd lineEnd) {
     AtomicFile file(path);
     if (Status status = file.open(); !status.ok()) return status;
-    TextLineWriter lines([&](std::string_view chunk) { return file.write(chunk); });
+    TextLineWriter lines([&](std::string_view chunk) { return file.write(chunk); }, lineEnd);
     const bool complete = write(lines);
     // A writer that stopped because a write failed gets that failure, with the system's reason,
     // from commit(); one that stopped of its own accord was cancelled. Either way the file is

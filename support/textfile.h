@@ -49,21 +49,24 @@ private:
     Impl* impl_;
 };
 
-// Streams a file into place: write(lines) puts the content into lines (a TextLineWriter; line(),
-// appendText() for bytes as they stand) and the file at path is replaced only once all of it is
-// written and on the disk (see AtomicFile). write may return void, or bool: false when a write
-// failed (the status then names the system's reason), or when it gave up of its own accord (a
-// cancelled export: Status::Code::Cancelled); the old file stays as it was either way. The one
-// way files are written: callers never assemble temporary file, sync and rename themselves.
-Status writeStreamed(const std::string& path, const std::function<bool(TextLineWriter&)>& write);
+// Streams a file into place: write(lines) puts the content into lines (a TextLineWriter) and the
+// file at path is replaced only once all of it is written and on the disk (see AtomicFile). write
+// may return void, or bool: false when a write failed (the status then names the system's reason),
+// or when it gave up of its own accord (a cancelled export: Status::Code::Cancelled); the old file
+// stays as it was either way. The one way files are written: callers never assemble temporary file,
+// sync and rename themselves.
+// Lines end as lineEnd says (CR LF unless told).
+Status writeStreamed(const std::string& path, const std::function<bool(TextLineWriter&)>& write,
+                     LineEnd lineEnd = LineEnd::CrLf);
 
 template <class Write>
 requires std::is_void_v<std::invoke_result_t<Write&, TextLineWriter&>> Status
-writeStreamed(const std::string& path, Write&& write) {
+writeStreamed(const std::string& path, Write&& write, LineEnd lineEnd = LineEnd::CrLf) {
     return writeStreamed(path, std::function<bool(TextLineWriter&)>([&](TextLineWriter& lines) {
                              write(lines);
                              return true;
-                         }));
+                         }),
+                         lineEnd);
 }
 
 // Replaces the file at path with the given bytes atomically: the bytes go to a temporary file

@@ -271,7 +271,7 @@ TEST_F(TextFileTest, temporaryFileIsPrivateUntilComplete) {
         Umask mask(c.umask);
         std::vector<mode_t> seen;
         const Status status = writeStreamed(path, [&](TextLineWriter& lines) {
-            lines.appendText("new");
+            lines.append("new");
             lines.finish();  // on the disk now, in the temporary file
             for (const auto& entry :
                  std::filesystem::directory_iterator(dir_.path().toStdString())) {
@@ -287,7 +287,7 @@ TEST_F(TextFileTest, temporaryFileIsPrivateUntilComplete) {
         struct stat info {};
         ASSERT_EQ(::stat(path.c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 07777, c.finalMode) << c.name;
-        EXPECT_EQ(trz::testing::fileBytes(path), "new") << c.name;
+        EXPECT_EQ(trz::testing::fileBytes(path), "new\r\n") << c.name;
     }
 }
 
@@ -344,7 +344,7 @@ TEST_F(TextFileTest, streamedWrite_cancelledKeepsTheOldFile) {
     EXPECT_EQ(trz::testing::fileBytes(path), "a,b\r\nc,d\r\n");
 
     const Status cancelled = writeStreamed(path, [](TextLineWriter& lines) {
-        lines.appendText(std::string(3 << 20, 'x'));  // more than the buffer: on the disk already
+        lines.append(std::string(3 << 20, 'x'));  // more than the buffer: on the disk already
         return false;
     });
     EXPECT_EQ(cancelled.code(), Status::Code::Cancelled);
@@ -357,7 +357,7 @@ TEST_F(TextFileTest, streamedWrite_cancelledKeepsTheOldFile) {
     {
         trz::testing::FileSizeLimit limit(1024);
         cut = writeStreamed(path, [](TextLineWriter& lines) {
-            lines.appendText(std::string(3 << 20, 'x'));
+            lines.append(std::string(3 << 20, 'x'));
             return lines.finish();
         });
     }
