@@ -33,17 +33,12 @@ std::optional<std::string> ExportCommands::askFileName(const QString& filter,
 
 void ExportCommands::writeLines(const std::string& path,
                                 const std::function<bool(TextLineWriter&)>& write) {
-    AtomicFile file(path);
-    Status status = file.open();
-    if (status.ok()) {
-        TextLineWriter writer([&](std::string_view chunk) { return file.write(chunk); });
-        const bool written = write(writer);
-        status = file.commit();  // a failed write fails the commit, with the system's reason
-        if (status.ok() && !written) {
-            status = Status::error(path, "the output failed", Status::Stage::Write);
-        }
+    // A write that fails is the status's to report, with the path and the system's reason.
+    const Status status = writeStreamed(path, write);
+    // A cancelled export leaves the old file and needs no message.
+    if (!status.ok() && status.code() != Status::Code::Cancelled) {
+        dialogs_.showError(fileErrorText(status));
     }
-    if (!status.ok()) dialogs_.showError(fileErrorText(status));
 }
 
 void ExportCommands::writeBytes(const std::string& path, const QByteArray& bytes) {

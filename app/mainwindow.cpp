@@ -279,14 +279,8 @@ void MainWindow::saveListing() {
     }
     // The lines the box shows, made again as they are written.
     const std::string path = toPath(saveDialog_.fileName);
-    AtomicFile file(path);
-    Status status = file.open();
-    if (status.ok()) {
-        TextLineWriter listing([&](std::string_view chunk) { return file.write(chunk); });
-        scheduleView_->source().write(listing);
-        listing.finish();
-        status = file.commit();
-    }
+    const Status status = writeStreamed(
+        path, [&](TextLineWriter& listing) { return scheduleView_->source().write(listing); });
     if (!status.ok()) showFileError(status);
 }
 
