@@ -75,9 +75,11 @@ def ics_games(raw):
 
 
 def listing_games(raw):
-    """(round, first, second) from a UTF-8 listing: "=== 2 Круг ===" starts the second round."""
+    """(round, first, second) from a UTF-8 listing: "=== 2 Круг ===" starts the second round.
+    Its lines end in LF, as text in UTF-8 does."""
+    assert b'\r' not in raw, raw[:200]
     games, round_number = [], 1
-    for line in raw.decode('utf-8').split('\r\n'):
+    for line in raw.decode('utf-8').split('\n'):
         if line == '=== 2 Круг ===':
             round_number = 2
         elif line and not line.startswith('==='):
@@ -465,7 +467,8 @@ class WriterDetailsTest(CliTestCase):
         self.assertIn(b'\r\n ', raw)  # the long names did fold
         cal = icalendar.Calendar.from_ical(raw)
         self.assertEqual(str(cal['VERSION']), '2.0')
-        self.assertEqual(str(cal['PRODID']), '-//TRZ//TRZ 1.1//RU')
+        release = run(['--version']).stdout.decode().split()[-1]  # "1.2" or "trz-cli (TRZ) 1.2"
+        self.assertEqual(str(cal['PRODID']), f'-//TRZ//TRZ {release}//RU')
         self.assertEqual(str(cal['CALSCALE']), 'GREGORIAN')
         games = []
         for event in cal.walk('VEVENT'):
