@@ -1,6 +1,6 @@
 #include "app/exportcommands.h"
 
-#include <QPrinter>
+#include <QIODevice>
 #include <algorithm>
 #include <cctype>
 
@@ -13,9 +13,56 @@
 
 namespace trz {
 
-void ExportCommands::renderOn(const SchedulePrinter& printer, QPrinter& target) {
-    printer.render(target);
-}
+namespace {
+
+// A file being replaced (AtomicFile) as a QIODevice, for Qt's writers, which write in small
+// pieces: they are gathered and handed on in large ones.
+class AtomicFileDevice final : public QIODevice {
+public:
+    explicit AtomicFileDevice(AtomicFile& file) : file_(file) {
+        buffer_.reserve(kBufferBytes);
+        open(QIODevice::WriteOnly);
+    }
+    bool isSequential() const override { return true; }
+    bool failed() const { return failed_; }
+    // Hands on what is gathered; false once anything could not be written.
+    bool flush() {
+        if (!failed_ && !buffer_.empty() && !file_.write(buffer_)) failed_ = true;
+        buffer_.clear();
+        return !failed_;
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        if (failed_) return -1;
+        buffer_.append(data, std::size_t(size));
+        if (buffer_.size() >= kBufferBytes && !flush()) return -1;
+        return size;
+    }
+
+private:
+    static constexpr std::size_t kBufferBytes = std::size_t(1) << 18;
+    AtomicFile& file_;
+    std::string buffer_;
+    bool failed_ = false;
+};
+
+// Stops the work as soon as the file cannot be written: the rest would be made in vain.
+class StopOnFailure final : public WorkProgress {
+public:
+    StopOnFailure(WorkProgress& progress, const AtomicFileDevice& device)
+        : progress_(progress), device_(device) {}
+    bool advance(std::int64_t done, std::int64_t total) override {
+        return !device_.failed() && progress_.advance(done, total);
+    }
+
+private:
+    WorkProgress& progress_;
+    const AtomicFileDevice& device_;
+};
+
+}  // namespace
 
 std::optional<std::string> ExportCommands::askFileName(const QString& filter,
                                                        std::string_view extension) {
@@ -31,22 +78,42 @@ std::optional<std::string> ExportCommands::askFileName(const QString& filter,
     return path;
 }
 
-void ExportCommands::writeLines(const std::string& path,
+// A cancel makes the output fail, which stops the writer; the file is then not committed, and
+// the old one stays.
+void ExportCommands::writeLines(const std::string& path, const QString& label,
                                 const std::function<void(TextLineWriter&)>& write) {
     AtomicFile file(path);
     Status status = file.open();
     if (status.ok()) {
-        TextLineWriter writer([&](std::string_view chunk) { return file.write(chunk); });
+        const std::unique_ptr<WorkProgress> progress = exportSeam_->beginWork(label);
+        bool cancelled = false;
+        std::int64_t written = 0;
+        TextLineWriter writer([&](std::string_view chunk) {
+            if (!file.write(chunk)) return false;
+            written += std::int64_t(chunk.size());
+            cancelled = !progress->advance(written, 0);
+            return !cancelled;
+        });
         write(writer);
         writer.finish();
+        if (cancelled) return;
         status = file.commit();
     }
     if (!status.ok()) dialogs_.showError(fileErrorText(status));
 }
 
-void ExportCommands::writeBytes(const std::string& path, const QByteArray& bytes) {
-    const Status status =
-        writeFileAtomically(path, std::string_view(bytes.constData(), std::size_t(bytes.size())));
+void ExportCommands::writePdf(const std::string& path, const SchedulePrinter& printer) {
+    AtomicFile file(path);
+    Status status = file.open();
+    if (status.ok()) {
+        const std::unique_ptr<WorkProgress> progress =
+            exportSeam_->beginWork(QStringLiteral("Экспорт в PDF…"));
+        AtomicFileDevice device(file);
+        StopOnFailure watched(*progress, device);
+        if (!printer.writePdf(device, watched) && !device.failed()) return;  // cancelled
+        device.flush();
+        status = file.commit();
+    }
     if (!status.ok()) dialogs_.showError(fileErrorText(status));
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <chrono>
 #include <functional>
@@ -9,6 +8,7 @@
 #include <string_view>
 
 #include "app/exportseam.h"
+#include "app/printsource.h"
 #include "app/scheduleprinter.h"
 #include "schedule/exportcsv.h"
 #include "schedule/exportics.h"
@@ -29,7 +29,9 @@ inline const QString kIcsFilter = QStringLiteral("iCalendar файлы(*.ics)|*.
 // source (see writeListing) and whether it has two rounds. Each asks what it needs (the
 // calendar's dates, then a file name in the window's save dialog, the extension added when
 // missing), writes the file atomically, and shows a write failure as "Сохранить" does; a
-// cancelled question ends the command without a word.
+// cancelled question ends the command without a word. Files are streamed as they are made,
+// under a progress dialog that shows when the work takes long; cancelled there, the command
+// leaves the old file as it was.
 class ExportCommands {
 public:
     // The seams and the dialog must outlive the commands.
@@ -42,28 +44,32 @@ public:
 
     template <class TourSource>
     void print(const TourSource& tours, bool twoRounds) {
-        const SchedulePrinter printer(printedTours(tours, twoRounds));
-        exportSeam_->print([&printer](QPrinter& target) { renderOn(printer, target); });
+        const TourPrintSource<TourSource> source(tours, twoRounds);
+        exportSeam_->print(SchedulePrinter(source));
     }
 
     template <class TourSource>
     void exportPdf(const TourSource& tours, bool twoRounds) {
         const std::optional<std::string> path = askFileName(kPdfFilter, ".pdf");
-        if (path) writeBytes(*path, SchedulePrinter(printedTours(tours, twoRounds)).pdf());
+        if (!path) return;
+        const TourPrintSource<TourSource> source(tours, twoRounds);
+        writePdf(*path, SchedulePrinter(source));
     }
 
     template <class TourSource>
     void exportCsv(const TourSource& tours, bool twoRounds) {
         const std::optional<std::string> path = askFileName(kCsvFilter, ".csv");
         if (!path) return;
-        writeLines(*path, [&](TextLineWriter& sink) { writeCsv(tours, twoRounds, {}, sink); });
+        writeLines(*path, QStringLiteral("Экспорт в CSV…"),
+                   [&](TextLineWriter& sink) { writeCsv(tours, twoRounds, {}, sink); });
     }
 
     template <class TourSource>
     void exportJson(const TourSource& tours, bool twoRounds) {
         const std::optional<std::string> path = askFileName(kJsonFilter, ".json");
         if (!path) return;
-        writeLines(*path, [&](TextLineWriter& sink) { writeJson(tours, twoRounds, {}, sink); });
+        writeLines(*path, QStringLiteral("Экспорт в JSON…"),
+                   [&](TextLineWriter& sink) { writeJson(tours, twoRounds, {}, sink); });
     }
 
     template <class TourSource>
@@ -79,20 +85,21 @@ public:
         if (!path) return;
         const auto stamp =
             std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-        writeLines(*path, [&](TextLineWriter& sink) {
+        writeLines(*path, QStringLiteral("Экспорт в календарь…"), [&](TextLineWriter& sink) {
             writeIcs(tours, twoRounds, *options, stamp, sink);
         });
     }
 
 private:
-    static void renderOn(const SchedulePrinter& printer, QPrinter& target);
     // A name from the save dialog with extension (".pdf") added unless it ends so already, in
     // any case; nothing when cancelled.
     std::optional<std::string> askFileName(const QString& filter, std::string_view extension);
     // Streams the lines write produces (the export writers give UTF-8) into path, replacing it
-    // only once all is written; a failure is shown.
-    void writeLines(const std::string& path, const std::function<void(TextLineWriter&)>& write);
-    void writeBytes(const std::string& path, const QByteArray& bytes);
+    // only once all is written; a failure is shown. The progress counts the bytes written.
+    void writeLines(const std::string& path, const QString& label,
+                    const std::function<void(TextLineWriter&)>& write);
+    // The printer's pages as a PDF into path, a page at a time; a failure is shown.
+    void writePdf(const std::string& path, const SchedulePrinter& printer);
     void showCalendarRefused();
 
     DialogSeam& dialogs_;

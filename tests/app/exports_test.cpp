@@ -16,7 +16,6 @@
 #include "app/calendardialog.h"
 #include "app/mainwindow.h"
 #include "app/programwindows.h"
-#include "app/scheduleprinter.h"
 #include "grid/sortgrid.h"
 #include "scriptedexportseam.h"
 #include "widgets/ansi.h"
@@ -119,7 +118,9 @@ private slots:
     void exports_writeFailureShownAsSaveDoes();
     void pdf_hasHeadingsEveryGameAndPageNumbers();
     void print_rendersThroughThePrintSeam();
-    void printer_longTourGoesOnOverFurtherPages();
+    void exports_cancelledLeaveTheOldFile_data();
+    void exports_cancelledLeaveTheOldFile();
+    void pdf_longToursGoOnOverPagesAndCountThem();
     void calendarDialog_startsOnTheDesignedAnswersAndGivesBackWhatIsTyped();
 };
 
@@ -311,28 +312,30 @@ void TestScheduleExports::pdf_hasHeadingsEveryGameAndPageNumbers() {
     QVERIFY(seam_->errors().isEmpty());
     const QString text = pdfText(path(QStringLiteral("schedule.pdf")));
     const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
-    // Five teams and a bye: five tours a round, a page each.
-    QCOMPARE(pages.size(), 10);
+    // Five teams and a bye, two rounds: ten tours of two games flow onto one page.
+    QCOMPARE(pages.size(), 1);
+    QStringList headings;
     int games = 0;
-    for (int page = 0; page < pages.size(); ++page) {
-        const QString& pageText = pages[page];
-        const int round = page < 5 ? 1 : 2;
-        QVERIFY2(pageText.contains(QStringLiteral("Круг %1").arg(round)), qPrintable(pageText));
-        QVERIFY2(pageText.contains(QStringLiteral("Тур %1").arg(page % 5 + 1)),
-                 qPrintable(pageText));
-        QVERIFY2(pageText.contains(QStringLiteral("Страница %1 из 10").arg(page + 1)),
-                 qPrintable(pageText));
-        for (const QString& line : pageText.split(u'\n')) {
-            const QRegularExpression game(
-                QStringLiteral("^\\s*(\\d+)\\.\\s+(.+?)\\s{2,}(.+?)\\s*$"));
-            const QRegularExpressionMatch match = game.match(line);
-            if (!match.hasMatch()) continue;
-            QVERIFY2(names.contains(match.captured(2)), qPrintable(line));
-            QVERIFY2(names.contains(match.captured(3)), qPrintable(line));
-            ++games;
-        }
+    for (const QString& line : pages[0].split(u'\n')) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(QStringLiteral("Круг")) || trimmed.startsWith(QStringLiteral("Тур")))
+            headings.append(trimmed);
+        const QRegularExpression game(QStringLiteral("^\\s*(\\d+)\\.\\s+(.+?)\\s{2,}(.+?)\\s*$"));
+        const QRegularExpressionMatch match = game.match(line);
+        if (!match.hasMatch()) continue;
+        QVERIFY2(names.contains(match.captured(2)), qPrintable(line));
+        QVERIFY2(names.contains(match.captured(3)), qPrintable(line));
+        ++games;
     }
+    QCOMPARE(headings, (QStringList{"Круг 1", "Тур 1", "Тур 2", "Тур 3", "Тур 4", "Тур 5", "Круг 2",
+                                    "Тур 1", "Тур 2", "Тур 3", "Тур 4", "Тур 5"}));
+    QVERIFY(pages[0].contains(QStringLiteral("Страница 1 из 1")));
     QCOMPARE(games, 5 * 4 / 2 * 2);
+    // The export watched its pages.
+    QCOMPARE(exportSeam_->works.size(), std::size_t(1));
+    QCOMPARE(exportSeam_->works[0].label, QStringLiteral("Экспорт в PDF…"));
+    QCOMPARE(exportSeam_->works[0].steps.back(), (std::pair<std::int64_t, std::int64_t>(1, 1)));
+    QVERIFY(exportSeam_->works[0].finished);
 }
 
 void TestScheduleExports::print_rendersThroughThePrintSeam() {
@@ -342,9 +345,9 @@ void TestScheduleExports::print_rendersThroughThePrintSeam() {
     action("PrintAction")->trigger();
     QCOMPARE(exportSeam_->printRequests, 1);
     const QString text = pdfText(exportSeam_->printFile);
-    QCOMPARE(text.split(u'\f', Qt::SkipEmptyParts).size(), 3);
+    QCOMPARE(text.split(u'\f', Qt::SkipEmptyParts).size(), 1);  // three tours on one page
     for (const QString& expected :
-         {QStringLiteral("Тур 1"), QStringLiteral("Тур 3"), QStringLiteral("Страница 3 из 3"),
+         {QStringLiteral("Тур 1"), QStringLiteral("Тур 3"), QStringLiteral("Страница 1 из 1"),
           QStringLiteral("Зенит"), QStringLiteral("Ротор")}) {
         QVERIFY2(text.contains(expected), qPrintable(expected));
     }
@@ -352,36 +355,73 @@ void TestScheduleExports::print_rendersThroughThePrintSeam() {
     QVERIFY(seam_->requests().empty());               // printing asks for no file
 }
 
-void TestScheduleExports::printer_longTourGoesOnOverFurtherPages() {
-    PrintedTour tour{QString(), QStringLiteral("Тур 1"), {}};
-    for (int i = 1; i <= 150; ++i) {
-        tour.games.emplace_back(QStringLiteral("Home%1").arg(i), QStringLiteral("Away%1").arg(i));
-    }
-    PrintedTour shortTour{QString(), QStringLiteral("Тур 2"), {{"P", "Q"}}};
-    const QByteArray pdf = SchedulePrinter({tour, shortTour}).pdf();
-    QFile file(path(QStringLiteral("long.pdf")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(pdf);
-    file.close();
-    const QString text = pdfText(file.fileName());
-    const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
-    QVERIFY2(pages.size() >= 3, qPrintable(QString::number(pages.size())));
-    const int total = int(pages.size());
-    QVERIFY(pages[0].contains(QStringLiteral("Тур 1")));
-    QVERIFY(!pages[0].contains(QStringLiteral("продолжение")));
-    for (int page = 1; page < total - 1; ++page) {
-        QVERIFY2(pages[page].contains(QStringLiteral("Тур 1 (продолжение)")),
-                 qPrintable(pages[page]));
-    }
-    QVERIFY(pages[total - 1].contains(QStringLiteral("Тур 2")));
-    for (int page = 0; page < total; ++page) {
-        QVERIFY(pages[page].contains(QStringLiteral("Страница %1 из %2").arg(page + 1).arg(total)));
-    }
-    // Every game once, numbered on across the pages.
-    for (int i = 1; i <= 150; ++i) {
-        const QRegularExpression row(QStringLiteral("^\\s*%1\\.\\s+Home%1\\s+Away%1\\s*$").arg(i),
-                                     QRegularExpression::MultilineOption);
-        QCOMPARE(text.count(row), 1);
+// Cancelled in its progress dialog, an export leaves the file it was to replace as it was,
+// says nothing, and leaves no temporary file behind.
+void TestScheduleExports::exports_cancelledLeaveTheOldFile_data() {
+    QTest::addColumn<QString>("actionName");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("teams");
+    QTest::newRow("pdf, on its second page") << "PdfAction"
+                                             << "games.pdf" << 120;
+    QTest::newRow("csv") << "CsvAction"
+                         << "games.csv" << 6;
+    QTest::newRow("json") << "JsonAction"
+                          << "games.json" << 6;
+}
+
+void TestScheduleExports::exports_cancelledLeaveTheOldFile() {
+    QFETCH(QString, actionName);
+    QFETCH(QString, file);
+    QFETCH(int, teams);
+    QStringList names;
+    for (int i = 1; i <= teams; ++i) names.append(QStringLiteral("Команда %1").arg(i));
+    setTeams(names);
+    generate(false);
+    QFile old(path(file));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("the old file\n");
+    old.close();
+    exportSeam_->cancelAtStep = 2;
+    if (actionName != QStringLiteral("PdfAction")) exportSeam_->cancelAtStep = 1;
+    seam_->answer(path(file));
+    action(actionName.toLatin1().constData())->trigger();
+    QVERIFY(seam_->errors().isEmpty());
+    QCOMPARE(exportSeam_->works.size(), std::size_t(1));
+    QCOMPARE(exportSeam_->works[0].steps.size(), *exportSeam_->cancelAtStep);
+    QVERIFY(exportSeam_->works[0].finished);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("the old file\n"));
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), (QStringList{file}));
+
+    // Not cancelled, the same export replaces it.
+    exportSeam_->cancelAtStep.reset();
+    seam_->answer(path(file));
+    action(actionName.toLatin1().constData())->trigger();
+    QVERIFY(seam_->errors().isEmpty());
+    QVERIFY(QFileInfo(path(file)).size() > 100);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), (QStringList{file}));
+}
+
+// The pages of a long tour go on under its heading; a PDF of many pages counts them as it goes.
+void TestScheduleExports::pdf_longToursGoOnOverPagesAndCountThem() {
+    QStringList names;
+    for (int i = 1; i <= 120; ++i) names.append(QStringLiteral("Команда %1").arg(i));
+    setTeams(names);
+    generate(false);
+    seam_->answer(path(QStringLiteral("long.pdf")));
+    action("PdfAction")->trigger();
+    QVERIFY(seam_->errors().isEmpty());
+    const QStringList pages =
+        pdfText(path(QStringLiteral("long.pdf"))).split(u'\f', Qt::SkipEmptyParts);
+    // 119 tours of 60 games, each longer than a page; no page holds 40 games.
+    QVERIFY2(pages.size() > 119 * 60 / 40, qPrintable(QString::number(pages.size())));
+    QVERIFY(pages[1].contains(QStringLiteral("(продолжение)")));
+    const auto& steps = exportSeam_->works.at(0).steps;
+    QCOMPARE(steps.size(), std::size_t(pages.size()));
+    QCOMPARE(steps.back(), (std::pair<std::int64_t, std::int64_t>(pages.size(), pages.size())));
+    for (int page = 0; page < pages.size(); ++page) {
+        QVERIFY(pages[page].contains(
+            QStringLiteral("Страница %1 из %2").arg(page + 1).arg(pages.size())));
     }
 }
 
