@@ -10,6 +10,7 @@
 
 #include "widgets/ansi.h"
 #include "widgets/palette.h"
+#include "widgets/scheduleviewclipboard.h"
 
 namespace trz {
 
@@ -132,26 +133,7 @@ QString ScheduleView::selectedText() const {
     if (from == to) {
         return {};
     }
-    // The selected lines are made once, straight into one buffer: a whole listing is sized
-    // in advance, and each line is cut to the selection where it ends.
-    std::string bytes;
-    bytes.reserve(from.line == 0 && to.line + 1 == source_->lineCount()
-                      ? source_->textBytes() + source_->lineCount()
-                      : 0);
-    for (std::size_t index = from.line; index <= to.line; ++index) {
-        const std::size_t lineStart = bytes.size();
-        source_->appendLine(index, bytes);
-        if (index == to.line) {
-            bytes.resize(std::min(bytes.size(), lineStart + std::size_t(to.column)));
-        }
-        if (index == from.line) {
-            bytes.erase(lineStart, std::min(bytes.size() - lineStart, std::size_t(from.column)));
-        }
-        if (index != to.line) {
-            bytes.push_back('\n');
-        }
-    }
-    return trz::ansi::fromAnsi(bytes);
+    return ListingMimeData(source_, from, to).decodedText();
 }
 
 QString ScheduleView::lineText(std::size_t line) const {
@@ -207,8 +189,33 @@ void ScheduleView::selectAll() {
 }
 
 void ScheduleView::copy() {
-    if (hasSelection()) {
-        QGuiApplication::clipboard()->setText(selectedText());
+    if (!hasSelection()) {
+        return;
+    }
+    const auto [from, to] = std::minmax(anchor_, cursor_);
+    auto text = std::make_unique<ListingMimeData>(source_, from, to);
+    // The whole listing's length is known at once; a part is reckoned from its lines.
+    const std::size_t lines = to.line - from.line + 1;
+    const std::size_t length =
+        lines == source_->lineCount()
+            ? text->textLength()
+            : std::size_t(double(source_->textBytes() + source_->lineCount()) /
+                          double(source_->lineCount()) * double(lines));
+    if (!fitsClipboard(length)) {
+        throw ClipboardTooLarge(
+            QStringLiteral("Выделенный текст слишком велик для буфера обмена (%1 МБ). Выделите "
+                           "меньшую часть расписания или сохраните его в файл.")
+                .arg(qulonglong(length >> 20))
+                .toStdString());
+    }
+    QGuiApplication::clipboard()->setMimeData(text.release());
+}
+
+void ScheduleView::runCommand(const std::function<void()>& command) {
+    if (guard_) {
+        guard_(command);
+    } else {
+        command();
     }
 }
 
@@ -249,16 +256,17 @@ void ScheduleView::mouseReleaseEvent(QMouseEvent* event) {
     selecting_ = false;
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard->supportsSelection() && hasSelection()) {
-        clipboard->setText(selectedText(), QClipboard::Selection);
+        const auto [from, to] = std::minmax(anchor_, cursor_);
+        clipboard->setMimeData(new ListingMimeData(source_, from, to), QClipboard::Selection);
     }
 }
 
 void ScheduleView::keyPressEvent(QKeyEvent* event) {
     QScrollBar* bar = verticalScrollBar();
     if (event->matches(QKeySequence::Copy)) {
-        copy();
+        runCommand([this] { copy(); });
     } else if (event->matches(QKeySequence::SelectAll)) {
-        selectAll();
+        runCommand([this] { selectAll(); });
     } else if (event->matches(QKeySequence::MoveToStartOfDocument)) {
         bar->triggerAction(QAbstractSlider::SliderToMinimum);
     } else if (event->matches(QKeySequence::MoveToEndOfDocument)) {
@@ -270,12 +278,13 @@ void ScheduleView::keyPressEvent(QKeyEvent* event) {
 
 void ScheduleView::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    QAction* copyAction = menu.addAction(QStringLiteral("Копировать"), this, &ScheduleView::copy);
+    QAction* copyAction = menu.addAction(QStringLiteral("Копировать"), this,
+                                         [this] { runCommand([this] { copy(); }); });
     copyAction->setShortcut(QKeySequence::Copy);
     copyAction->setEnabled(hasSelection());
     menu.addSeparator();
-    QAction* allAction =
-        menu.addAction(QStringLiteral("Выделить все"), this, &ScheduleView::selectAll);
+    QAction* allAction = menu.addAction(QStringLiteral("Выделить все"), this,
+                                        [this] { runCommand([this] { selectAll(); }); });
     allAction->setShortcut(QKeySequence::SelectAll);
     allAction->setEnabled(source_->lineCount() != 0);
     if (!contextActions_.isEmpty()) {

@@ -2,6 +2,7 @@
 // calendar, CSV and JSON exports, on the real window under the offscreen platform. The files
 // are read back with real parsers: pdftotext, and Python's csv, json and python3-icalendar.
 #include <QAction>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QMenu>
@@ -121,6 +122,7 @@ private slots:
     void exports_cancelledLeaveTheOldFile_data();
     void exports_cancelledLeaveTheOldFile();
     void pdf_longToursGoOnOverPagesAndCountThem();
+    void copy_ofAListingTooLargeForMemory_isAnErrorBox();
     void calendarDialog_startsOnTheDesignedAnswersAndGivesBackWhatIsTyped();
 };
 
@@ -423,6 +425,26 @@ void TestScheduleExports::pdf_longToursGoOnOverPagesAndCountThem() {
         QVERIFY(pages[page].contains(
             QStringLiteral("Страница %1 из %2").arg(page + 1).arg(pages.size())));
     }
+}
+
+// At 70 000 teams the listing is about 60 GB of text: the window's guard shows the refusal and
+// the window goes on, its grid as it was.
+void TestScheduleExports::copy_ofAListingTooLargeForMemory_isAnErrorBox() {
+    grid().setRowCount(70001);
+    for (int i = 1; i <= 70000; ++i) grid().setCell(0, i, "T" + std::to_string(i));
+    generate(false);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("before"));
+    box()->setFocus();
+    QTest::keyClick(box(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(seam_->errors().size(), 1);
+    QVERIFY2(seam_->errors()[0].startsWith(
+                 QStringLiteral("Выделенный текст слишком велик для буфера обмена")),
+             qPrintable(seam_->errors()[0]));
+    QCOMPARE(clipboard->text(), QStringLiteral("before"));
+    QCOMPARE(grid().rowCount(), 70001);
+    QCOMPARE(grid().cell(0, 70000), std::string("T70000"));
 }
 
 void TestScheduleExports::calendarDialog_startsOnTheDesignedAnswersAndGivesBackWhatIsTyped() {
