@@ -17,6 +17,8 @@ namespace trz {
 namespace {
 
 constexpr int kMargin = 2;  // between the frame and the text, left and right
+// The scroll bar's largest value once the lines outgrow its int range.
+constexpr std::size_t kScaledRange = std::size_t(1) << 30;
 
 }  // namespace
 
@@ -34,6 +36,8 @@ ScheduleView::ScheduleView(QWidget* parent)
     colours.setColor(QPalette::Text, trz::palette::kBlack);
     colours.setColor(QPalette::WindowText, trz::palette::kBlack);  // the frame
     setPalette(colours);
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this,
+            &ScheduleView::scrollBarAction);
 }
 
 void ScheduleView::setSource(std::shared_ptr<const ListingSource> source) {
@@ -41,7 +45,7 @@ void ScheduleView::setSource(std::shared_ptr<const ListingSource> source) {
     source_ = source ? std::move(source) : listingSource(trz::StringList());
     anchor_ = cursor_ = {};
     selecting_ = false;
-    verticalScrollBar()->setValue(0);
+    top_ = 0;
     relayout();
     emit linesReplaced();
 }
@@ -49,12 +53,66 @@ void ScheduleView::setSource(std::shared_ptr<const ListingSource> source) {
 // The scroll range ends where the last line sits at the bottom, so it follows the width,
 // the font and the text.
 void ScheduleView::relayout() {
-    const std::size_t last =
-        ListingPage::lastTopLine(*source_, font(), wrapWidth(), viewport()->height());
-    verticalScrollBar()->setRange(0, int(last));
+    lastTop_ = ListingPage::lastTopLine(*source_, font(), wrapWidth(), viewport()->height());
+    scale_ = lastTop_ <= std::size_t(INT_MAX) ? 1 : lastTop_ / kScaledRange + 1;
+    top_ = std::min(top_, lastTop_);
+    QScrollBar* bar = verticalScrollBar();
+    keepTop_ = true;
+    bar->setRange(0, int((lastTop_ + scale_ - 1) / scale_));
     // A page is as many lines as fit unwrapped; wrapped lines make it scroll a little further.
     const int rowHeight = QFontMetrics(font()).height();
-    verticalScrollBar()->setPageStep(qMax(1, viewport()->height() / rowHeight));
+    bar->setPageStep(qMax(1, viewport()->height() / rowHeight / int(scale_)));
+    showTopLine();
+}
+
+// The last line at the bottom is the bar at its end, even when the lines do not divide evenly.
+int ScheduleView::barValue() const {
+    return top_ == lastTop_ ? verticalScrollBar()->maximum() : int(top_ / scale_);
+}
+
+void ScheduleView::showTopLine() {
+    keepTop_ = true;
+    verticalScrollBar()->setValue(barValue());
+    keepTop_ = false;
+    pageStale_ = true;
+    viewport()->update();
+}
+
+// Beyond the bar's range the arrows, keys and page steps move the text by lines and pages, not
+// by the bar's steps; a drag or the wheel moves the bar and the text follows it.
+void ScheduleView::scrollBarAction(int action) {
+    if (scale_ == 1) return;
+    const std::size_t page =
+        std::size_t(qMax(1, viewport()->height() / QFontMetrics(font()).height()));
+    std::size_t top = top_;
+    switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd:
+            top = std::min(lastTop_, top_ + 1);
+            break;
+        case QAbstractSlider::SliderSingleStepSub:
+            top = top_ - std::min<std::size_t>(top_, 1);
+            break;
+        case QAbstractSlider::SliderPageStepAdd:
+            top = std::min(lastTop_, top_ + page);
+            break;
+        case QAbstractSlider::SliderPageStepSub:
+            top = top_ - std::min(top_, page);
+            break;
+        case QAbstractSlider::SliderToMinimum:
+            top = 0;
+            break;
+        case QAbstractSlider::SliderToMaximum:
+            top = lastTop_;
+            break;
+        default:
+            return;
+    }
+    top_ = top;
+    QScrollBar* bar = verticalScrollBar();
+    bar->setSliderPosition(barValue());
+    // The bar sets its value from the slider position after this; when that changes nothing,
+    // scrollContentsBy is not called and the text is moved here.
+    keepTop_ = bar->sliderPosition() != bar->value();
     pageStale_ = true;
     viewport()->update();
 }
@@ -72,11 +130,12 @@ const ListingPage& ScheduleView::page() const {
 }
 
 std::size_t ScheduleView::firstVisibleLine() const {
-    return std::size_t(verticalScrollBar()->value());
+    return top_;
 }
 
 void ScheduleView::scrollToLine(std::size_t line) {
-    verticalScrollBar()->setValue(int(std::min<std::size_t>(line, INT_MAX)));
+    top_ = std::min(line, lastTop_);
+    showTopLine();
 }
 
 QRect ScheduleView::lineRect(std::size_t line) const {
@@ -88,6 +147,10 @@ QRect ScheduleView::lineRect(std::size_t line) const {
 }
 
 void ScheduleView::scrollContentsBy(int, int) {
+    if (!keepTop_) {
+        top_ = std::min(std::size_t(verticalScrollBar()->value()) * scale_, lastTop_);
+    }
+    keepTop_ = false;
     pageStale_ = true;
     viewport()->update();
 }

@@ -15,10 +15,11 @@ namespace trz {
 // bytes, a generated schedule's listing made on demand or a list given as it is) and hands them
 // back unchanged; only the lines on screen are made, decoded and laid out, so a listing of
 // millions of lines shows at once and costs no memory of its own. Lines wrap at the box's width;
-// the vertical scroll bar counts lines, not pixels. Text is selected with the mouse (drag,
-// Shift+click) or Ctrl+A and copied as Unicode with Ctrl+C or the context menu; the clipboard is
-// given the text only when a program asks for it. Its look starts as the main window's box: sky
-// blue, a flat one-pixel frame, the listing font.
+// the vertical scroll bar counts lines, not pixels (beyond its int range, a step of it stands for
+// a few lines, while the arrows, keys and pages still move line by line). Text is selected with
+// the mouse (drag, Shift+click) or Ctrl+A and copied as Unicode with Ctrl+C or the context menu;
+// the clipboard is given the text only when a program asks for it. Its look starts as the main
+// window's box: sky blue, a flat one-pixel frame, the listing font.
 class ScheduleView : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -97,6 +98,10 @@ private:
     // The length of a line in bytes (= characters).
     int lineLength(std::size_t line) const;
     void runCommand(const std::function<void()>& command);
+    // The scroll bar's value for the first visible line, and back.
+    void showTopLine();
+    int barValue() const;
+    void scrollBarAction(int action);
 
     std::shared_ptr<const ListingSource> source_;
     ListingPosition anchor_;
@@ -106,6 +111,12 @@ private:
     mutable bool pageStale_ = true;
     QList<QAction*> contextActions_;
     CommandGuard guard_;
+    // The first visible line and the highest it may be. The scroll bar's value is top_ / scale_:
+    // scale_ is 1 unless the listing has more lines than the bar's int range holds.
+    std::size_t top_ = 0;
+    std::size_t lastTop_ = 0;
+    std::size_t scale_ = 1;
+    bool keepTop_ = false;  // top_ is set exactly; the bar's coming value only follows it
 };
 
 }  // namespace trz

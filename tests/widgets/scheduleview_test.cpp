@@ -236,6 +236,45 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_qs);
     }
 
+    // 70 000 teams list about 2.4 billion lines, more than the scroll bar's int range: the last
+    // line can still be reached, and the keys still move line by line and page by page.
+    void scrolling_reachesTheLastLineBeyondTheIntRange() {
+        const auto schedule = scheduleOf(70000);
+        view_->setSchedule(schedule);
+        const std::size_t count = view_->lineCount();
+        QVERIFY(count > std::size_t(INT_MAX));
+        QScrollBar* bar = view_->verticalScrollBar();
+        QTest::keyClick(view_.get(), Qt::Key_End, Qt::ControlModifier);
+        QVERIFY(view_->lineRect(count - 1).isValid());
+        QVERIFY(view_->lineRect(count - 1).bottom() < viewport()->height());
+        QCOMPARE(view_->lineText(count - 1), ansi::fromAnsi([&] {
+                     std::string last;
+                     schedule->appendLine(count - 1, last);
+                     return last;
+                 }()));
+        const std::size_t lastTop = view_->firstVisibleLine();
+        QVERIFY(view_->lineRect(lastTop - 1).isEmpty());
+        QCOMPARE(bar->value(), bar->maximum());
+
+        QTest::keyClick(view_.get(), Qt::Key_Up);
+        QCOMPARE(view_->firstVisibleLine(), lastTop - 1);
+        QTest::keyClick(view_.get(), Qt::Key_PageUp);
+        const std::size_t shown = std::size_t(viewport()->height() / rowHeight());
+        QCOMPARE(view_->firstVisibleLine(), lastTop - 1 - shown);
+        QTest::keyClick(view_.get(), Qt::Key_Down);
+        QCOMPARE(view_->firstVisibleLine(), lastTop - shown);
+
+        bar->setValue(bar->maximum() / 2);  // dragged half way: about the middle of the listing
+        const double middle = double(view_->firstVisibleLine()) / double(count);
+        QVERIFY2(middle > 0.49 && middle < 0.51, qPrintable(QString::number(middle)));
+        view_->scrollToLine(count - 2 * shown);
+        QCOMPARE(view_->firstVisibleLine(), count - 2 * shown);
+        QVERIFY(view_->lineRect(count - 2 * shown).isValid());
+        QTest::keyClick(view_.get(), Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(view_->firstVisibleLine(), 0u);
+        QCOMPARE(bar->value(), 0);
+    }
+
     void scrolling_countsLinesAndStopsAtTheLastPage() {
         view_->setLines(numberedLines(1000));
         QScrollBar* bar = view_->verticalScrollBar();
