@@ -1,6 +1,7 @@
 #include "app/qtexportseam.h"
 
 #include <QPrinter>
+#include <exception>
 
 #include "app/calendardialog.h"
 #include "app/printpreview.h"
@@ -17,19 +18,26 @@ std::optional<ExportOptions> QtExportSeam::askCalendarOptions(const ExportOption
 }
 
 // The preview comes first; its print button opens Qt's print dialog, then prints with a
-// progress dialog.
+// progress dialog. What printing throws is carried out of the preview's event loop, which it
+// must not cross, and thrown again to the command that asked.
 bool QtExportSeam::print(const SchedulePrinter& schedule) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Расписание"));
     bool printed = false;
+    std::exception_ptr failure;
     PrintPreview preview(
         schedule, printer,
         [&] {
-            const std::unique_ptr<WorkProgress> progress = beginWork(QStringLiteral("Печать…"));
-            printed = schedule.render(printer, *progress);
+            try {
+                const std::unique_ptr<WorkProgress> progress = beginWork(QStringLiteral("Печать…"));
+                printed = schedule.render(printer, *progress);
+            } catch (...) {
+                failure = std::current_exception();
+            }
         },
         parent_);
     preview.exec();
+    if (failure) std::rethrow_exception(failure);
     return printed;
 }
 
