@@ -19,12 +19,14 @@ namespace {
 // pieces: they are gathered and handed on in large ones.
 class AtomicFileDevice final : public QIODevice {
 public:
-    explicit AtomicFileDevice(AtomicFile& file) : file_(file) {
+    AtomicFileDevice(AtomicFile& file, std::int64_t limit) : file_(file), limit_(limit) {
         buffer_.reserve(kBufferBytes);
         open(QIODevice::WriteOnly);
     }
     bool isSequential() const override { return true; }
     bool failed() const { return failed_; }
+    // True once the writer went past the limit; nothing more was taken then.
+    bool tooLarge() const { return tooLarge_; }
     // Hands on what is gathered; false once anything could not be written.
     bool flush() {
         if (!failed_ && !buffer_.empty() && !file_.write(buffer_)) failed_ = true;
@@ -36,6 +38,11 @@ protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char* data, qint64 size) override {
         if (failed_) return -1;
+        if (size > limit_ - written_) {
+            tooLarge_ = failed_ = true;
+            return -1;
+        }
+        written_ += size;
         buffer_.append(data, std::size_t(size));
         if (buffer_.size() >= kBufferBytes && !flush()) return -1;
         return size;
@@ -44,8 +51,11 @@ protected:
 private:
     static constexpr std::size_t kBufferBytes = std::size_t(1) << 18;
     AtomicFile& file_;
+    std::int64_t limit_;
+    std::int64_t written_ = 0;
     std::string buffer_;
     bool failed_ = false;
+    bool tooLarge_ = false;
 };
 
 // Stops the work as soon as the file cannot be written: the rest would be made in vain.
@@ -108,9 +118,15 @@ void ExportCommands::writePdf(const std::string& path, const SchedulePrinter& pr
     if (status.ok()) {
         const std::unique_ptr<WorkProgress> progress =
             exportSeam_->beginWork(QStringLiteral("Экспорт в PDF…"));
-        AtomicFileDevice device(file);
+        AtomicFileDevice device(file, pdfByteLimit_);
         StopOnFailure watched(*progress, device);
         if (!printer.writePdf(device, watched) && !device.failed()) return;  // cancelled
+        if (device.tooLarge()) {
+            dialogs_.showError(
+                QStringLiteral("Расписание не помещается в один файл PDF: он получился бы больше "
+                               "2 ГБ. Сохраните расписание как текст кнопкой «Сохранить»."));
+            return;
+        }
         device.flush();
         status = file.commit();
     }

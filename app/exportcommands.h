@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -39,6 +40,9 @@ public:
         : dialogs_(dialogs), exportSeam_(&exportSeam), saveDialog_(saveDialog) {}
 
     void setExportSeam(ExportSeam& seam) { exportSeam_ = &seam; }
+    // Qt's PDF writer keeps its file offsets in an int, so a PDF must stay under 2 GiB: a larger
+    // one is refused, the old file kept. Tests lower the limit.
+    void setPdfByteLimit(std::int64_t bytes) { pdfByteLimit_ = bytes; }
     // The answers the calendar dialog starts from: the last ones given.
     const ExportOptions& calendarOptions() const { return calendar_; }
 
@@ -106,6 +110,8 @@ private:
     ExportSeam* exportSeam_;
     SaveDialog& saveDialog_;
     ExportOptions calendar_;
+    // Room left below 2 GiB for what the writer adds at the end (the fonts, the page tree).
+    std::int64_t pdfByteLimit_ = (std::int64_t(1) << 31) - (std::int64_t(1) << 28);
 };
 
 }  // namespace trz

@@ -15,9 +15,12 @@
 #include <memory>
 
 #include "app/calendardialog.h"
+#include "app/exportcommands.h"
 #include "app/mainwindow.h"
 #include "app/programwindows.h"
 #include "grid/sortgrid.h"
+#include "schedule/makeschedule.h"
+#include "schedule/randomsource.h"
 #include "scriptedexportseam.h"
 #include "widgets/ansi.h"
 #include "widgets/colorbutton.h"
@@ -123,6 +126,7 @@ private slots:
     void exports_cancelledLeaveTheOldFile();
     void pdf_longToursGoOnOverPagesAndCountThem();
     void copy_ofAListingTooLargeForMemory_isAnErrorBox();
+    void pdf_pastTheWritersSizeLimit_isRefusedAndKeepsTheOldFile();
     void calendarDialog_startsOnTheDesignedAnswersAndGivesBackWhatIsTyped();
 };
 
@@ -445,6 +449,42 @@ void TestScheduleExports::copy_ofAListingTooLargeForMemory_isAnErrorBox() {
     QCOMPARE(clipboard->text(), QStringLiteral("before"));
     QCOMPARE(grid().rowCount(), 70001);
     QCOMPARE(grid().cell(0, 70000), std::string("T70000"));
+}
+
+// Qt's PDF writer counts its file offsets in an int: a PDF that would pass the limit is refused
+// with the reason, the old file kept and nothing left behind. Here the limit is made small.
+void TestScheduleExports::pdf_pastTheWritersSizeLimit_isRefusedAndKeepsTheOldFile() {
+    std::vector<std::string> names;
+    for (int i = 1; i <= 120; ++i) names.push_back("Team " + std::to_string(i));
+    RandomSource random([] { return 1000u; });
+    const GeneratedSchedule schedule =
+        makeSchedule(names, ScheduleOptions{false, false}, random, {}).schedule;
+    SaveDialog saveDialog(*seam_);
+    ExportCommands commands(*seam_, *exportSeam_, saveDialog);
+    const QString file = path(QStringLiteral("big.pdf"));
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("the old file\n");
+    old.close();
+
+    commands.setPdfByteLimit(64 * 1024);
+    seam_->answer(file);
+    commands.exportPdf(schedule, false);
+    QCOMPARE(seam_->errors().size(), 1);
+    QVERIFY2(seam_->errors()[0].contains(QStringLiteral("2 ГБ")), qPrintable(seam_->errors()[0]));
+    // It stopped once past the limit, long before the last page.
+    const auto& steps = exportSeam_->works.at(0).steps;
+    QVERIFY(steps.back().first < steps.back().second / 2);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("the old file\n"));
+    old.close();
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{QStringLiteral("big.pdf")});
+
+    commands.setPdfByteLimit(std::int64_t(1) << 30);  // room enough: written
+    seam_->answer(file);
+    commands.exportPdf(schedule, false);
+    QCOMPARE(seam_->errors().size(), 1);
+    QVERIFY(pdfText(file).contains(QStringLiteral("Тур 119")));
 }
 
 void TestScheduleExports::calendarDialog_startsOnTheDesignedAnswersAndGivesBackWhatIsTyped() {
