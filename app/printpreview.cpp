@@ -106,7 +106,7 @@ PrintPreview::PrintPreview(const SchedulePrinter& schedule, QPrinter& printer,
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
     layout->addWidget(view_, 1);
-    resize(620, 820);
+    resize(600, 740);  // fits a screen of 768 lines
 
     connect(printButton, &QPushButton::clicked, this, &PrintPreview::printPages);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
