@@ -91,7 +91,7 @@ std::optional<std::string> ExportCommands::askFileName(const QString& filter,
 // A cancel makes the output fail, which stops the writer; the file is then not committed, and
 // the old one stays.
 void ExportCommands::writeLines(const std::string& path, const QString& label,
-                                const std::function<void(TextLineWriter&)>& write) {
+                                const std::function<bool(TextLineWriter&)>& write) {
     AtomicFile file(path);
     Status status = file.open();
     if (status.ok()) {
@@ -104,10 +104,12 @@ void ExportCommands::writeLines(const std::string& path, const QString& label,
             cancelled = !progress->advance(written, 0);
             return !cancelled;
         });
-        write(writer);
-        writer.finish();
+        const bool whole = write(writer);
         if (cancelled) return;
-        status = file.commit();
+        status = file.commit();  // a failed write fails the commit, with the system's reason
+        if (status.ok() && !whole) {
+            status = Status::error(path, "the output failed", Status::Stage::Write);
+        }
     }
     if (!status.ok()) dialogs_.showError(fileErrorText(status));
 }

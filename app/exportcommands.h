@@ -47,41 +47,41 @@ public:
     const ExportOptions& calendarOptions() const { return calendar_; }
 
     template <class TourSource>
-    void print(const TourSource& tours, bool twoRounds) {
-        const TourPrintSource<TourSource> source(tours, twoRounds);
+    void print(const TourSource& tours, bool /*twoRounds: the schedule knows*/) {
+        const SchedulePrintSource source(tours);
         exportSeam_->print(SchedulePrinter(source));
     }
 
     template <class TourSource>
-    void exportPdf(const TourSource& tours, bool twoRounds) {
+    void exportPdf(const TourSource& tours, bool /*twoRounds: the schedule knows*/) {
         const std::optional<std::string> path = askFileName(kPdfFilter, ".pdf");
         if (!path) return;
-        const TourPrintSource<TourSource> source(tours, twoRounds);
+        const SchedulePrintSource source(tours);
         writePdf(*path, SchedulePrinter(source));
     }
 
     template <class TourSource>
-    void exportCsv(const TourSource& tours, bool twoRounds) {
+    void exportCsv(const TourSource& tours, bool /*twoRounds: the schedule knows*/) {
         const std::optional<std::string> path = askFileName(kCsvFilter, ".csv");
         if (!path) return;
         writeLines(*path, QStringLiteral("Экспорт в CSV…"),
-                   [&](TextLineWriter& sink) { writeCsv(tours, twoRounds, {}, sink); });
+                   [&](TextLineWriter& sink) { return writeCsv(tours, {}, sink); });
     }
 
     template <class TourSource>
-    void exportJson(const TourSource& tours, bool twoRounds) {
+    void exportJson(const TourSource& tours, bool /*twoRounds: the schedule knows*/) {
         const std::optional<std::string> path = askFileName(kJsonFilter, ".json");
         if (!path) return;
         writeLines(*path, QStringLiteral("Экспорт в JSON…"),
-                   [&](TextLineWriter& sink) { writeJson(tours, twoRounds, {}, sink); });
+                   [&](TextLineWriter& sink) { return writeJson(tours, {}, sink); });
     }
 
     template <class TourSource>
-    void exportCalendar(const TourSource& tours, bool twoRounds) {
+    void exportCalendar(const TourSource& tours, bool /*twoRounds: the schedule knows*/) {
         const std::optional<ExportOptions> options = exportSeam_->askCalendarOptions(calendar_);
         if (!options) return;
         calendar_ = *options;
-        if (checkExportOptions(*options, tours.tourCount(), twoRounds, true)) {
+        if (checkExportOptions(*options, tours.tourCount(), tours.rounds(), true)) {
             showCalendarRefused();
             return;
         }
@@ -89,9 +89,8 @@ public:
         if (!path) return;
         const auto stamp =
             std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-        writeLines(*path, QStringLiteral("Экспорт в календарь…"), [&](TextLineWriter& sink) {
-            writeIcs(tours, twoRounds, *options, stamp, sink);
-        });
+        writeLines(*path, QStringLiteral("Экспорт в календарь…"),
+                   [&](TextLineWriter& sink) { return writeIcs(tours, *options, stamp, sink); });
     }
 
 private:
@@ -99,9 +98,10 @@ private:
     // any case; nothing when cancelled.
     std::optional<std::string> askFileName(const QString& filter, std::string_view extension);
     // Streams the lines write produces (the export writers give UTF-8) into path, replacing it
-    // only once all is written; a failure is shown. The progress counts the bytes written.
+    // only once all is written; a failure is shown. write returns whether its output went well.
+    // The progress counts the bytes written.
     void writeLines(const std::string& path, const QString& label,
-                    const std::function<void(TextLineWriter&)>& write);
+                    const std::function<bool(TextLineWriter&)>& write);
     // The printer's pages as a PDF into path, a page at a time; a failure is shown.
     void writePdf(const std::string& path, const SchedulePrinter& printer);
     void showCalendarRefused();

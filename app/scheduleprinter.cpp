@@ -54,42 +54,41 @@ double bodyHeight(QSizeF pageSize) {
 SchedulePrinter::Pages::Pages(const PrintSource& source, QSizeF pageSize) : pageSize_(pageSize) {
     const double body = bodyHeight(pageSize);
     perPage_ = std::max<std::int32_t>(1, std::int32_t((body - kTourBand + kEpsilon) / kRowBand));
-    const int rounds = source.roundCount();
-    const std::int32_t tourCount = source.tourCount();
-    tours_.reserve(std::size_t(rounds) * std::size_t(std::max(0, tourCount)));
+    const bool roundHeadings = source.roundCount() > 1;
     std::int64_t page = 0;
     double y = 0;
-    for (int round = 0; round < rounds; ++round) {
-        for (std::int32_t t = 0; t < tourCount; ++t) {
-            const bool roundHeading = rounds > 1 && t == 0;
-            const double head = (roundHeading ? kRoundBand : 0) + kTourBand;
-            const std::int32_t games = std::max(0, source.gameCount(t));
-            const double whole = head + double(games) * kRowBand;
-            // A tour that does not fit the rest of the page starts on the next one, unless it
-            // would not fit a page of its own either: then it starts here, split, provided its
-            // headings and a game fit, so that no heading ends a page.
-            if (y > 0 && y + whole > body + kEpsilon &&
-                (whole <= body + kEpsilon || y + head + kRowBand > body + kEpsilon)) {
-                ++page;
-                y = 0;
-            }
-            Tour tour{page, page, y, games, 0, round, t, roundHeading};
-            y += head;
-            const auto fit = std::int32_t(std::max(0.0, (body - y + kEpsilon) / kRowBand));
-            if (games <= fit) {
-                tour.onFirst = games;
-                y += double(games) * kRowBand;
-            } else {
-                tour.onFirst = fit;
-                const std::int64_t rest = games - fit;
-                const std::int64_t more = (rest + perPage_ - 1) / perPage_;
-                page += more;
-                y = kTourBand + double(rest - (more - 1) * perPage_) * kRowBand;
-            }
-            tour.lastPage = page;
-            tours_.push_back(tour);
+    source.forEachTour([&](const PrintSource::Tour& printed) {
+        const bool roundHeading = roundHeadings && printed.tour == 0;
+        const double head = (roundHeading ? kRoundBand : 0) + kTourBand;
+        const std::int32_t games = std::max(0, printed.games);
+        // The games, and the line that names the resting team.
+        const std::int32_t rows = games + (printed.rest >= 0 ? 1 : 0);
+        const double whole = head + double(rows) * kRowBand;
+        // A tour that does not fit the rest of the page starts on the next one, unless it would
+        // not fit a page of its own either: then it starts here, split, provided its headings
+        // and a row fit, so that no heading ends a page.
+        if (y > 0 && y + whole > body + kEpsilon &&
+            (whole <= body + kEpsilon || y + head + kRowBand > body + kEpsilon)) {
+            ++page;
+            y = 0;
         }
-    }
+        Tour tour{page,          page,         y,           rows, 0, games, printed.rest,
+                  printed.round, printed.tour, roundHeading};
+        y += head;
+        const auto fit = std::int32_t(std::max(0.0, (body - y + kEpsilon) / kRowBand));
+        if (rows <= fit) {
+            tour.onFirst = rows;
+            y += double(rows) * kRowBand;
+        } else {
+            tour.onFirst = fit;
+            const std::int64_t rest = rows - fit;
+            const std::int64_t more = (rest + perPage_ - 1) / perPage_;
+            page += more;
+            y = kTourBand + double(rest - (more - 1) * perPage_) * kRowBand;
+        }
+        tour.lastPage = page;
+        tours_.push_back(tour);
+    });
     count_ = page + 1;
 }
 
@@ -136,13 +135,17 @@ public:
             } else {
                 heading += QStringLiteral(" (продолжение)");
                 first = tour->onFirst + std::int32_t(page - tour->firstPage - 1) * pages.perPage_;
-                count = std::min(pages.perPage_, tour->games - first);
+                count = std::min(pages.perPage_, tour->rows - first);
             }
             drawHeading(y, kTourBand, tourFont_, heading);
             y += kTourBand;
             rules_.append(QLineF(0, y * unit_, width_, y * unit_));
-            for (std::int32_t game = first; game < first + count; ++game, y += kRowBand) {
-                drawGame(y, game, source_.game(tour->round, tour->tour, game));
+            for (std::int32_t row = first; row < first + count; ++row, y += kRowBand) {
+                if (row < tour->games) {
+                    drawGame(y, row, source_.game(tour->round, tour->tour, row));
+                } else {
+                    drawRest(y, tour->rest);
+                }
                 rules_.append(QLineF(0, (y + kRowBand) * unit_, width_, (y + kRowBand) * unit_));
             }
         }
@@ -224,6 +227,10 @@ private:
         const qreal firstLeft = numberWidth_ + gap_;
         drawRun(name(sides.first), firstLeft, top);
         drawRun(name(sides.second), firstLeft + columnWidth_ + gap_, top);
+    }
+
+    void drawRest(double top, std::int32_t team) {
+        drawRun(layOut(PrintSource::restLine(source_.teamName(team))), numberWidth_ + gap_, top);
     }
 
     void drawHeading(double top, double band, const QFont& font, const QString& text) {

@@ -15,9 +15,10 @@ namespace trz {
 
 class WorkProgress;
 
-// The printed schedule. The tours flow down the page: the round's heading (with two rounds),
-// the tour's heading, then its games as numbered rows of two columns (first side, second
-// side); "Страница N из M" at the foot. A tour that does not fit the rest of a page starts on
+// The printed schedule. The tours flow down the page: the round's heading (with more than one
+// round), the tour's heading, then its games as numbered rows of two columns (first side,
+// second side) and, when the count of teams is odd, "Отдыхает: NAME" under them; "Страница N
+// из M" at the foot. A tour that does not fit the rest of a page starts on
 // the next one; only a tour longer than a whole page is split, going on under "Тур N
 // (продолжение)", and a heading never ends a page.
 //
@@ -46,8 +47,10 @@ public:
             std::int64_t firstPage;
             std::int64_t lastPage;
             double top;            // of its first heading on firstPage
-            std::int32_t games;    // in all
+            std::int32_t rows;     // its games, and the resting team's line when it has one
             std::int32_t onFirst;  // of them on the first page
+            std::int32_t games;
+            std::int32_t rest;  // the resting team's place, or -1
             int round;
             std::int32_t tour;
             bool roundHeading;

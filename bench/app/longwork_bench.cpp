@@ -43,6 +43,16 @@ double peakMegabytes() {
     return double(usage.ru_maxrss) / 1024.0;
 }
 
+// The process's processor time so far, user and system, in milliseconds: on a shared machine
+// a fairer figure than the time on the clock.
+double cpuMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e6 +
+            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec)) /
+           1e3;
+}
+
 void generate(MainWindow& form, int teams) {
     trz::SortGrid& grid = form.teamGrid();
     grid.setRowCount(teams + 1);
@@ -58,12 +68,15 @@ int pdf(MainWindow& form, ScriptedDialogSeam& seam, int teams) {
     const QString file = dir.filePath(QStringLiteral("schedule.pdf"));
     seam.answer(file);
     const double before = peakMegabytes();
+    const double cpuBefore = cpuMilliseconds();
     const auto start = Clock::now();
     form.findChild<QAction*>("PdfAction")->trigger();
     const double ms = millisecondsSince(start);
-    std::printf("pdf teams=%d ms=%.0f bytes=%lld errors=%lld peak_before_mb=%.1f peak_mb=%.1f\n",
-                teams, ms, QFileInfo(file).size(), qlonglong(seam.errors().size()), before,
-                peakMegabytes());
+    std::printf(
+        "pdf teams=%d ms=%.0f cpu_ms=%.0f bytes=%lld errors=%lld peak_before_mb=%.1f "
+        "peak_mb=%.1f\n",
+        teams, ms, cpuMilliseconds() - cpuBefore, QFileInfo(file).size(),
+        qlonglong(seam.errors().size()), before, peakMegabytes());
     return 0;
 }
 

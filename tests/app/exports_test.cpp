@@ -318,29 +318,45 @@ void TestScheduleExports::pdf_hasHeadingsEveryGameAndPageNumbers() {
     QVERIFY(seam_->errors().isEmpty());
     const QString text = pdfText(path(QStringLiteral("schedule.pdf")));
     const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
-    // Five teams and a bye, two rounds: ten tours of two games flow onto one page.
-    QCOMPARE(pages.size(), 1);
+    // Five teams and a bye, two rounds: ten tours of two games and the resting team's line
+    // flow onto two pages.
+    QCOMPARE(pages.size(), 2);
     QStringList headings;
+    QStringList rests;
     int games = 0;
-    for (const QString& line : pages[0].split(u'\n')) {
-        const QString trimmed = line.trimmed();
-        if (trimmed.startsWith(QStringLiteral("Круг")) || trimmed.startsWith(QStringLiteral("Тур")))
-            headings.append(trimmed);
-        const QRegularExpression game(QStringLiteral("^\\s*(\\d+)\\.\\s+(.+?)\\s{2,}(.+?)\\s*$"));
-        const QRegularExpressionMatch match = game.match(line);
-        if (!match.hasMatch()) continue;
-        QVERIFY2(names.contains(match.captured(2)), qPrintable(line));
-        QVERIFY2(names.contains(match.captured(3)), qPrintable(line));
-        ++games;
+    for (int page = 0; page < 2; ++page) {
+        QVERIFY(pages[page].contains(QStringLiteral("Страница %1 из 2").arg(page + 1)));
+        for (const QString& line : pages[page].split(u'\n')) {
+            const QString trimmed = line.trimmed();
+            if (trimmed.startsWith(QStringLiteral("Круг")) ||
+                trimmed.startsWith(QStringLiteral("Тур")))
+                headings.append(trimmed);
+            if (trimmed.startsWith(QStringLiteral("Отдыхает: "))) rests.append(trimmed.mid(10));
+            const QRegularExpression game(
+                QStringLiteral("^\\s*(\\d+)\\.\\s+(.+?)\\s{2,}(.+?)\\s*$"));
+            const QRegularExpressionMatch match = game.match(line);
+            if (!match.hasMatch()) continue;
+            QVERIFY2(names.contains(match.captured(2)), qPrintable(line));
+            QVERIFY2(names.contains(match.captured(3)), qPrintable(line));
+            ++games;
+        }
     }
     QCOMPARE(headings, (QStringList{"Круг 1", "Тур 1", "Тур 2", "Тур 3", "Тур 4", "Тур 5", "Круг 2",
                                     "Тур 1", "Тур 2", "Тур 3", "Тур 4", "Тур 5"}));
-    QVERIFY(pages[0].contains(QStringLiteral("Страница 1 из 1")));
     QCOMPARE(games, 5 * 4 / 2 * 2);
+    // Each team rests once a round.
+    QCOMPARE(rests.size(), 10);
+    for (const QStringList& round : {rests.mid(0, 5), rests.mid(5)}) {
+        QStringList sorted = round;
+        QStringList expected = names;
+        sorted.sort();
+        expected.sort();
+        QCOMPARE(sorted, expected);
+    }
     // The export watched its pages.
     QCOMPARE(exportSeam_->works.size(), std::size_t(1));
     QCOMPARE(exportSeam_->works[0].label, QStringLiteral("Экспорт в PDF…"));
-    QCOMPARE(exportSeam_->works[0].steps.back(), (std::pair<std::int64_t, std::int64_t>(1, 1)));
+    QCOMPARE(exportSeam_->works[0].steps.back(), (std::pair<std::int64_t, std::int64_t>(2, 2)));
     QVERIFY(exportSeam_->works[0].finished);
 }
 
@@ -458,7 +474,7 @@ void TestScheduleExports::pdf_pastTheWritersSizeLimit_isRefusedAndKeepsTheOldFil
     for (int i = 1; i <= 120; ++i) names.push_back("Team " + std::to_string(i));
     RandomSource random([] { return 1000u; });
     const GeneratedSchedule schedule =
-        makeSchedule(names, ScheduleOptions{false, false}, random, {}).schedule;
+        makeSchedule(names, ScheduleOptions{1, false}, random, {}).schedule;
     SaveDialog saveDialog(*seam_);
     ExportCommands commands(*seam_, *exportSeam_, saveDialog);
     const QString file = path(QStringLiteral("big.pdf"));

@@ -39,8 +39,13 @@ public:
         }
     }
     int roundCount() const override { return two_ ? 2 : 1; }
-    std::int32_t tourCount() const override { return std::int32_t(sizes_.size()); }
-    std::int32_t gameCount(std::int32_t tour) const override { return sizes_[std::size_t(tour)]; }
+    void forEachTour(const std::function<void(const Tour&)>& visit) const override {
+        for (int round = 0; round < roundCount(); ++round) {
+            for (std::size_t t = 0; t < sizes_.size(); ++t) {
+                visit(Tour{round, std::int32_t(t), sizes_[t], -1});
+            }
+        }
+    }
     Game game(int round, std::int32_t tour, std::int32_t game) const override {
         std::int32_t before = 0;
         for (std::int32_t t = 0; t < tour; ++t) before += sizes_[std::size_t(t)];
@@ -96,6 +101,7 @@ private slots:
     void flow_data();
     void flow();
     void pages_countWhatThePdfHas();
+    void oddCount_eachTourNamesTheTeamThatRests();
     void preview_paintsThePageAskedFor();
     void preview_opensAtOnceOnAHugeSchedule();
     void progress_showsOnlyAfterTheDelayAndCancels();
@@ -178,8 +184,8 @@ void TestSchedulePrinter::pages_countWhatThePdfHas() {
     std::vector<std::string> names;
     for (int i = 0; i < 45; ++i) names.push_back("T" + std::to_string(i));
     const GeneratedSchedule schedule =
-        makeSchedule(names, ScheduleOptions{true, false}, random, {}).schedule;
-    const TourPrintSource<GeneratedSchedule> source(schedule, true);
+        makeSchedule(names, ScheduleOptions{2, false}, random, {}).schedule;
+    const SchedulePrintSource source(schedule);
     const SchedulePrinter printer(source);
     const QString pdf = dir_->filePath(QStringLiteral("count.pdf"));
     QVERIFY(writePdf(printer, pdf));
@@ -190,6 +196,55 @@ void TestSchedulePrinter::pages_countWhatThePdfHas() {
     const QStringList read = pdfPages(pdf);
     QVERIFY(read.size() > 10);
     QCOMPARE(pages.count(), std::int64_t(read.size()));
+}
+
+// With an odd count of teams every tour ends with "Отдыхает: NAME": the one team that plays
+// no game in it, each team once a round.
+void TestSchedulePrinter::oddCount_eachTourNamesTheTeamThatRests() {
+    RandomSource random([] { return 1000u; });
+    std::vector<std::string> names;
+    QStringList teams;
+    for (int i = 1; i <= 7; ++i) {
+        names.push_back("T" + std::to_string(i));
+        teams.append(QStringLiteral("T%1").arg(i));
+    }
+    const GeneratedSchedule schedule =
+        makeSchedule(names, ScheduleOptions{2, false}, random, {}).schedule;
+    const SchedulePrintSource source(schedule);
+    const QString pdf = dir_->filePath(QStringLiteral("odd.pdf"));
+    QVERIFY(writePdf(SchedulePrinter(source), pdf));
+    const QStringList pages = pdfPages(pdf);
+    QCOMPARE(pages.size(), 2);
+    const QRegularExpression rests(QStringLiteral("^Отдыхает: (\\S+)$"));
+    QStringList playing;
+    QStringList rested;  // by round, in order
+    int tours = 0;
+    for (const QString& line : textLines(pages.join(u'\n'))) {
+        if (line.startsWith(QStringLiteral("Тур "))) {
+            QVERIFY2(playing.isEmpty(), "a tour without its resting team");
+            ++tours;
+            continue;
+        }
+        const QRegularExpressionMatch row = kGameRow.match(line);
+        if (row.hasMatch()) {
+            playing << row.captured(2) << row.captured(3);
+            continue;
+        }
+        const QRegularExpressionMatch rest = rests.match(line);
+        if (!rest.hasMatch()) continue;
+        QCOMPARE(playing.size(), 6);
+        QVERIFY(!playing.contains(rest.captured(1)));
+        QVERIFY(teams.contains(rest.captured(1)));
+        rested.append(rest.captured(1));
+        playing.clear();
+    }
+    QCOMPARE(tours, 14);
+    QCOMPARE(rested.size(), 14);
+    for (const QStringList& round : {rested.mid(0, 7), rested.mid(7)}) {
+        QStringList sorted = round;
+        sorted.sort();
+        QCOMPARE(sorted, teams);
+    }
 }
 
 void TestSchedulePrinter::preview_paintsThePageAskedFor() {
@@ -230,8 +285,8 @@ void TestSchedulePrinter::preview_opensAtOnceOnAHugeSchedule() {
     std::vector<std::string> names;
     for (int i = 0; i < 4000; ++i) names.push_back("Team " + std::to_string(i));
     const GeneratedSchedule schedule =
-        makeSchedule(names, ScheduleOptions{false, false}, random, {}).schedule;
-    const TourPrintSource<GeneratedSchedule> source(schedule, false);
+        makeSchedule(names, ScheduleOptions{1, false}, random, {}).schedule;
+    const SchedulePrintSource source(schedule);
     const SchedulePrinter printer(source);
     QPrinter target(QPrinter::HighResolution);
     target.setPageSize(QPageSize(QPageSize::A4));

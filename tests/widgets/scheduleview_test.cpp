@@ -36,8 +36,7 @@ std::shared_ptr<const GeneratedSchedule> scheduleOf(int teams) {
     for (int i = 1; i <= teams; ++i) names.push_back("Team " + std::to_string(i));
     RandomSource random([] { return 1000u; });
     return std::make_shared<const GeneratedSchedule>(
-        makeSchedule(names, ScheduleOptions{false, false, DrawMode::KeepOrder}, random, {})
-            .schedule);
+        makeSchedule(names, ScheduleOptions{1, false, DrawMode::KeepOrder}, random, {}).schedule);
 }
 
 }  // namespace
