@@ -210,6 +210,8 @@ void MainWindow::wireScheduleCommands() {
         });
     }
     scheduleView_->setContextActions(scheduleActions_->actions());
+    scheduleView_->setCommandGuard(
+        [this](const std::function<void()>& command) { runCommand(command); });
     connect(teamGridView_, &TeamGridView::pasteRequested, this,
             [this] { runCommand([this] { pasteClipboard(); }); });
 }
