@@ -304,11 +304,21 @@ Status AtomicFile::commit() {
 }
 
 Status writeStreamed(const std::string& path, const std::function<bool(TextLineWriter&)>& write,
-                     LineEnd lineEnd) {
+                     LineEnd lineEnd, const WriteProgress& written) {
     AtomicFile file(path);
     if (Status status = file.open(); !status.ok()) return status;
-    TextLineWriter lines([&](std::string_view chunk) { return file.write(chunk); }, lineEnd);
+    std::int64_t total = 0;
+    bool cancelled = false;
+    TextLineWriter lines(
+        [&](std::string_view chunk) {
+            if (!file.write(chunk)) return false;
+            total += std::int64_t(chunk.size());
+            cancelled = written && !written(total);
+            return !cancelled;
+        },
+        lineEnd);
     const bool complete = write(lines);
+    if (cancelled) return Status::cancelled(path);
     // A writer that stopped because a write failed gets that failure, with the system's reason,
     // from commit(); one that stopped of its own accord was cancelled. Either way the file is
     // destroyed uncommitted and the old one stays as it was.

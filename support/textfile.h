@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -55,9 +56,12 @@ private:
 // or when it gave up of its own accord (a cancelled export: Status::Code::Cancelled); the old file
 // stays as it was either way. The one way files are written: callers never assemble temporary file,
 // sync and rename themselves.
-// Lines end as lineEnd says (CR LF unless told).
+// Lines end as lineEnd says (CR LF unless told). written, when given, hears the bytes written
+// so far after each piece that reaches the file; returning false cancels the write
+// (Status::Code::Cancelled, the old file kept): a progress dialog's Cancel.
+using WriteProgress = std::function<bool(std::int64_t written)>;
 Status writeStreamed(const std::string& path, const std::function<bool(TextLineWriter&)>& write,
-                     LineEnd lineEnd = LineEnd::CrLf);
+                     LineEnd lineEnd = LineEnd::CrLf, const WriteProgress& written = {});
 
 template <class Write>
 requires std::is_void_v<std::invoke_result_t<Write&, TextLineWriter&>> Status
