@@ -61,10 +61,12 @@ bool isDateOption(const std::string& name) {
 // mistake than a wish. The reason the combination is refused, or nothing.
 std::optional<std::string> checkDateOptions(const CliOptions& options,
                                             const std::set<std::string>& given) {
-    const bool anyExport = !options.csv.empty() || !options.json.empty() || !options.ics.empty();
+    const bool anyExport = !options.csv.empty() || !options.json.empty() || !options.ics.empty() ||
+                           !options.resultsCsv.empty();
     for (const char* name : {"--start", "--every"}) {
         if (given.count(name) && !anyExport) {
-            return std::string(name) + " dates the exports: give --csv, --json or --ics too";
+            return std::string(name) +
+                   " dates the exports: give --csv, --json, --ics or --results-csv too";
         }
     }
     for (const char* name : {"--time", "--duration", "--venue"}) {
@@ -90,7 +92,8 @@ std::optional<std::string> checkStandardOutput(const CliOptions& options) {
     } outputs[] = {{options.html, "--html", "the page"},
                    {options.csv, "--csv", "the CSV"},
                    {options.json, "--json", "the JSON"},
-                   {options.ics, "--ics", "the calendar"}};
+                   {options.ics, "--ics", "the calendar"},
+                   {options.resultsCsv, "--results-csv", "the results CSV"}};
     const char* taken = nullptr;
     for (const auto& output : outputs) {
         if (output.target != "-") continue;
@@ -111,14 +114,106 @@ std::optional<std::string> checkStandardOutput(const CliOptions& options) {
 // Two outputs to one file would leave only the last one written.
 std::optional<std::string> checkDistinctFiles(const CliOptions& options) {
     std::set<std::filesystem::path> seen;
-    for (const std::string* target :
-         {&options.html, &options.csv, &options.json, &options.ics, &options.output}) {
+    for (const std::string* target : {&options.html, &options.csv, &options.json, &options.ics,
+                                      &options.resultsCsv, &options.output}) {
         if (target->empty() || *target == "-") continue;
         std::error_code error;
         std::filesystem::path path = std::filesystem::absolute(*target, error);
         if (error) path = *target;
         if (!seen.insert(path.lexically_normal()).second) {
             return "'" + *target + "' is given for two outputs";
+        }
+    }
+    return std::nullopt;
+}
+
+bool isStandingsOption(const std::string& name) {
+    return name == "--results-csv" || name == "--standings" || name == "--standings-csv" ||
+           name == "--standings-json" || name == "--standings-html" || name == "--points" ||
+           name == "--tiebreak";
+}
+
+// Reads the value of a results or standings option into options; the reason it is refused, or
+// nothing.
+std::optional<std::string> readStandingsOption(const std::string& name, const std::string& text,
+                                               CliOptions& options) {
+    if (name == "--points") {
+        const auto points = parsePoints(text);
+        if (!points.ok()) return name + ": " + points.error();
+        options.points = points.value();
+        return std::nullopt;
+    }
+    if (name == "--tiebreak") {
+        const auto list = parseTieBreaks(text);
+        if (!list.ok()) return name + ": " + list.error();
+        options.tieBreaks = list.value();
+        return std::nullopt;
+    }
+    std::string& target = name == "--results-csv"      ? options.resultsCsv
+                          : name == "--standings"      ? options.standings
+                          : name == "--standings-csv"  ? options.standingsCsv
+                          : name == "--standings-json" ? options.standingsJson
+                                                       : options.standingsHtml;
+    if (text.empty()) {
+        return name == "--standings" ? name + " needs a results file (- for standard input)"
+                                     : name + " needs a file name (- for standard output)";
+    }
+    target = text;
+    return std::nullopt;
+}
+
+// The table comes from a results file alone: the schedule's input and outputs have no place
+// beside it, and its own options need it.
+std::optional<std::string> checkStandingsOptions(const CliOptions& options, bool haveInput,
+                                                 const std::set<std::string>& given) {
+    if (options.standings.empty()) {
+        for (const char* name : {"--standings-csv", "--standings-json", "--standings-html",
+                                 "--points", "--tiebreak"}) {
+            if (given.count(name)) {
+                return std::string(name) + " needs --standings RESULTS.csv";
+            }
+        }
+        return std::nullopt;
+    }
+    if (haveInput) {
+        return std::string(
+            "--standings makes the table from the results file alone: give no team list");
+    }
+    for (const char* name : {"--html", "--csv", "--json", "--ics", "--results-csv", "--two-rounds",
+                             "--seed", "--keep-order", "--show-seed", "--format", "--start",
+                             "--every", "--time", "--duration", "--venue"}) {
+        if (given.count(name)) return std::string(name) + " is for a schedule, not for --standings";
+    }
+    const struct {
+        const std::string& target;
+        const char* option;
+    } outputs[] = {{options.standingsCsv, "--standings-csv"},
+                   {options.standingsJson, "--standings-json"},
+                   {options.standingsHtml, "--standings-html"}};
+    const char* taken = nullptr;
+    std::set<std::filesystem::path> seen;
+    for (const auto& output : outputs) {
+        if (output.target == "-") {
+            if (taken) {
+                return std::string(taken) + " - and " + output.option +
+                       " - cannot both go to standard output: give one of them a file";
+            }
+            taken = output.option;
+            if (options.output.empty() || options.output == "-") {
+                return std::string("the table's text and ") + output.option +
+                       " - cannot both go to standard output: give the text a file with -o FILE";
+            }
+        }
+    }
+    for (const std::string* target :
+         {&options.standingsCsv, &options.standingsJson, &options.standingsHtml, &options.output,
+          &options.standings}) {
+        if (target->empty() || *target == "-") continue;
+        std::error_code error;
+        std::filesystem::path path = std::filesystem::absolute(*target, error);
+        if (error) path = *target;
+        if (!seen.insert(path.lexically_normal()).second) {
+            return "'" + *target + "' is given twice (the results file is never overwritten)";
         }
     }
     return std::nullopt;
@@ -186,6 +281,21 @@ std::string cliUsage() {
            "      --time HH:MM     when the calendar's games start (default 18:00)\n"
            "      --duration MIN   how long a game lasts in the calendar (default 90)\n"
            "      --venue TEXT     the calendar's location, in the text encoding\n"
+           "      --results-csv FILE  also write the games as CSV with two empty score\n"
+           "                       columns, first_score and second_score, to fill in\n"
+           "\n"
+           "Standings (from a filled-in results file; no team list then):\n"
+           "      --standings RESULTS  print the table of the results file RESULTS\n"
+           "                       (- for standard input) as text, or to -o FILE\n"
+           "      --points W,D,L   points for a win, a draw and a loss (default 3,1,0;\n"
+           "                       one decimal allowed, as in 1,0.5,0)\n"
+           "      --tiebreak LIST  tie-breaks for teams equal on points, in order (default\n"
+           "                       h2h,h2hdiff,h2hfor,diff,for,wins; also sb, or none)\n"
+           "      --standings-csv FILE   also write the table as CSV to FILE\n"
+           "      --standings-json FILE  also write the table as JSON to FILE\n"
+           "      --standings-html FILE  also write the table as an HTML page to FILE\n"
+           "                       One of these may be -, standard output, when the text\n"
+           "                       goes to -o FILE.\n"
            "\n"
            "  -h, --help           show this help and exit\n"
            "      --version        show the version and exit\n"
@@ -199,7 +309,8 @@ std::string cliUsage() {
            "complete: the page, the CSV, the JSON, the calendar, the listing. The first\n"
            "that fails stops the run, and the later ones are not written.\n"
            "\n"
-           "Exit status: 0 on success, 1 on an input or output error, 2 on a usage error.\n";
+           "Exit status: 0 on success, 1 on an input or output error (a results file's\n"
+           "bad line among them), 2 on a usage error.\n";
 }
 
 CliParse parseCliArguments(const std::vector<std::string>& arguments,
@@ -209,7 +320,8 @@ CliParse parseCliArguments(const std::vector<std::string>& arguments,
     bool haveInput = false;
     bool optionsEnded = false;
     std::set<std::string> datesGiven;
-    std::string venue;  // in the command line's encoding, converted once it is known
+    std::set<std::string> given;  // every option named, for the checks of the combination
+    std::string venue;            // in the command line's encoding, converted once it is known
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& arg = arguments[i];
         if (!optionsEnded && arg == "--") {
@@ -248,6 +360,7 @@ CliParse parseCliArguments(const std::vector<std::string>& arguments,
             return !attached;
         };
 
+        given.insert(name);
         std::string text;
         if (name == "-h" || name == "--help") {
             if (!flag(options.help)) return {std::nullopt, name + " takes no value"};
@@ -281,6 +394,11 @@ CliParse parseCliArguments(const std::vector<std::string>& arguments,
                 return {std::nullopt, *problem};
             }
             datesGiven.insert(name);
+        } else if (isStandingsOption(name)) {
+            if (!value(text)) return {std::nullopt, name + " needs a value"};
+            if (auto problem = readStandingsOption(name, text, options)) {
+                return {std::nullopt, *problem};
+            }
         } else if (name == "--seed") {
             if (!value(text)) return {std::nullopt, "--seed needs a number"};
             options.seed = parseSeed(text);
@@ -309,6 +427,10 @@ CliParse parseCliArguments(const std::vector<std::string>& arguments,
         }
     }
     if (options.help || options.version) return {options, {}};
+    if (auto problem = checkStandingsOptions(options, haveInput, given)) {
+        return {std::nullopt, *problem};
+    }
+    if (!options.standings.empty()) return {options, {}};
     if (!haveInput)
         return {std::nullopt, "no team list given (a file name, or - for standard input)"};
     if (options.seed && options.keepOrder) {

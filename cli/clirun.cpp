@@ -1,6 +1,8 @@
 #include "clirun.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <iostream>
 #include <iterator>
 #include <sstream>
@@ -12,11 +14,17 @@
 #include "schedule/htmlpage.h"
 #include "schedule/listing.h"
 #include "schedule/randomsource.h"
+#include "schedule/results.h"
 #include "schedule/roundrobin.h"
+#include "schedule/standings.h"
+#include "schedule/standingswriters.h"
 #include "support/codepage.h"
 #include "support/textfile.h"
 #include "support/textlinewriter.h"
 #include "teamsource.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace trz {
 namespace {
@@ -83,6 +91,9 @@ int writeOutputs(const CliOptions& options, const GeneratedSchedule& tours, std:
     auto csvOutput = [&](TextLineWriter& csv) {
         writeCsv(tours, options.twoRounds, options.dates, csv);
     };
+    auto resultsCsvOutput = [&](TextLineWriter& csv) {
+        writeCsv(tours, options.twoRounds, options.dates, csv, true);
+    };
     auto jsonOutput = [&](TextLineWriter& json) {
         writeJson(tours, options.twoRounds, options.dates, json);
     };
@@ -98,15 +109,80 @@ int writeOutputs(const CliOptions& options, const GeneratedSchedule& tours, std:
     };
     if (int status = write(options.html, "the page", pageOutput)) return status;
     if (int status = write(options.csv, "the CSV", csvOutput)) return status;
+    if (int status = write(options.resultsCsv, "the results CSV", resultsCsvOutput)) return status;
     if (int status = write(options.json, "the JSON", jsonOutput)) return status;
     if (int status = write(options.ics, "the calendar", icsOutput)) return status;
     return write(options.output.empty() ? std::string("-") : options.output, "the listing",
                  listingOutput);
 }
 
+// Feeds the results file to the reader in pieces, so a season of millions of games is never
+// held as text. The reason it could not be read, or nothing.
+std::optional<std::string> feedResults(const std::string& path, std::istream& in,
+                                       ResultsReader& reader) {
+    std::string buffer(std::size_t(1) << 20, '\0');
+    if (path == "-") {
+        while (in.read(buffer.data(), std::streamsize(buffer.size())) || in.gcount() > 0) {
+            if (!reader.feed(std::string_view(buffer.data(), std::size_t(in.gcount())))) break;
+        }
+        if (in.bad()) return std::string("cannot read standard input");
+        return std::nullopt;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return "cannot read '" + path + "': " + std::strerror(errno);
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            const std::string reason = std::strerror(errno);
+            ::close(fd);
+            return "cannot read '" + path + "': " + reason;
+        }
+        if (got == 0 || !reader.feed(std::string_view(buffer.data(), std::size_t(got)))) break;
+    }
+    ::close(fd);
+    return std::nullopt;
+}
+
+// --standings: the table of a results file, written only once the whole file has been read
+// and ranked; the exports first, the text last, as the schedule's outputs are.
+int runStandings(const CliOptions& options, std::istream& in, std::ostream& out,
+                 std::ostream& err) {
+    ResultsReader reader;
+    if (auto problem = feedResults(options.standings, in, reader)) return fail(err, *problem);
+    if (const auto refused = reader.finish()) {
+        const std::string source = options.standings == "-" ? "standard input" : options.standings;
+        return fail(err, source + ": " + refused->describe());
+    }
+    const Season season = reader.takeSeason();
+    const std::vector<Standing> table = computeStandings(season, options.points, options.tieBreaks);
+
+    auto write = [&](const std::string& target, const char* what, auto writer) {
+        return target.empty() ? 0 : writeOutput(target, what, out, err, writer);
+    };
+    if (int status = write(options.standingsHtml, "the table's page", [&](TextLineWriter& sink) {
+            writeStandingsHtml(season, table, sink, options.encoding);
+        })) {
+        return status;
+    }
+    if (int status = write(options.standingsCsv, "the table's CSV",
+                           [&](TextLineWriter& sink) { writeStandingsCsv(season, table, sink); })) {
+        return status;
+    }
+    if (int status = write(options.standingsJson, "the table's JSON", [&](TextLineWriter& sink) {
+            writeStandingsJson(season, table, options.points, options.tieBreaks, sink);
+        })) {
+        return status;
+    }
+    return write(
+        options.output.empty() ? std::string("-") : options.output, "the table",
+        [&](TextLineWriter& sink) { writeStandingsText(season, table, sink, options.encoding); });
+}
+
 }  // namespace
 
 int runCli(const CliOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
+    if (!options.standings.empty()) return runStandings(options, in, out, err);
     std::string bytes;
     if (options.input == "-") {
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -139,7 +215,8 @@ int runCli(const CliOptions& options, std::istream& in, std::ostream& out, std::
 
     // Dates that run past what the formats can write depend on the number of teams, so they are
     // refused only now, still before anything is written.
-    if (!options.csv.empty() || !options.json.empty() || !options.ics.empty()) {
+    if (!options.csv.empty() || !options.json.empty() || !options.ics.empty() ||
+        !options.resultsCsv.empty()) {
         if (const auto problem = checkExportOptions(options.dates, tours.tourCount(),
                                                     options.twoRounds, !options.ics.empty())) {
             err << "trz-cli: --start: " << *problem << "\nTry 'trz-cli --help'.\n";

@@ -12,6 +12,8 @@ namespace trz {
 // The CSV export (RFC 4180): a header line, then a line per game. UTF-8 without a byte-order
 // mark, CR LF line ends (the sink adds them). docs/export-csv.md describes it.
 inline constexpr std::string_view kCsvHeader = "round,tour,game,date,first,second";
+// What a results file adds to the header (see schedule/results.h).
+inline constexpr std::string_view kResultsColumns = ",first_score,second_score";
 
 // Appends a Windows-1251 name as a UTF-8 CSV field: quoted, with quotes doubled, when it holds
 // a comma, a quote, CR or LF; as it stands otherwise.
@@ -22,11 +24,13 @@ void appendCsvField(std::string& csv, std::string_view ansi);
 // games are numbered from 1 within their round and tour. The date column holds the tour's day
 // when options has a start date and is empty otherwise. Writes nothing and returns false when
 // checkExportOptions refuses the options; otherwise returns whether the sink took everything
-// (FinishExport).
+// (FinishExport). With scoreColumns, as a results file to fill in: each line ends with the two
+// empty columns first_score and second_score (kResultsColumns).
 template <class TourSource, class Sink>
-bool writeCsv(const TourSource& tours, bool twoRounds, const ExportOptions& options, Sink& sink) {
+bool writeCsv(const TourSource& tours, bool twoRounds, const ExportOptions& options, Sink& sink,
+              bool scoreColumns = false) {
     if (checkExportOptions(options, tours.tourCount(), twoRounds, false)) return false;
-    sink.append(kCsvHeader);
+    sink.appendJoined({kCsvHeader, scoreColumns ? kResultsColumns : std::string_view()});
     std::string line, date;
     const std::int32_t rounds = twoRounds ? 2 : 1;
     for (std::int32_t round = 0; round < rounds; ++round) {
@@ -52,6 +56,7 @@ bool writeCsv(const TourSource& tours, bool twoRounds, const ExportOptions& opti
                 appendCsvField(line, round == 0 ? first : second);
                 line.push_back(',');
                 appendCsvField(line, round == 0 ? second : first);
+                if (scoreColumns) line.append(",,");
                 sink.append(line);
             }
         }
