@@ -258,6 +258,7 @@ void ResultsReader::Impl::feed(std::string_view bytes) {
                 if (c == '"') {
                     fields.back().push_back('"');
                     state = State::Quoted;
+                    quotedCr = false;
                     continue;
                 }
                 state = State::Unquoted;  // text after the closing quote is kept as it stands
@@ -265,6 +266,7 @@ void ResultsReader::Impl::feed(std::string_view bytes) {
             case State::FieldStart:
                 if (c == '"') {
                     state = State::Quoted;
+                    quotedCr = false;
                     anyText = true;
                     continue;
                 }
