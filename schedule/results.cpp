@@ -74,6 +74,8 @@ private:
     std::uint64_t count_ = 0;
 };
 
+constexpr std::size_t kNoColumn = std::size_t(-1);
+
 enum class Column { Round, Tour, Game, First, Second, FirstScore, SecondScore, Count };
 
 constexpr std::array<std::string_view, std::size_t(Column::Count)> kColumns = {
@@ -200,6 +202,7 @@ struct ResultsReader::Impl {
     bool haveHeader = false;
     std::size_t fieldCount = 0;
     std::array<std::size_t, std::size_t(Column::Count)> columnAt{};
+    std::array<std::size_t, 3> calendarAt{kNoColumn, kNoColumn, kNoColumn};  // date, time, venue
     Encoding encoding = Encoding::Unknown;
 
     std::unordered_map<std::string, std::uint32_t, NameHash, std::equal_to<>> teamIndex;
@@ -312,12 +315,16 @@ void ResultsReader::Impl::endRecord() {
 void ResultsReader::Impl::readHeader() {
     haveHeader = true;
     fieldCount = fields.size();
-    constexpr std::size_t kNone = std::size_t(-1);
+    constexpr std::size_t kNone = kNoColumn;
     columnAt.fill(kNone);
     for (std::size_t f = 0; f < fields.size(); ++f) {
         std::string_view title = fields[f];
         while (!title.empty() && title.front() == ' ') title.remove_prefix(1);
         while (!title.empty() && title.back() == ' ') title.remove_suffix(1);
+        const std::string_view calendar[] = {results::kDate, results::kTime, results::kVenue};
+        for (std::size_t c = 0; c < 3; ++c) {
+            if (title == calendar[c] && calendarAt[c] == kNone) calendarAt[c] = f;
+        }
         for (std::size_t c = 0; c < kColumns.size(); ++c) {
             if (title != kColumns[c]) continue;
             if (columnAt[c] != kNone) return refuse(ResultsError::Code::RepeatedColumn, fields[f]);
@@ -329,6 +336,7 @@ void ResultsReader::Impl::readHeader() {
             return refuse(ResultsError::Code::MissingColumn, std::string(kColumns[c]));
         }
     }
+    season.calendarColumns = calendarAt[1] != kNone || calendarAt[2] != kNone;
 }
 
 std::string ResultsReader::Impl::shown(const std::string& field) const {
@@ -408,7 +416,15 @@ void ResultsReader::Impl::readRow() {
     game.first = *first;
     game.second = *second;
     season.games.push_back(game);
-    if (keepPlaces) season.places.push_back({place[0], place[1], place[2], recordLine});
+    if (keepPlaces) {
+        GamePlace kept{place[0], place[1], place[2], recordLine, {}, {}, {}};
+        for (auto [at, into] :
+             {std::pair{calendarAt[0], &kept.date}, std::pair{calendarAt[1], &kept.time},
+              std::pair{calendarAt[2], &kept.venue}}) {
+            if (at != kNoColumn) *into = shown(fields[at]);
+        }
+        season.places.push_back(std::move(kept));
+    }
 }
 
 ResultsReader::ResultsReader(bool keepPlaces) : impl_(std::make_unique<Impl>(keepPlaces)) {}

@@ -22,6 +22,9 @@ inline constexpr std::string_view kFirst = "first";
 inline constexpr std::string_view kSecond = "second";
 inline constexpr std::string_view kFirstScore = "first_score";
 inline constexpr std::string_view kSecondScore = "second_score";
+inline constexpr std::string_view kDate = "date";
+inline constexpr std::string_view kTime = "time";
+inline constexpr std::string_view kVenue = "venue";
 // The largest score a file may give; sums over a season stay far inside 64 bits.
 inline constexpr std::int32_t kMaxScore = 999'999'999;
 }  // namespace results
@@ -34,15 +37,20 @@ struct SeasonGame {
     std::int32_t firstScore = -1;
     std::int32_t secondScore = -1;
 
-    bool played() const { return firstScore >= 0; }
+    // A game with one score only (being typed in the window) is not played yet.
+    bool played() const { return firstScore >= 0 && secondScore >= 0; }
 };
 
-// Where a game stands in its schedule, and the line of the file that listed it.
+// Where a game stands in its schedule, the line of the file that listed it, and the calendar
+// columns as the file gave them (UTF-8), so that a season saved again keeps them.
 struct GamePlace {
     std::int32_t round = 0;
     std::int32_t tour = 0;
     std::int32_t game = 0;
     std::size_t line = 0;
+    std::string date;
+    std::string time;
+    std::string venue;
 };
 
 // A season read from a results file: its teams (Windows-1251, in the order the file first names
@@ -52,6 +60,7 @@ struct Season {
     std::vector<std::string> teams;
     std::deque<SeasonGame> games;
     std::deque<GamePlace> places;
+    bool calendarColumns = false;  // the file had a time or a venue column
 };
 
 // Why a results file was refused, and where: the line (from 1, the header's) of the row.
