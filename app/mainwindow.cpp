@@ -17,6 +17,7 @@
 #include "messages.h"
 #include "namepaste.h"
 #include "qtexportseam.h"
+#include "resultswindow.h"
 #include "schedule/makeschedule.h"
 #include "scheduleactions.h"
 #include "support/defaultextension.h"
@@ -164,6 +165,11 @@ void MainWindow::wireScheduleCommands() {
             });
         });
     }
+    connect(scheduleActions_->resultsAction(), &QAction::triggered, this, [this] {
+        runCommand([this] {
+            if (shownSchedule_) openResultsWindow(this, shownSchedule_, seam_);
+        });
+    });
     scheduleView_->setContextActions(scheduleActions_->actions());
     connect(teamGridView_, &TeamGridView::pasteRequested, this,
             [this] { runCommand([this] { pasteClipboard(); }); });

@@ -30,20 +30,6 @@ std::array<std::string, kColumns> fieldsOf(const Season& season, const Standing&
 constexpr std::array<std::string_view, kColumns> kTextHeader = {
     "place", "team", "played", "won", "drawn", "lost", "for", "against", "difference", "points"};
 
-// The page's column titles, Windows-1251: "Место", "Команда", "Игры", "Победы", "Ничьи",
-// "Поражения", "Забито", "Пропущено", "Разница", "Очки".
-constexpr std::array<std::string_view, kColumns> kPageHeader = {
-    "\xCC\xE5\xF1\xF2\xEE",
-    "\xCA\xEE\xEC\xE0\xED\xE4\xE0",
-    "\xC8\xE3\xF0\xFB",
-    "\xCF\xEE\xE1\xE5\xE4\xFB",
-    "\xCD\xE8\xF7\xFC\xE8",
-    "\xCF\xEE\xF0\xE0\xE6\xE5\xED\xE8\xFF",
-    "\xC7\xE0\xE1\xE8\xF2\xEE",
-    "\xCF\xF0\xEE\xEF\xF3\xF9\xE5\xED\xEE",
-    "\xD0\xE0\xE7\xED\xE8\xF6\xE0",
-    "\xCE\xF7\xEA\xE8"};
-
 // The page's cells, in the schedule page's form: nowrap cells in rows of the surface colour,
 // the header cells dark blue with white text.
 constexpr std::string_view kPageRowStart = "\t\t\t\t<tr bgcolor=\"#A6CAF0\">";
@@ -176,7 +162,7 @@ void writeStandingsHtml(const Season& season, const std::vector<Standing>& table
     if (encoding == TextEncoding::Utf8) sink.append("<meta charset=\"utf-8\">");
     sink.append(html::kOpening);
     sink.append(kPageRowStart);
-    for (std::string_view title : kPageHeader) {
+    for (std::string_view title : kStandingsTitles) {
         sink.appendJoined({kHeaderCellBefore, encodedText(title, encoding), kHeaderCellAfter});
     }
     sink.append(kPageRowEnd);

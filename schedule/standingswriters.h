@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,20 @@ class TextLineWriter;
 // The standings table's columns, as the CSV header names them.
 inline constexpr std::string_view kStandingsCsvHeader =
     "place,team,played,won,drawn,lost,for,against,difference,points";
+
+// The table's column titles for people, Windows-1251: "Место", "Команда", "Игры", "Победы",
+// "Ничьи", "Поражения", "Забито", "Пропущено", "Разница", "Очки" (the page, the window).
+inline constexpr std::array<std::string_view, 10> kStandingsTitles = {
+    "\xCC\xE5\xF1\xF2\xEE",
+    "\xCA\xEE\xEC\xE0\xED\xE4\xE0",
+    "\xC8\xE3\xF0\xFB",
+    "\xCF\xEE\xE1\xE5\xE4\xFB",
+    "\xCD\xE8\xF7\xFC\xE8",
+    "\xCF\xEE\xF0\xE0\xE6\xE5\xED\xE8\xFF",
+    "\xC7\xE0\xE1\xE8\xF2\xEE",
+    "\xCF\xF0\xEE\xEF\xF3\xF9\xE5\xED\xEE",
+    "\xD0\xE0\xE7\xED\xE8\xF6\xE0",
+    "\xCE\xF7\xEA\xE8"};
 
 // "3", or "3-4" for teams that share the places 3 and 4.
 std::string placeText(const Standing& standing);
