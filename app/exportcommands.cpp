@@ -32,14 +32,16 @@ std::optional<std::string> ExportCommands::askFileName(const QString& filter,
 }
 
 void ExportCommands::writeLines(const std::string& path,
-                                const std::function<void(TextLineWriter&)>& write) {
+                                const std::function<bool(TextLineWriter&)>& write) {
     AtomicFile file(path);
     Status status = file.open();
     if (status.ok()) {
         TextLineWriter writer([&](std::string_view chunk) { return file.write(chunk); });
-        write(writer);
-        writer.finish();
-        status = file.commit();
+        const bool written = write(writer);
+        status = file.commit();  // a failed write fails the commit, with the system's reason
+        if (status.ok() && !written) {
+            status = Status::error(path, "the output failed", Status::Stage::Write);
+        }
     }
     if (!status.ok()) dialogs_.showError(fileErrorText(status));
 }

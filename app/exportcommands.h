@@ -53,25 +53,25 @@ public:
     }
 
     template <class TourSource>
-    void exportCsv(const TourSource& tours, bool twoRounds) {
+    void exportCsv(const TourSource& tours, bool /*twoRounds: the schedule knows*/) {
         const std::optional<std::string> path = askFileName(kCsvFilter, ".csv");
         if (!path) return;
-        writeLines(*path, [&](TextLineWriter& sink) { writeCsv(tours, twoRounds, {}, sink); });
+        writeLines(*path, [&](TextLineWriter& sink) { return writeCsv(tours, {}, sink); });
     }
 
     template <class TourSource>
-    void exportJson(const TourSource& tours, bool twoRounds) {
+    void exportJson(const TourSource& tours, bool /*twoRounds: the schedule knows*/) {
         const std::optional<std::string> path = askFileName(kJsonFilter, ".json");
         if (!path) return;
-        writeLines(*path, [&](TextLineWriter& sink) { writeJson(tours, twoRounds, {}, sink); });
+        writeLines(*path, [&](TextLineWriter& sink) { return writeJson(tours, {}, sink); });
     }
 
     template <class TourSource>
-    void exportCalendar(const TourSource& tours, bool twoRounds) {
+    void exportCalendar(const TourSource& tours, bool /*twoRounds: the schedule knows*/) {
         const std::optional<ExportOptions> options = exportSeam_->askCalendarOptions(calendar_);
         if (!options) return;
         calendar_ = *options;
-        if (checkExportOptions(*options, tours.tourCount(), twoRounds, true)) {
+        if (checkExportOptions(*options, tours.tourCount(), tours.rounds(), true)) {
             showCalendarRefused();
             return;
         }
@@ -79,9 +79,8 @@ public:
         if (!path) return;
         const auto stamp =
             std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-        writeLines(*path, [&](TextLineWriter& sink) {
-            writeIcs(tours, twoRounds, *options, stamp, sink);
-        });
+        writeLines(*path,
+                   [&](TextLineWriter& sink) { return writeIcs(tours, *options, stamp, sink); });
     }
 
 private:
@@ -90,8 +89,8 @@ private:
     // any case; nothing when cancelled.
     std::optional<std::string> askFileName(const QString& filter, std::string_view extension);
     // Streams the lines write produces (the export writers give UTF-8) into path, replacing it
-    // only once all is written; a failure is shown.
-    void writeLines(const std::string& path, const std::function<void(TextLineWriter&)>& write);
+    // only once all is written; a failure is shown. write returns whether its output went well.
+    void writeLines(const std::string& path, const std::function<bool(TextLineWriter&)>& write);
     void writeBytes(const std::string& path, const QByteArray& bytes);
     void showCalendarRefused();
 

@@ -161,7 +161,7 @@ void MainWindow::wireScheduleCommands() {
         connect(action, &QAction::triggered, this, [this, command = command] {
             runCommand([this, command] {
                 if (!shownSchedule_) return;  // the actions are off until a listing is shown
-                (exports_.get()->*command)(*shownSchedule_, shownSchedule_->twoRounds());
+                (exports_.get()->*command)(*shownSchedule_, shownSchedule_->rounds() > 1);
             });
         });
     }
@@ -202,7 +202,8 @@ void MainWindow::deleteTeam() {
 // --- Schedule -------------------------------------------------------------------------------
 
 void MainWindow::generateSchedule() {
-    const trz::ScheduleOptions options{twoRoundsBox_->isChecked(), htmlExportBox_->isChecked()};
+    const trz::ScheduleOptions options{twoRoundsBox_->isChecked() ? 2 : 1,
+                                       htmlExportBox_->isChecked()};
     // The window's own copy of the last schedule goes first; the box keeps showing it (and so
     // keeps it) until it is given the new one.
     schedule_.reset();

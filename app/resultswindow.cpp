@@ -117,7 +117,7 @@ ResultsWindow::ResultsWindow(std::shared_ptr<const GeneratedSchedule> schedule, 
     gamesView_->setModel(games_);
     gamesView_->verticalHeader()->hide();
     gamesView_->horizontalHeader()->setStretchLastSection(false);
-    auto* tableView = new QTableView;
+    auto* tableView = tableView_ = new QTableView;
     tableView->setObjectName(QStringLiteral("ResultsTable"));
     tableView->setModel(table_);
     tableView->verticalHeader()->hide();
@@ -222,6 +222,7 @@ void ResultsWindow::showSeason(Season season, std::shared_ptr<const GeneratedSch
 void ResultsWindow::updateStandings() {
     table_->setTable(&games_->season(),
                      computeStandings(games_->season(), PointsRule{}, defaultTieBreaks()));
+    tableView_->resizeColumnsToContents();
     updateTitle();
 }
 

@@ -12,6 +12,7 @@
 #include "schedule/standings.h"
 
 class QAction;
+class QTableView;
 
 namespace trz {
 
@@ -86,6 +87,7 @@ private:
     ResultsGamesModel* games_;
     StandingsModel* table_;
     ScoreTableView* gamesView_;
+    QTableView* tableView_;
     QString fileName_;
 };
 

@@ -12,7 +12,6 @@
 #include "schedule/exportjson.h"
 #include "schedule/generatedschedule.h"
 #include "schedule/htmlpage.h"
-#include "schedule/listing.h"
 #include "schedule/randomsource.h"
 #include "schedule/results.h"
 #include "schedule/roundrobin.h"
@@ -39,14 +38,17 @@ int failWrite(std::ostream& err, const Status& status) {
 }
 
 // Streams what write() produces into path, replacing the file only when all of it is written.
+// A write that fails fails the commit too, which names the path and the system's reason.
 template <class Write>
 Status writeFile(const std::string& path, Write write) {
     AtomicFile file(path);
     if (Status status = file.open(); !status.ok()) return status;
     TextLineWriter writer([&](std::string_view chunk) { return file.write(chunk); });
-    write(writer);
-    writer.finish();
-    return file.commit();
+    const bool written = write(writer);
+    Status status = file.commit();
+    if (status.ok() && !written)
+        return Status::error(path, "the output failed", Status::Stage::Write);
+    return status;
 }
 
 // Streams what write() produces to standard output.
@@ -56,8 +58,7 @@ bool writeStandardOutput(std::ostream& out, Write write) {
         out.write(chunk.data(), std::streamsize(chunk.size()));
         return bool(out);
     });
-    write(writer);
-    return writer.finish() && bool(out.flush());
+    return write(writer) && bool(out.flush());
 }
 
 // Writes one output to its file, or to out for "-"; the exit status it leaves.
@@ -84,24 +85,21 @@ int writeOutputs(const CliOptions& options, const GeneratedSchedule& tours, std:
                  std::ostream& err) {
     const auto dtstamp = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
 
+    // The dates were checked with the options (runCli), so the writers take them as they are.
     auto pageOutput = [&](TextLineWriter& page) {
         if (options.encoding == TextEncoding::Utf8) page.append(kUtf8Charset);
-        writeHtmlPage(tours, options.twoRounds, page, options.encoding);
+        return writeHtmlPage(tours, page, options.encoding);
     };
-    auto csvOutput = [&](TextLineWriter& csv) {
-        writeCsv(tours, options.twoRounds, options.dates, csv);
-    };
+    auto csvOutput = [&](TextLineWriter& csv) { return writeCsv(tours, options.dates, csv); };
     auto resultsCsvOutput = [&](TextLineWriter& csv) {
-        writeCsv(tours, options.twoRounds, options.dates, csv, true);
+        return writeCsv(tours, options.dates, csv, true);
     };
-    auto jsonOutput = [&](TextLineWriter& json) {
-        writeJson(tours, options.twoRounds, options.dates, json);
-    };
+    auto jsonOutput = [&](TextLineWriter& json) { return writeJson(tours, options.dates, json); };
     auto icsOutput = [&](TextLineWriter& ics) {
-        writeIcs(tours, options.twoRounds, options.dates, dtstamp, ics);
+        return writeIcs(tours, options.dates, dtstamp, ics);
     };
     auto listingOutput = [&](TextLineWriter& listing) {
-        tours.writeListing(listing, options.encoding);
+        return tours.writeListing(listing, options.encoding);
     };
 
     auto write = [&](const std::string& target, const char* what, auto writer) {
@@ -162,21 +160,27 @@ int runStandings(const CliOptions& options, std::istream& in, std::ostream& out,
     };
     if (int status = write(options.standingsHtml, "the table's page", [&](TextLineWriter& sink) {
             writeStandingsHtml(season, table, sink, options.encoding);
+            return sink.finish();
         })) {
         return status;
     }
-    if (int status = write(options.standingsCsv, "the table's CSV",
-                           [&](TextLineWriter& sink) { writeStandingsCsv(season, table, sink); })) {
+    if (int status = write(options.standingsCsv, "the table's CSV", [&](TextLineWriter& sink) {
+            writeStandingsCsv(season, table, sink);
+            return sink.finish();
+        })) {
         return status;
     }
     if (int status = write(options.standingsJson, "the table's JSON", [&](TextLineWriter& sink) {
             writeStandingsJson(season, table, options.points, options.tieBreaks, sink);
+            return sink.finish();
         })) {
         return status;
     }
-    return write(
-        options.output.empty() ? std::string("-") : options.output, "the table",
-        [&](TextLineWriter& sink) { writeStandingsText(season, table, sink, options.encoding); });
+    return write(options.output.empty() ? std::string("-") : options.output, "the table",
+                 [&](TextLineWriter& sink) {
+                     writeStandingsText(season, table, sink, options.encoding);
+                     return sink.finish();
+                 });
 }
 
 }  // namespace
@@ -209,16 +213,17 @@ int runCli(const CliOptions& options, std::istream& in, std::ostream& out, std::
         options.seed.value_or(options.keepOrder ? 0 : RandomSource::steadyClockLow32());
     if (options.showSeed) err << "seed " << seed << '\n' << std::flush;
     RandomSource random([seed] { return seed; });
+    const std::int32_t rounds = options.twoRounds ? 2 : 1;
     const GeneratedSchedule tours(
         RoundRobin(teams.names, random, options.keepOrder ? DrawMode::KeepOrder : DrawMode::Random),
-        options.twoRounds);
+        rounds);
 
     // Dates that run past what the formats can write depend on the number of teams, so they are
     // refused only now, still before anything is written.
     if (!options.csv.empty() || !options.json.empty() || !options.ics.empty() ||
         !options.resultsCsv.empty()) {
-        if (const auto problem = checkExportOptions(options.dates, tours.tourCount(),
-                                                    options.twoRounds, !options.ics.empty())) {
+        if (const auto problem = checkExportOptions(options.dates, tours.tourCount(), rounds,
+                                                    !options.ics.empty())) {
             err << "trz-cli: --start: " << *problem << "\nTry 'trz-cli --help'.\n";
             return 2;
         }

@@ -1,5 +1,13 @@
 #include "exportics.h"
 
+#include <cassert>
+
+#include "generatedschedule.h"
+#include "htmlpage.h"
+#include "scheduletexts.h"
+#include "support/textlinewriter.h"
+#include "tournumber.h"
+
 namespace trz {
 
 void appendIcsText(std::string& out, std::string_view ansi) {
@@ -55,6 +63,121 @@ std::string UidPrefix(std::uint64_t identity) {
     std::string prefix(17, '-');
     for (int i = 15; i >= 0; --i, identity >>= 4) prefix[std::size_t(i)] = kHex[identity & 0xF];
     return prefix;
+}
+
+std::uint64_t scheduleIdentity(const GeneratedSchedule& schedule) {
+    std::uint64_t hash = 14695981039346656037ull;
+    auto mix = [&](std::string_view bytes) {
+        for (unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ull;
+    };
+    auto mixNumber = [&](std::uint64_t n) {
+        char bytes[8];
+        for (int i = 0; i < 8; ++i) bytes[i] = char((n >> (8 * i)) & 0xFF);
+        mix(std::string_view(bytes, sizeof bytes));
+    };
+    mixNumber(std::uint64_t(schedule.tourCount()));
+    for (std::int32_t t = 0; t < schedule.tourCount() && t < 2; ++t) {
+        for (std::int32_t m = 0; m < schedule.matchCount(t); ++m) {
+            const GameStep game = schedule.game(1, t, m);
+            mixNumber(game.first.size());
+            mix(game.first);
+            mixNumber(game.second.size());
+            mix(game.second);
+        }
+    }
+    return hash;
+}
+
+namespace {
+
+class IcsWriter : public ScheduleVisitor {
+public:
+    IcsWriter(const GeneratedSchedule& schedule, const ExportOptions& options,
+              std::chrono::sys_seconds dtstamp, TextLineWriter& sink)
+        : options_(options), sink_(sink), uidPrefix_(UidPrefix(scheduleIdentity(schedule))) {
+        appendIcsUtcTime(stamp_, dtstamp);
+        if (!options.venue.empty()) {
+            build("LOCATION", [&](std::string& out) { appendIcsText(out, options.venue); });
+            location_ = folded_;
+        }
+    }
+
+    void tour(const TourStep& step) {
+        using namespace std::chrono;
+        const local_seconds start = tourDay(options_, step.ordinal) + options_.startTime;
+        start_.assign("DTSTART:");
+        appendIcsLocalTime(start_, start);
+        end_.assign("DTEND:");
+        appendIcsLocalTime(end_, start + minutes(options_.durationMinutes));
+        text_.clear();
+        appendRoundTitle(text_, step.round);
+        text_.append(ics::kTourJoin);
+        appendTourTitle(text_, step.tour);
+        build("DESCRIPTION", [&](std::string& out) { appendIcsText(out, text_); });
+        description_ = folded_;
+    }
+    void game(const GameStep& step) {
+        sink_.append("BEGIN:VEVENT");
+        property("UID", [&](std::string& out) {
+            out.append(uidPrefix_);
+            out.append(TourNumber(step.round).view());
+            out.push_back('-');
+            out.append(TourNumber(step.tour).view());
+            out.push_back('-');
+            out.append(TourNumber(step.game).view());
+            out.append(ics::kUidDomain);
+        });
+        sink_.appendJoined({"DTSTAMP:", stamp_});
+        sink_.append(start_);
+        sink_.append(end_);
+        property("SUMMARY", [&](std::string& out) {
+            appendIcsText(out, step.first);
+            appendIcsText(out, ics::kMatchJoin);
+            appendIcsText(out, step.second);
+        });
+        sink_.append(description_);
+        if (!location_.empty()) sink_.append(location_);
+        sink_.append("END:VEVENT");
+    }
+    bool stopped() const { return sink_.failed(); }
+
+private:
+    // Makes the folded content line "name:value" in folded_.
+    template <class Value>
+    void build(std::string_view name, Value&& value) {
+        line_.assign(name);
+        line_.push_back(':');
+        value(line_);
+        folded_.clear();
+        appendFolded(folded_, line_);
+    }
+    template <class Value>
+    void property(std::string_view name, Value&& value) {
+        build(name, value);
+        sink_.append(folded_);
+    }
+
+    const ExportOptions& options_;
+    TextLineWriter& sink_;
+    std::string uidPrefix_;
+    std::string stamp_, location_;
+    std::string start_, end_, text_, description_;  // the tour's
+    std::string line_, folded_;
+};
+
+}  // namespace
+
+bool writeIcs(const GeneratedSchedule& schedule, const ExportOptions& options,
+              std::chrono::sys_seconds dtstamp, TextLineWriter& sink) {
+    assert(options.startDate && "a calendar's options are checked before it is written");
+    sink.append("BEGIN:VCALENDAR");
+    sink.append("VERSION:2.0");
+    sink.appendJoined({"PRODID:-//TRZ//TRZ ", html::kVersion, "//RU"});
+    sink.append("CALSCALE:GREGORIAN");
+    IcsWriter calendar(schedule, options, dtstamp, sink);
+    schedule.walk(calendar);
+    sink.append("END:VCALENDAR");
+    return sink.finish();
 }
 
 }  // namespace trz

@@ -1,5 +1,9 @@
 #include "exportjson.h"
 
+#include "generatedschedule.h"
+#include "support/textlinewriter.h"
+#include "tournumber.h"
+
 namespace trz {
 
 void appendJsonString(std::string& json, std::string_view ansi) {
@@ -41,6 +45,66 @@ void appendJsonString(std::string& json, std::string_view ansi) {
     }
     AppendUtf8(json, ansi.substr(plain));
     json.push_back('"');
+}
+
+namespace {
+
+class JsonWriter : public ScheduleVisitor {
+public:
+    JsonWriter(const GeneratedSchedule& schedule, const ExportOptions& options,
+               TextLineWriter& sink)
+        : options_(options),
+          sink_(sink),
+          lastOrdinal_(schedule.rounds() * schedule.tourCount() - 1) {}
+
+    void tour(const TourStep& step) {
+        games_ = step.games;
+        lastTour_ = step.ordinal == lastOrdinal_;
+        line_.assign("  {\"round\": ");
+        line_.append(TourNumber(step.round).view());
+        line_.append(", \"tour\": ");
+        line_.append(TourNumber(step.tour).view());
+        line_.append(", \"date\": ");
+        if (options_.startDate) {
+            line_.push_back('"');
+            appendIsoDate(line_, std::chrono::year_month_day(tourDay(options_, step.ordinal)));
+            line_.push_back('"');
+        } else {
+            line_.append("null");
+        }
+        line_.append(", \"games\": [");
+        if (games_ == 0) line_.append(lastTour_ ? "]}" : "]},");
+        sink_.append(line_);
+    }
+    void game(const GameStep& step) {
+        line_.assign("    {\"first\": ");
+        appendJsonString(line_, step.first);
+        line_.append(", \"second\": ");
+        appendJsonString(line_, step.second);
+        line_.append(step.game < games_ ? "}," : "}");
+        sink_.append(line_);
+        if (step.game == games_) sink_.append(lastTour_ ? "  ]}" : "  ]},");
+    }
+    bool stopped() const { return sink_.failed(); }
+
+private:
+    const ExportOptions& options_;
+    TextLineWriter& sink_;
+    std::int32_t lastOrdinal_;
+    std::int32_t games_ = 0;
+    bool lastTour_ = false;
+    std::string line_;
+};
+
+}  // namespace
+
+bool writeJson(const GeneratedSchedule& schedule, const ExportOptions& options,
+               TextLineWriter& sink) {
+    sink.appendJoined({"{\"rounds\": ", TourNumber(schedule.rounds()).view(), ", \"tours\": ["});
+    JsonWriter json(schedule, options, sink);
+    schedule.walk(json);
+    sink.append("]}");
+    return sink.finish();
 }
 
 }  // namespace trz

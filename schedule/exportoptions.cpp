@@ -97,7 +97,7 @@ Parsed<std::int32_t> parsePositive(std::string_view text, std::int32_t max) {
 }
 
 std::optional<std::string> checkExportOptions(const ExportOptions& options, std::int32_t tourCount,
-                                              bool twoRounds, bool needsStartDate) {
+                                              std::int32_t rounds, bool needsStartDate) {
     if (options.everyDays < 1 || options.everyDays > kMaxEveryDays) {
         return "the days between tours are out of range 1.." + std::to_string(kMaxEveryDays);
     }
@@ -116,7 +116,7 @@ std::optional<std::string> checkExportOptions(const ExportOptions& options, std:
         return std::string("the start date is not a day of the calendar");
     }
     // The last game must end by the last day the date forms can write.
-    const std::int64_t lastTour = std::int64_t(tourCount) * (twoRounds ? 2 : 1) - 1;
+    const std::int64_t lastTour = std::int64_t(tourCount) * rounds - 1;
     const std::int64_t daysLeft = (sys_days(kLastDay) - sys_days(*options.startDate)).count();
     const std::int64_t lastGameEnds =
         (std::int64_t(lastTour < 0 ? 0 : lastTour) * options.everyDays * 24 * 60 +

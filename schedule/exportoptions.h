@@ -32,7 +32,7 @@ private:
 inline constexpr std::int32_t kMaxEveryDays = 3650;
 inline constexpr std::int32_t kMaxDurationMinutes = 7 * 24 * 60;
 
-// When the tours of an export take place. Tour k (0-based, counting on across the second round)
+// When the tours of an export take place. Tour k (0-based, counting on across the rounds)
 // is on startDate + k * everyDays; each game starts at startTime on its tour's day and lasts
 // durationMinutes.
 struct ExportOptions {
@@ -50,10 +50,14 @@ Parsed<std::chrono::minutes> parseTime(std::string_view text);
 // A decimal integer 1..max, digits only.
 Parsed<std::int32_t> parsePositive(std::string_view text, std::int32_t max);
 
-// Why these options cannot date a schedule of tourCount tours a round (a missing start date
-// when one is needed, a value out of range, a last game past the year 9999), or nothing.
+// Why these options cannot date a schedule of tourCount tours a round over rounds rounds (a
+// missing start date when one is needed, a value out of range, a last game past the year 9999),
+// or nothing. The program's edges (trz-cli's option check, the calendar dialog) ask it before
+// anything is written; the writers trust options that passed.
 std::optional<std::string> checkExportOptions(const ExportOptions& options, std::int32_t tourCount,
-                                              bool twoRounds, bool needsStartDate);
+                                              std::int32_t rounds, bool needsStartDate);
+std::optional<std::string> checkExportOptions(const ExportOptions&, std::int32_t, bool,
+                                              bool) = delete;  // rounds is a count, not a flag
 
 // The day of tour k; options.startDate must be set.
 std::chrono::local_days tourDay(const ExportOptions& options, std::int32_t k);
@@ -67,15 +71,5 @@ void appendIcsUtcTime(std::string& out, std::chrono::sys_seconds time);
 
 // Appends Windows-1251 bytes as UTF-8.
 void AppendUtf8(std::string& out, std::string_view ansi);
-
-// Ends an export: hands out what a streaming sink still buffers. False when output failed.
-template <class Sink>
-bool FinishExport(Sink& sink) {
-    if constexpr (requires { sink.finish(); }) {
-        return sink.finish();
-    } else {
-        return true;
-    }
-}
 
 }  // namespace trz

@@ -1,8 +1,9 @@
 #include "generatedschedule.h"
 
+#include <stdexcept>
 #include <utility>
 
-#include "listing.h"
+#include "scheduletexts.h"
 #include "support/textlinewriter.h"
 #include "tournumber.h"
 
@@ -34,54 +35,61 @@ std::string_view GeneratedSchedule::Pieces::trailing(std::int32_t place) const {
     return std::string_view(bytes_).substr(at.offset + at.size + joinSize_, at.size + 2);
 }
 
-GeneratedSchedule::GeneratedSchedule(RoundRobin tours, bool twoRounds)
-    : tours_(std::move(tours)),
-      twoRounds_(twoRounds),
-      pieces_(tours_, TextEncoding::Ansi, kMatchJoin) {
-    roundLines_ = std::size_t(tours_.tourCount()) * (std::size_t(tours_.matchCount(0)) + 1);
-    lineCount_ = twoRounds_ ? 2 * roundLines_ + 3 : roundLines_;
+namespace {
+
+std::int32_t checkedRounds(std::int32_t rounds) {
+    if (rounds < 1 || rounds > kMaxRounds) {
+        throw std::out_of_range("a schedule lists 1 to " + std::to_string(kMaxRounds) +
+                                " rounds, not " + std::to_string(rounds));
+    }
+    return rounds;
 }
 
-GeneratedSchedule::RoundLine GeneratedSchedule::roundLine(std::size_t lineInRound) const {
+}  // namespace
+
+GeneratedSchedule::GeneratedSchedule(RoundRobin tours, std::int32_t rounds)
+    : tours_(std::move(tours)),
+      rounds_(checkedRounds(rounds)),
+      pieces_(tours_, TextEncoding::Ansi, texts::kMatchJoin) {
+    roundLines_ = std::size_t(tours_.tourCount()) * (std::size_t(tours_.matchCount(0)) + 1);
+    // With more than one round each round has its heading, and an empty line parts two rounds.
+    lineCount_ = rounds_ == 1 ? roundLines_ : std::size_t(rounds_) * (roundLines_ + 2) - 1;
+}
+
+GeneratedSchedule::LinePlace GeneratedSchedule::linePlace(std::size_t line) const {
+    std::int32_t round = 1;
+    if (rounds_ > 1) {
+        const std::size_t block = roundLines_ + 2;  // heading, the round's lines, blank
+        round = std::int32_t(line / block) + 1;
+        line %= block;
+        if (line == 0) return {round, -1, -1};
+        if (line == roundLines_ + 1) return {round, -1, -2};
+        line -= 1;
+    }
     const std::size_t perTour = std::size_t(tours_.matchCount(0)) + 1;
-    return {std::int32_t(lineInRound / perTour), std::int32_t(lineInRound % perTour) - 1};
+    return {round, std::int32_t(line / perTour), std::int32_t(line % perTour) - 1};
 }
 
 GeneratedSchedule::LineKind GeneratedSchedule::lineKind(std::size_t line) const {
-    if (twoRounds_) {
-        if (line == 0 || line == roundLines_ + 2) return LineKind::RoundHeading;
-        if (line == roundLines_ + 1) return LineKind::Blank;
-        line -= line <= roundLines_ ? 1 : roundLines_ + 3;
-    }
-    return roundLine(line).match < 0 ? LineKind::TourHeading : LineKind::Game;
+    const LinePlace at = linePlace(line);
+    if (at.tour < 0) return at.match == -1 ? LineKind::RoundHeading : LineKind::Blank;
+    return at.match < 0 ? LineKind::TourHeading : LineKind::Game;
 }
 
 void GeneratedSchedule::appendLine(std::size_t line, std::string& out) const {
-    bool swapped = false;
-    if (twoRounds_) {
-        if (line == 0) {
-            out.append(kFirstRoundHeading);
-            return;
-        }
-        if (line == roundLines_ + 1) return;  // the blank line between the rounds
-        if (line == roundLines_ + 2) {
-            out.append(kSecondRoundHeading);
-            return;
-        }
-        swapped = line > roundLines_;
-        line -= swapped ? roundLines_ + 3 : 1;
+    const LinePlace at = linePlace(line);
+    if (at.tour < 0) {
+        if (at.match == -1) appendRoundHeading(out, at.round);
+        return;  // the blank line between two rounds
     }
-    const RoundLine at = roundLine(line);
     if (at.match < 0) {
-        out.append(kTourHeadingStart)
-            .append(TourNumber(at.tour + 1).view())
-            .append(kTourHeadingEnd);
+        appendTourHeading(out, at.tour + 1);
         return;
     }
-    std::int32_t first = tours_.firstIndex(at.tour, at.match);
-    std::int32_t second = tours_.secondIndex(at.tour, at.match);
-    if (swapped) std::swap(first, second);
-    out.append(pieces_.name(first)).append(kMatchJoin).append(pieces_.name(second));
+    const GameStep step = game(at.round, at.tour, at.match);
+    out.append(pieces_.name(step.firstPlace))
+        .append(texts::kMatchJoin)
+        .append(pieces_.name(step.secondPlace));
 }
 
 std::size_t GeneratedSchedule::textBytes() const {
@@ -91,36 +99,72 @@ std::size_t GeneratedSchedule::textBytes() const {
     const std::int32_t listed = tours_.drawnCount() - (tours_.hasBye() ? 1 : 0);
     for (std::int32_t p = 0; p < listed; ++p) games += pieces_.name(p).size();
     games *= std::size_t(listed > 0 ? listed - 1 : 0);
-    games +=
-        kMatchJoin.size() * std::size_t(tours_.tourCount()) * std::size_t(tours_.matchCount(0));
+    games += texts::kMatchJoin.size() * std::size_t(tours_.tourCount()) *
+             std::size_t(tours_.matchCount(0));
+    const ScheduleTexts& words = ScheduleTexts::ansi();
     std::size_t headings = 0;
     for (std::int32_t t = 0; t < tours_.tourCount(); ++t) {
-        headings +=
-            kTourHeadingStart.size() + TourNumber(t + 1).view().size() + kTourHeadingEnd.size();
+        headings += words.tourHeadingStart.size() + TourNumber(t + 1).view().size() +
+                    words.tourHeadingEnd.size();
     }
     const std::size_t round = games + headings;
-    return twoRounds_ ? 2 * round + kFirstRoundHeading.size() + kSecondRoundHeading.size() : round;
-}
-
-void GeneratedSchedule::writeListing(TextLineWriter& sink, TextEncoding encoding) const {
-    if (encoding == TextEncoding::Ansi) {
-        writeListing(sink, ansiListingTexts(), pieces_);
-        return;
+    std::size_t bytes = std::size_t(rounds_) * round;
+    if (rounds_ > 1) {
+        for (std::int32_t r = 1; r <= rounds_; ++r) {
+            bytes += words.roundHeadingStart.size() + TourNumber(r).view().size() +
+                     words.roundHeadingEnd.size();
+        }
     }
-    // A few thousand names converted here spare the conversion of millions of lines.
-    const ListingTexts texts(encoding);
-    writeListing(sink, texts, Pieces(tours_, encoding, texts.matchJoin));
+    return bytes;
 }
 
-void GeneratedSchedule::writeListing(TextLineWriter& sink, const ListingTexts& texts,
+bool GeneratedSchedule::writeListing(TextLineWriter& sink, TextEncoding encoding) const {
+    if (encoding == TextEncoding::Ansi) return writeListing(sink, ScheduleTexts::ansi(), pieces_);
+    // A few thousand names converted here spare the conversion of millions of lines.
+    const ScheduleTexts texts(encoding);
+    return writeListing(sink, texts, Pieces(tours_, encoding, texts.matchJoin));
+}
+
+namespace {
+
+// The listing: with more than one round a heading before each round and an empty line between
+// two; a heading before each tour; a line per game, "First - Second".
+template <class Pieces>
+class ListingWriter : public ScheduleVisitor {
+public:
+    ListingWriter(TextLineWriter& sink, const ScheduleTexts& texts, const Pieces& pieces,
+                  bool roundHeadings)
+        : sink_(sink), texts_(texts), pieces_(pieces), roundHeadings_(roundHeadings) {}
+
+    void round(std::int32_t round) {
+        if (!roundHeadings_) return;
+        if (round > 1) sink_.append("");
+        sink_.appendJoined(
+            {texts_.roundHeadingStart, TourNumber(round).view(), texts_.roundHeadingEnd});
+    }
+    void tour(const TourStep& step) {
+        sink_.appendJoined(
+            {texts_.tourHeadingStart, TourNumber(step.tour).view(), texts_.tourHeadingEnd});
+    }
+    void game(const GameStep& step) {
+        sink_.appendText(pieces_.leading(step.firstPlace), pieces_.trailing(step.secondPlace));
+    }
+    bool stopped() const { return sink_.failed(); }
+
+private:
+    TextLineWriter& sink_;
+    const ScheduleTexts& texts_;
+    const Pieces& pieces_;
+    bool roundHeadings_;
+};
+
+}  // namespace
+
+bool GeneratedSchedule::writeListing(TextLineWriter& sink, const ScheduleTexts& texts,
                                      const Pieces& pieces) const {
-    writeListingWith(tours_, twoRounds_, texts, sink,
-                     [&](std::int32_t t, std::int32_t m, bool swapped) {
-                         std::int32_t first = tours_.firstIndex(t, m);
-                         std::int32_t second = tours_.secondIndex(t, m);
-                         if (swapped) std::swap(first, second);
-                         sink.appendText(pieces.leading(first), pieces.trailing(second));
-                     });
+    ListingWriter<Pieces> writer(sink, texts, pieces, rounds_ > 1);
+    walk(writer);
+    return sink.finish();
 }
 
 }  // namespace trz

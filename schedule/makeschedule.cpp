@@ -14,8 +14,8 @@ Status writePage(const std::string& path, const GeneratedSchedule& schedule) {
     AtomicFile file(path);
     if (Status status = file.open(); !status.ok()) return status;
     TextLineWriter page([&](std::string_view chunk) { return file.write(chunk); });
-    writeHtmlPage(schedule, schedule.twoRounds(), page);
-    page.finish();
+    // A failed write is the file's to report: commit() names the path and the reason.
+    writeHtmlPage(schedule, page);
     return file.commit();
 }
 
@@ -24,7 +24,7 @@ Status writePage(const std::string& path, const GeneratedSchedule& schedule) {
 GenerateResult makeSchedule(const std::vector<std::string>& names, const ScheduleOptions& options,
                             RandomSource& random, const AskPageFileName& askPageFileName) {
     GenerateResult result{
-        GeneratedSchedule(RoundRobin(names, random, options.drawMode), options.twoRounds),
+        GeneratedSchedule(RoundRobin(names, random, options.drawMode), options.rounds),
         Status::success()};
     if (!options.htmlExport) return result;
     const std::optional<std::string> chosen =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,7 +14,7 @@ namespace trz {
 
 // The two check boxes, read once when the Generate command starts.
 struct ScheduleOptions {
-    bool twoRounds = false;   // "Два круга"
+    std::int32_t rounds = 1;  // 2 with "Два круга" ticked; at most kMaxRounds
     bool htmlExport = false;  // "Экспорт в HTML"
     DrawMode drawMode = DrawMode::Random;
 };

@@ -28,8 +28,9 @@ std::vector<std::int32_t> drawOrder(std::int32_t poolSize, RandomSource& random)
 // a[(s-m) mod (T-1)] for m = 1..h-1, where h = T/2. That is the tour rotated out of the one
 // before it, so any tour or match can be had without building the others.
 //
-// As a tour source (TourCount, Count, First, Second) it lists what a generation lists: with a
-// bye, the bye's match (match 0, since the bye is the pivot) is left out of every tour.
+// Read tour by tour (tourCount(), matchCount(t), firstTeam(t, m), secondTeam(t, m)) it lists the
+// first round of a generation: with a bye, the bye's match (match 0, since the bye is the pivot)
+// is left out of every tour. GeneratedSchedule walks it round by round.
 class RoundRobin {
 public:
     // Pools the names, appends the bye for an odd count, and draws (reseeding the source first)
@@ -64,7 +65,7 @@ public:
     std::int32_t drawnCount() const { return std::int32_t(a_.size()); }
     const SharedString& drawn(std::int32_t place) const { return a_[std::size_t(place)]; }
 
-    // The tour source: every tour lists matchCount() matches; one tour without matches for T <= 2.
+    // Tour by tour: every tour lists matchCount() matches; one tour without matches for T <= 2.
     std::int32_t tourCount() const { return tourCount_; }
     std::int32_t matchCount(std::int32_t /*tour*/) const { return h_ - (bye_ ? 1 : 0); }
     const SharedString& firstTeam(std::int32_t r, std::int32_t m) const {
@@ -78,6 +79,13 @@ public:
     }
     std::int32_t secondIndex(std::int32_t r, std::int32_t m) const {
         return rotatedSecondIndex(r, m + (bye_ ? 1 : 0));
+    }
+
+    // The place of the team that rests in tour r, the bye's partner in the rotation, or -1 when
+    // the count is even and nobody rests.
+    std::int32_t restingIndex(std::int32_t r) const {
+        if (!bye_) return -1;
+        return r % 2 == 0 ? rotatedFirstIndex(r, 0) : rotatedSecondIndex(r, 0);
     }
 
 private:

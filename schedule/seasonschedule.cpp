@@ -25,7 +25,7 @@ std::string placeText(const GamePlace& place) {
 }  // namespace
 
 std::size_t scheduleGameCount(const GeneratedSchedule& schedule) {
-    return gamesPerRound(schedule) * (schedule.twoRounds() ? 2 : 1);
+    return gamesPerRound(schedule) * std::size_t(schedule.rounds());
 }
 
 GamePlace scheduleGamePlace(const GeneratedSchedule& schedule, std::size_t game) {
@@ -39,24 +39,32 @@ GamePlace scheduleGamePlace(const GeneratedSchedule& schedule, std::size_t game)
     return place;
 }
 
+namespace {
+
+// Takes the games as the walk lists them, sides as listed.
+class SeasonGames : public ScheduleVisitor {
+public:
+    explicit SeasonGames(Season& season) : season_(season) {}
+    void game(const GameStep& step) {
+        SeasonGame game;
+        game.first = std::uint32_t(step.firstPlace);
+        game.second = std::uint32_t(step.secondPlace);
+        season_.games.push_back(game);
+    }
+
+private:
+    Season& season_;
+};
+
+}  // namespace
+
 Season seasonOfSchedule(const GeneratedSchedule& schedule) {
     Season season;
     for (std::int32_t p = 0; p < teamCount(schedule); ++p) {
         season.teams.emplace_back(schedule.drawn(p));
     }
-    const std::int32_t rounds = schedule.twoRounds() ? 2 : 1;
-    for (std::int32_t round = 0; round < rounds; ++round) {
-        for (std::int32_t t = 0; t < schedule.tourCount(); ++t) {
-            for (std::int32_t m = 0; m < schedule.matchCount(t); ++m) {
-                SeasonGame game;
-                game.first = std::uint32_t(round == 0 ? schedule.firstIndex(t, m)
-                                                      : schedule.secondIndex(t, m));
-                game.second = std::uint32_t(round == 0 ? schedule.secondIndex(t, m)
-                                                       : schedule.firstIndex(t, m));
-                season.games.push_back(game);
-            }
-        }
-    }
+    SeasonGames games(season);
+    schedule.walk(games);
     return season;
 }
 
@@ -66,7 +74,7 @@ std::optional<ResultsError> takeResults(const Season& file, const GeneratedSched
     std::unordered_set<std::string_view> names(season.teams.begin(), season.teams.end());
     const std::size_t perRound = gamesPerRound(schedule);
     const auto perTour = std::size_t(schedule.matchCount(0));
-    const std::size_t rounds = schedule.twoRounds() ? 2 : 1;
+    const auto rounds = std::size_t(schedule.rounds());
     std::vector<std::pair<std::size_t, const SeasonGame*>> taken;
     for (std::size_t i = 0; i < file.games.size(); ++i) {
         const SeasonGame& game = file.games[i];
@@ -108,8 +116,8 @@ void writeResultsFile(const Season& season, const GeneratedSchedule* schedule,
                       TextLineWriter& sink) {
     const bool calendar = !schedule && season.calendarColumns;
     // The calendar's columns stand after the date, as the CSV export writes them.
-    sink.appendJoined({"round,tour,game,date", calendar ? ",time,venue" : "", ",first,second",
-                       kResultsColumns});
+    sink.appendJoined(
+        {"round,tour,game,date", calendar ? ",time,venue" : "", ",first,second", kResultsColumns});
     std::string line;
     for (std::size_t i = 0; i < season.games.size() && !sink.failed(); ++i) {
         const SeasonGame& game = season.games[i];

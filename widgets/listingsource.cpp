@@ -15,8 +15,9 @@ public:
     std::size_t lineCount() const override { return lines_.size(); }
     void appendLine(std::size_t line, std::string& out) const override { out.append(lines_[line]); }
     std::size_t textBytes() const override { return lines_.textBytes(); }
-    void write(TextLineWriter& sink) const override {
+    bool write(TextLineWriter& sink) const override {
         for (std::string_view line : lines_) sink.append(line);
+        return sink.finish();
     }
 
 private:
@@ -32,7 +33,7 @@ public:
         schedule_->appendLine(line, out);
     }
     std::size_t textBytes() const override { return schedule_->textBytes(); }
-    void write(TextLineWriter& sink) const override { schedule_->writeListing(sink); }
+    bool write(TextLineWriter& sink) const override { return schedule_->writeListing(sink); }
 
 private:
     std::shared_ptr<const trz::GeneratedSchedule> schedule_;

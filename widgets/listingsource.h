@@ -22,8 +22,9 @@ public:
     virtual void appendLine(std::size_t line, std::string& out) const = 0;
     // The bytes of all lines together, line breaks not counted.
     virtual std::size_t textBytes() const = 0;
-    // Streams every line to the writer.
-    virtual void write(TextLineWriter& sink) const = 0;
+    // Streams every line to the writer and hands out what it buffers; false when the output
+    // failed (TextLineWriter::finish).
+    virtual bool write(TextLineWriter& sink) const = 0;
 };
 
 // Lines given as a list, held by the source.

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "schedule/listing.h"
+#include "reference/referencelisting.h"
 #include "schedule/makeschedule.h"
 #include "widgets/ansi.h"
 #include "widgets/scheduleview.h"
@@ -38,7 +38,7 @@ trz::StringList listingFor(int teams) {
     trz::Schedule schedule;
     trz::generateTours(teamNames(teams), random, trz::DrawMode::Random, schedule);
     trz::StringList listing;
-    trz::appendListing(schedule, false, listing);
+    trz::appendListing(schedule, 1, listing);
     return listing;
 }
 

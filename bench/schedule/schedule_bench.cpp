@@ -14,7 +14,6 @@
 #include "schedule/exportcsv.h"
 #include "schedule/exportics.h"
 #include "schedule/exportjson.h"
-#include "schedule/listing.h"
 #include "schedule/makeschedule.h"
 #include "schedule/randomsource.h"
 #include "schedule/roundrobin.h"
@@ -71,7 +70,7 @@ template <class Write>
 void exportBench(benchmark::State& state, Write write) {
     const std::vector<std::string> names = teamNames(int(state.range(0)));
     trz::RandomSource random;
-    const trz::RoundRobin tours(names, random, trz::DrawMode::KeepOrder);
+    const trz::GeneratedSchedule tours(trz::RoundRobin(names, random, trz::DrawMode::KeepOrder), 2);
     trz::ExportOptions options;
     options.startDate = std::chrono::year(2027) / std::chrono::January / 1;
     options.everyDays = 1;
@@ -90,17 +89,17 @@ void exportBench(benchmark::State& state, Write write) {
 
 void BM_ExportCsv(benchmark::State& state) {
     exportBench(state, [](auto& tours, auto& options, auto& out) {
-        return trz::writeCsv(tours, true, options, out);
+        return trz::writeCsv(tours, options, out);
     });
 }
 void BM_ExportJson(benchmark::State& state) {
     exportBench(state, [](auto& tours, auto& options, auto& out) {
-        return trz::writeJson(tours, true, options, out);
+        return trz::writeJson(tours, options, out);
     });
 }
 void BM_ExportIcs(benchmark::State& state) {
     exportBench(state, [](auto& tours, auto& options, auto& out) {
-        return trz::writeIcs(tours, true, options, std::chrono::sys_seconds(), out);
+        return trz::writeIcs(tours, options, std::chrono::sys_seconds(), out);
     });
 }
 BENCHMARK(BM_ExportCsv)->Arg(2000)->Unit(benchmark::kMillisecond);

@@ -71,7 +71,7 @@ std::shared_ptr<const GeneratedSchedule> scheduleOf(const std::vector<std::strin
     }
     RandomSource random([] { return 1u; });
     return std::make_shared<const GeneratedSchedule>(RoundRobin(ansi, random, DrawMode::KeepOrder),
-                                                     twoRounds);
+                                                     twoRounds ? 2 : 1);
 }
 
 // Runs a short Python program over a file; its standard output, trimmed.

@@ -18,6 +18,7 @@
 #include "schedule/exportcsv.h"
 #include "schedule/exportics.h"
 #include "schedule/exportjson.h"
+#include "schedule/generatedschedule.h"
 #include "schedule/randomsource.h"
 #include "schedule/roundrobin.h"
 #include "support/codepage.h"
@@ -90,27 +91,31 @@ int main(int argc, char** argv) {
     }
 
     trz::RandomSource random;
-    const trz::RoundRobin tours(names, random, trz::DrawMode::KeepOrder);
+    const trz::GeneratedSchedule tours(trz::RoundRobin(names, random, trz::DrawMode::KeepOrder),
+                                       twoRounds ? 2 : 1);
+    const std::string& format = values["format"];
+    if (const auto problem =
+            trz::checkExportOptions(options, tours.tourCount(), tours.rounds(), format == "ics")) {
+        std::cerr << "export_tool: " << *problem << '\n';
+        return 1;
+    }
     trz::TextLineWriter out([](std::string_view chunk) {
         return std::fwrite(chunk.data(), 1, chunk.size(), stdout) == chunk.size();
     });
-    const std::string& format = values["format"];
     bool written = false;
     if (format == "csv") {
-        written = trz::writeCsv(tours, twoRounds, options, out);
+        written = trz::writeCsv(tours, options, out);
     } else if (format == "json") {
-        written = trz::writeJson(tours, twoRounds, options, out);
+        written = trz::writeJson(tours, options, out);
     } else if (format == "ics") {
         const std::chrono::sys_seconds dtstamp{
             std::chrono::seconds(std::stoll(values.count("dtstamp") ? values["dtstamp"] : "0"))};
-        written = trz::writeIcs(tours, twoRounds, options, dtstamp, out);
+        written = trz::writeIcs(tours, options, dtstamp, out);
     } else {
         return usage("--format must be csv, json or ics");
     }
     if (!written) {
-        const auto problem =
-            trz::checkExportOptions(options, tours.tourCount(), twoRounds, format == "ics");
-        std::cerr << "export_tool: " << (problem ? *problem : "cannot write the export") << '\n';
+        std::cerr << "export_tool: cannot write the export\n";
         return 1;
     }
     return std::fflush(stdout) == 0 ? 0 : 1;

@@ -6,9 +6,8 @@
 #include "schedule/exportcsv.h"
 #include "schedule/exportics.h"
 #include "schedule/exportjson.h"
-#include "schedule/randomsource.h"
-#include "schedule/roundrobin.h"
-#include "support/stringlist.h"
+#include "schedule/generatedschedule.h"
+#include "streamed.h"
 #include "support/textlinewriter.h"
 
 namespace trz {
@@ -99,20 +98,20 @@ TEST(ExportDatesTest, toursCountOnAcrossTheSecondRound) {
 
 TEST(ExportDatesTest, optionsRefusedWithAReason) {
     ExportOptions ok;
-    EXPECT_FALSE(checkExportOptions(ok, 5, true, false));
-    EXPECT_TRUE(checkExportOptions(ok, 5, true, true));  // a calendar needs a start date
+    EXPECT_FALSE(checkExportOptions(ok, 5, 2, false));
+    EXPECT_TRUE(checkExportOptions(ok, 5, 2, true));  // a calendar needs a start date
     ok.startDate = year(9999) / December / 1;
     ok.everyDays = 7;
     ok.startTime = hours(23);
     ok.durationMinutes = 59;
     // Tours on Dec 1, 8, 15, 22 and 29; the last game ends at 23:59 on Dec 29.
-    EXPECT_FALSE(checkExportOptions(ok, 5, false, true));
+    EXPECT_FALSE(checkExportOptions(ok, 5, 1, true));
 
     auto refused = [](auto change) {
         ExportOptions options;
         options.startDate = year(9999) / December / 1;
         change(options);
-        return checkExportOptions(options, 5, false, true).has_value();
+        return checkExportOptions(options, 5, 1, true).has_value();
     };
     EXPECT_TRUE(refused([](ExportOptions& o) { o.everyDays = 0; }));
     EXPECT_TRUE(refused([](ExportOptions& o) { o.everyDays = kMaxEveryDays + 1; }));
@@ -129,29 +128,30 @@ TEST(ExportDatesTest, optionsRefusedWithAReason) {
     }));
 }
 
-TEST(ExportDatesTest, writersWriteNothingForRefusedOptions) {
-    RandomSource random;
-    const RoundRobin tours({"A", "B", "C", "D"}, random, DrawMode::KeepOrder);
+// Every round's tours take dates: the rounds listed decide where the last game falls.
+TEST(ExportDatesTest, theLastDateCountsEveryRound) {
     ExportOptions options;
-    options.everyDays = 0;
-    StringList csv, json, calendar;
-    EXPECT_FALSE(writeCsv(tours, false, options, csv));
-    EXPECT_FALSE(writeJson(tours, false, options, json));
-    options.everyDays = 7;  // but still no start date
-    EXPECT_FALSE(writeIcs(tours, false, options, sys_seconds(), calendar));
-    EXPECT_EQ(csv.size() + json.size() + calendar.size(), 0u);
+    options.startDate = year(9999) / January / 1;
+    options.everyDays = 7;
+    // 5 tours a round: 50 tours over ten rounds run to day 343 of 9999, 55 would not fit.
+    EXPECT_FALSE(checkExportOptions(options, 5, 10, true));
+    EXPECT_TRUE(checkExportOptions(options, 11, 5, true));
+    EXPECT_FALSE(checkExportOptions(options, 11, 4, true));
 }
 
 TEST(ExportDatesTest, failedOutputIsReported) {
-    RandomSource random;
-    const RoundRobin tours({"A", "B", "C", "D"}, random, DrawMode::KeepOrder);
+    const GeneratedSchedule tours = trz::testing::keptOrder({"A", "B", "C", "D"}, 2);
     ExportOptions options;
     options.startDate = year(2027) / March / 1;
     TextLineWriter broken([](std::string_view) { return false; }, 16);
-    EXPECT_FALSE(writeIcs(tours, true, options, sys_seconds(), broken));
+    EXPECT_FALSE(writeIcs(tours, options, sys_seconds(), broken));
+    TextLineWriter brokenCsv([](std::string_view) { return false; }, 16);
+    EXPECT_FALSE(writeCsv(tours, options, brokenCsv));
+    TextLineWriter brokenJson([](std::string_view) { return false; }, 16);
+    EXPECT_FALSE(writeJson(tours, options, brokenJson));
     std::string bytes;
     TextLineWriter working([&](std::string_view chunk) { return bytes.append(chunk), true; });
-    EXPECT_TRUE(writeCsv(tours, true, options, working));
+    EXPECT_TRUE(writeCsv(tours, options, working));
     EXPECT_FALSE(bytes.empty());
 }
 
@@ -252,17 +252,17 @@ TEST(IcsFoldTest, textValuesEscaped) {
 // --- Identity ------------------------------------------------------------------------------
 
 TEST(IcsIdentityTest, sameDrawnOrderSameIdentityOtherwiseDifferent) {
-    RandomSource random;
+    auto identity = [](const std::vector<std::string>& names, std::int32_t rounds = 1) {
+        return scheduleIdentity(trz::testing::keptOrder(names, rounds));
+    };
     const std::vector<std::string> names = {"A", "B", "C", "D", "E"};
-    const std::uint64_t kept = scheduleIdentity(RoundRobin(names, random, DrawMode::KeepOrder));
-    EXPECT_EQ(kept, scheduleIdentity(RoundRobin(names, random, DrawMode::KeepOrder)));
+    const std::uint64_t kept = identity(names);
+    EXPECT_EQ(kept, identity(names));
+    EXPECT_EQ(kept, identity(names, 3));  // the same games, more rounds of them
     // Same names, other orders; the team sitting out tour 1 and a renamed team count too.
-    EXPECT_NE(kept,
-              scheduleIdentity(RoundRobin({"B", "A", "C", "D", "E"}, random, DrawMode::KeepOrder)));
-    EXPECT_NE(kept,
-              scheduleIdentity(RoundRobin({"A", "B", "C", "D", "F"}, random, DrawMode::KeepOrder)));
-    EXPECT_NE(kept,
-              scheduleIdentity(RoundRobin({"Z", "B", "C", "D", "E"}, random, DrawMode::KeepOrder)));
+    EXPECT_NE(kept, identity({"B", "A", "C", "D", "E"}));
+    EXPECT_NE(kept, identity({"A", "B", "C", "D", "F"}));
+    EXPECT_NE(kept, identity({"Z", "B", "C", "D", "E"}));
     EXPECT_EQ(UidPrefix(0x0123456789abcdefull), "0123456789abcdef-");
 }
 

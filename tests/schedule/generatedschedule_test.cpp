@@ -2,15 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "reference/referencelisting.h"
 #include "schedule/htmlpage.h"
-#include "schedule/listing.h"
 #include "schedule/randomsource.h"
-#include "schedule/schedule.h"
+#include "streamed.h"
 #include "support/codepage.h"
 #include "support/textlinewriter.h"
 
 namespace trz {
 namespace {
+
+using trz::testing::drawn;
+using trz::testing::streamedBy;
 
 // Names of uneven lengths, Cyrillic bytes among them, so a line cut at the wrong place or a
 // side taken from the wrong place shows.
@@ -22,40 +27,25 @@ std::vector<std::string> names(int n) {
     return list;
 }
 
-GeneratedSchedule generated(const std::vector<std::string>& teams, bool twoRounds,
-                            std::uint32_t seed) {
-    RandomSource random([seed] { return seed; });
-    return GeneratedSchedule(RoundRobin(teams, random, DrawMode::Random), twoRounds);
-}
-
-StringList reference(const std::vector<std::string>& teams, bool twoRounds, std::uint32_t seed) {
+Schedule materialised(const std::vector<std::string>& teams, std::uint32_t seed) {
     RandomSource random([seed] { return seed; });
     Schedule schedule;
     generateTours(teams, random, DrawMode::Random, schedule);
-    StringList listing;
-    appendListing(schedule, twoRounds, listing);
-    return listing;
+    return schedule;
 }
 
-// What write(writer) streams, through a buffer of bufferBytes.
-template <class Write>
-std::string streamedBy(Write write, std::size_t bufferBytes = 1 << 20) {
-    std::string text;
-    TextLineWriter writer(
-        [&](std::string_view chunk) {
-            text.append(chunk);
-            return true;
-        },
-        bufferBytes);
-    write(writer);
-    EXPECT_TRUE(writer.finish());
-    return text;
+StringList reference(const std::vector<std::string>& teams, std::int32_t rounds,
+                     std::uint32_t seed) {
+    StringList listing;
+    appendListing(materialised(teams, seed), rounds, listing);
+    return listing;
 }
 
 std::string streamed(const GeneratedSchedule& schedule, std::size_t bufferBytes,
                      TextEncoding encoding = TextEncoding::Ansi) {
-    return streamedBy([&](TextLineWriter& writer) { schedule.writeListing(writer, encoding); },
-                      bufferBytes);
+    return streamedBy(
+        [&](TextLineWriter& writer) { return schedule.writeListing(writer, encoding); },
+        bufferBytes);
 }
 
 // Cyrillic names (upper and lower case, the unassigned byte 0x98 among them) and markup the
@@ -72,15 +62,15 @@ std::vector<std::string> cyrillicNames(int n) {
 }
 
 // The lines made on demand, one at a time, and the whole listing streamed, are the listing the
-// materialised schedule gives for the same draw.
+// materialised schedule gives for the same draw, for every number of rounds.
 TEST(GeneratedScheduleTest, linesOnDemandEqualTheMaterialisedListing) {
     for (int n = 0; n <= 40; ++n) {
-        for (bool twoRounds : {false, true}) {
+        for (std::int32_t rounds = 1; rounds <= kMaxRounds; ++rounds) {
             const std::uint32_t seed = 1000u + std::uint32_t(n);
             const std::vector<std::string> teams = names(n);
-            const GeneratedSchedule schedule = generated(teams, twoRounds, seed);
-            const StringList expected = reference(teams, twoRounds, seed);
-            SCOPED_TRACE("n=" + std::to_string(n) + " twoRounds=" + std::to_string(twoRounds));
+            const GeneratedSchedule schedule = drawn(teams, rounds, seed);
+            const StringList expected = reference(teams, rounds, seed);
+            SCOPED_TRACE("n=" + std::to_string(n) + " rounds=" + std::to_string(rounds));
 
             ASSERT_EQ(schedule.lineCount(), expected.size());
             EXPECT_EQ(schedule.textBytes(), expected.textBytes());
@@ -90,10 +80,15 @@ TEST(GeneratedScheduleTest, linesOnDemandEqualTheMaterialisedListing) {
                 schedule.appendLine(i, line);
                 ASSERT_EQ(line, expected[i]) << "line " << i;
                 const GeneratedSchedule::LineKind kind = schedule.lineKind(i);
+                const bool heading = line.rfind("===", 0) == 0;
                 EXPECT_EQ(kind == GeneratedSchedule::LineKind::Game,
-                          line.find(" - ") != std::string::npos && line.rfind("===", 0) != 0)
+                          line.find(" - ") != std::string::npos && !heading)
                     << "line " << i;
                 EXPECT_EQ(kind == GeneratedSchedule::LineKind::Blank, line.empty()) << "line " << i;
+                EXPECT_EQ(kind == GeneratedSchedule::LineKind::RoundHeading ||
+                              kind == GeneratedSchedule::LineKind::TourHeading,
+                          heading)
+                    << "line " << i;
             }
             EXPECT_EQ(streamed(schedule, 1 << 20), expected.toText());
         }
@@ -103,10 +98,8 @@ TEST(GeneratedScheduleTest, linesOnDemandEqualTheMaterialisedListing) {
 // The tour source reads the same games as the materialised tours.
 TEST(GeneratedScheduleTest, toursEqualTheMaterialisedTours) {
     for (int n : {0, 1, 2, 3, 10, 11}) {
-        RandomSource random([] { return 77u; });
-        Schedule schedule;
-        generateTours(names(n), random, DrawMode::Random, schedule);
-        const GeneratedSchedule onDemand = generated(names(n), false, 77u);
+        const Schedule schedule = materialised(names(n), 77u);
+        const GeneratedSchedule onDemand = drawn(names(n), 1, 77u);
         ASSERT_EQ(onDemand.tourCount(), schedule.tourCount) << n;
         for (std::int32_t t = 0; t < schedule.tourCount; ++t) {
             const Tour& tour = schedule.tours[std::size_t(t)];
@@ -120,14 +113,141 @@ TEST(GeneratedScheduleTest, toursEqualTheMaterialisedTours) {
     }
 }
 
+// Every event of the walk, recorded.
+struct Recorder : ScheduleVisitor {
+    struct Game {
+        GameStep step;
+        std::string first, second;
+    };
+    std::vector<std::int32_t> rounds;
+    std::vector<TourStep> tours;
+    std::vector<Game> games;
+    void round(std::int32_t round) { rounds.push_back(round); }
+    void tour(const TourStep& step) { tours.push_back(step); }
+    void game(const GameStep& step) {
+        games.push_back({step, step.first.str(), step.second.str()});
+    }
+};
+
+// The walk gives the reference's games in the listing's order, numbered as written, with the
+// sides' places in the drawn order; and for an odd count the team that sits the tour out.
+TEST(GeneratedScheduleTest, walkGivesTheReferenceGamesAndTheRestingTeam) {
+    for (int n = 0; n <= 15; ++n) {
+        for (std::int32_t rounds : {1, 2, 3, 4}) {
+            SCOPED_TRACE("n=" + std::to_string(n) + " rounds=" + std::to_string(rounds));
+            const std::vector<std::string> teams = names(n);
+            const Schedule built = materialised(teams, 9u);
+            const GeneratedSchedule schedule = drawn(teams, rounds, 9u);
+            Recorder walked;
+            schedule.walk(walked);
+
+            std::vector<std::int32_t> expectedRounds;
+            for (std::int32_t r = 1; r <= rounds; ++r) expectedRounds.push_back(r);
+            EXPECT_EQ(walked.rounds, expectedRounds);
+            ASSERT_EQ(walked.tours.size(), std::size_t(rounds * built.tourCount));
+            std::size_t g = 0;
+            for (std::size_t k = 0; k < walked.tours.size(); ++k) {
+                const TourStep& tour = walked.tours[k];
+                const Tour& expected = built.tours[k % std::size_t(built.tourCount)];
+                EXPECT_EQ(tour.round, std::int32_t(k / std::size_t(built.tourCount)) + 1);
+                EXPECT_EQ(tour.tour, std::int32_t(k % std::size_t(built.tourCount)) + 1);
+                EXPECT_EQ(tour.ordinal, std::int32_t(k));
+                ASSERT_EQ(tour.games, expected.matchCount);
+
+                std::set<std::string> playing;
+                for (std::int32_t m = 0; m < expected.matchCount; ++m, ++g) {
+                    ASSERT_LT(g, walked.games.size());
+                    const Recorder::Game& game = walked.games[g];
+                    const Match& match = expected.matches[std::size_t(m)];
+                    const bool swapped = tour.round % 2 == 0;
+                    EXPECT_EQ(game.step.round, tour.round);
+                    EXPECT_EQ(game.step.tour, tour.tour);
+                    EXPECT_EQ(game.step.game, m + 1);
+                    EXPECT_EQ(game.step.ordinal, tour.ordinal);
+                    EXPECT_EQ(game.first, (swapped ? match.secondTeam : match.firstTeam).str());
+                    EXPECT_EQ(game.second, (swapped ? match.firstTeam : match.secondTeam).str());
+                    EXPECT_EQ(schedule.drawn(game.step.firstPlace).str(), game.first);
+                    EXPECT_EQ(schedule.drawn(game.step.secondPlace).str(), game.second);
+                    playing.insert(game.first);
+                    playing.insert(game.second);
+                }
+                // With an odd count exactly one team plays no game of the tour: it rests.
+                std::vector<std::string> idle;
+                for (const std::string& team : teams) {
+                    if (!playing.count(team)) idle.push_back(team);
+                }
+                if (n % 2 == 1) {
+                    ASSERT_EQ(idle.size(), 1u);
+                    ASSERT_GE(tour.restPlace, 0);
+                    EXPECT_EQ(schedule.drawn(tour.restPlace).str(), idle.front());
+                } else {
+                    EXPECT_TRUE(idle.empty());
+                    EXPECT_EQ(tour.restPlace, -1);
+                }
+            }
+            EXPECT_EQ(g, walked.games.size());
+        }
+    }
+}
+
+// Over a round every team of an odd count rests exactly once, never the bye.
+TEST(GeneratedScheduleTest, everyTeamOfAnOddCountRestsOnceARound) {
+    for (int n : {1, 3, 5, 9, 101}) {
+        const GeneratedSchedule schedule = drawn(names(n), 1, 31u);
+        std::multiset<std::string> rested;
+        for (std::int32_t t = 0; t < schedule.tourCount(); ++t) {
+            const std::int32_t place = schedule.tours().restingIndex(t);
+            ASSERT_GE(place, 0) << n;
+            rested.insert(schedule.drawn(place).str());
+        }
+        const std::vector<std::string> teams = names(n);
+        EXPECT_EQ(rested, std::multiset<std::string>(teams.begin(), teams.end())) << n;
+    }
+}
+
+// The walk ends as soon as the visitor says so (its output failed), before the next round or
+// tour: no further tour is formatted.
+TEST(GeneratedScheduleTest, walkStopsWhenTheVisitorSaysSo) {
+    struct StopAfter : Recorder {
+        std::size_t limit = 0;
+        bool stopped() const { return games.size() >= limit; }
+    };
+    const GeneratedSchedule schedule = drawn(names(200), 3, 5u);  // 199 tours of 100 games
+    for (std::size_t after : {0u, 1u, 150u, 19900u, 19950u}) {
+        StopAfter visitor;
+        visitor.limit = after;
+        schedule.walk(visitor);
+        // The tour in hand is finished; nothing past it.
+        const std::size_t finishedTours = (after + 99) / 100;
+        EXPECT_EQ(visitor.games.size(), finishedTours * 100) << after;
+        EXPECT_EQ(visitor.tours.size(), finishedTours) << after;
+    }
+}
+
+// A writer whose output fails says so.
+TEST(GeneratedScheduleTest, writersReportAFailedOutput) {
+    const GeneratedSchedule schedule = drawn(names(30), 2, 5u);
+    int calls = 0;
+    TextLineWriter broken(
+        [&](std::string_view) {
+            ++calls;
+            return false;
+        },
+        16);
+    EXPECT_FALSE(schedule.writeListing(broken));
+    EXPECT_EQ(calls, 1);  // nothing handed out once the output has failed
+    TextLineWriter page([](std::string_view) { return false; }, 16);
+    EXPECT_FALSE(writeHtmlPage(schedule, page));
+}
+
 // Buffers smaller than a line, and names longer than the buffer, give the same bytes.
 TEST(GeneratedScheduleTest, streamingDoesNotDependOnTheBuffer) {
     std::vector<std::string> teams = names(9);
     teams[4] = std::string(10000, 'x');
-    for (bool twoRounds : {false, true}) {
-        const std::string expected = reference(teams, twoRounds, 5u).toText();
+    for (std::int32_t rounds : {1, 2, 3}) {
+        const std::string expected = reference(teams, rounds, 5u).toText();
         for (std::size_t buffer : {1u, 7u, 100u}) {
-            EXPECT_EQ(streamed(generated(teams, twoRounds, 5u), buffer), expected) << buffer;
+            EXPECT_EQ(streamed(drawn(teams, rounds, 5u), buffer), expected) << buffer;
         }
     }
 }
@@ -136,28 +256,24 @@ TEST(GeneratedScheduleTest, streamingDoesNotDependOnTheBuffer) {
 // fixed texts converted once give what converting every byte of the output gives.
 TEST(GeneratedScheduleTest, utf8OutputIsTheConvertedWindows1251Output) {
     for (int n = 0; n <= 30; ++n) {
-        for (bool twoRounds : {false, true}) {
-            SCOPED_TRACE("n=" + std::to_string(n) + " twoRounds=" + std::to_string(twoRounds));
+        for (std::int32_t rounds : {1, 2, 3}) {
+            SCOPED_TRACE("n=" + std::to_string(n) + " rounds=" + std::to_string(rounds));
+            const std::uint32_t seed = 300u + std::uint32_t(n);
             const std::vector<std::string> teams = cyrillicNames(n);
-            const GeneratedSchedule schedule = generated(teams, twoRounds, 300u + std::uint32_t(n));
+            const GeneratedSchedule schedule = drawn(teams, rounds, seed);
             const std::string ansi = streamed(schedule, 1 << 20);
-            EXPECT_EQ(ansi, reference(teams, twoRounds, 300u + std::uint32_t(n)).toText());
+            EXPECT_EQ(ansi, reference(teams, rounds, seed).toText());
             EXPECT_EQ(streamed(schedule, 1 << 20, TextEncoding::Utf8), ansiToUtf8(ansi));
             EXPECT_EQ(streamed(schedule, 7, TextEncoding::Utf8), ansiToUtf8(ansi));
 
             auto page = [&](TextEncoding encoding) {
                 return streamedBy([&](TextLineWriter& writer) {
-                    writeHtmlPage(schedule, twoRounds, writer, encoding);
+                    return writeHtmlPage(schedule, writer, encoding);
                 });
             };
             const std::string ansiPage = page(TextEncoding::Ansi);
             EXPECT_EQ(page(TextEncoding::Utf8), ansiToUtf8(ansiPage));
-            // Names kept by place (the generated schedule) and by name (the materialised tours)
-            // give the same page.
-            RandomSource random([n] { return 300u + std::uint32_t(n); });
-            Schedule materialised;
-            generateTours(teams, random, DrawMode::Random, materialised);
-            EXPECT_EQ(buildHtmlPage(materialised, twoRounds).toText(), ansiPage);
+            EXPECT_EQ(buildHtmlPage(materialised(teams, seed), rounds).toText(), ansiPage);
         }
     }
 }

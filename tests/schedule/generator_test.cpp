@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "reference/referenceschedule.h"
 #include "schedule/randomsource.h"
-#include "schedule/schedule.h"
 
 namespace trz {
 namespace {

@@ -2,18 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include "schedule/randomsource.h"
-#include "schedule/roundrobin.h"
-#include "sinkfailurecheck.h"
+#include "streamed.h"
 
 namespace trz {
 namespace {
 
 StringList pageOf(const std::vector<std::string>& names, bool twoRounds) {
-    Schedule schedule;
-    RandomSource random;
-    generateTours(names, random, DrawMode::KeepOrder, schedule);
-    return buildHtmlPage(schedule, twoRounds);
+    const GeneratedSchedule schedule = trz::testing::keptOrder(names, twoRounds ? 2 : 1);
+    StringList lines;
+    for (const std::string& line : trz::testing::crLfLines(trz::testing::streamedBy(
+             [&](TextLineWriter& page) { return writeHtmlPage(schedule, page); }))) {
+        lines.append(line);
+    }
+    return lines;
 }
 
 std::string header(std::string_view text) {
@@ -80,22 +81,6 @@ TEST(HtmlPageTest, teamNamesCannotInjectMarkup) {
 
 TEST(HtmlPageTest, percentInANameIsNotAPattern) {
     EXPECT_EQ(pageOf({"100%", "%s"}, false)[2], row("100% - %s"));
-}
-
-}  // namespace
-}  // namespace trz
-
-namespace trz {
-namespace {
-
-// 200 teams: 199 tours of a header and 100 rows each. After a failed output the page stops at
-// the end of the tour in hand, plus the few fixed lines of the page.
-TEST(HtmlPageTest, stopsFormattingOnceTheSinkHasFailed) {
-    trz::testing::expectFormattingStopsOnceTheSinkHasFailed(
-        [](const RoundRobin& tours, bool twoRounds, trz::testing::FailingSink& sink) {
-            writeHtmlPage(tours, twoRounds, sink);
-        },
-        {.pastTheTour = 6, .oneRound = 199 * 101 + 3, .twoRounds = 2 * 199 * 101 + 6});
 }
 
 }  // namespace

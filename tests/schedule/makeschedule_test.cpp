@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "schedule/htmlpage.h"
-#include "schedule/listing.h"
+#include "streamed.h"
 
 namespace trz {
 namespace {
@@ -30,7 +30,7 @@ protected:
     }
     static StringList listingOf(const GeneratedSchedule& schedule) {
         StringList lines;
-        writeListing(schedule, schedule.twoRounds(), lines);
+        for (const std::string& line : trz::testing::listingLines(schedule)) lines.append(line);
         return lines;
     }
     std::string path(const char* name) const { return (dir_.path() + "/" + name).toStdString(); }
@@ -43,7 +43,7 @@ protected:
 
 TEST_F(MakeScheduleTest, withoutHtmlNoQuestionIsAsked) {
     bool asked = false;
-    const Status status = run({"A", "B"}, {true, false}, [&] {
+    const Status status = run({"A", "B"}, {2, false}, [&] {
         asked = true;
         return std::optional<std::string>();
     });
@@ -54,7 +54,7 @@ TEST_F(MakeScheduleTest, withoutHtmlNoQuestionIsAsked) {
 
 TEST_F(MakeScheduleTest, pageIsAskedForAfterTheListingAndWrittenWithHtmlExtension) {
     std::size_t linesWhenAsked = 0;
-    const Status status = run({"A", "B"}, {true, true}, [&] {
+    const Status status = run({"A", "B"}, {2, true}, [&] {
         linesWhenAsked = listing_.size();
         return std::optional<std::string>(path("schedule"));
     });
@@ -66,7 +66,7 @@ TEST_F(MakeScheduleTest, pageIsAskedForAfterTheListingAndWrittenWithHtmlExtensio
 
 TEST_F(MakeScheduleTest, existingPageIsReplacedAndHtmlNamesAreKept) {
     { std::ofstream(path("old.html")) << "older and longer content than the new page"; }
-    ASSERT_TRUE(run({"A", "B"}, {false, true}, [&] {
+    ASSERT_TRUE(run({"A", "B"}, {1, true}, [&] {
                     return std::optional<std::string>(path("old.html"));
                 }).ok());
     const std::string page = trz::testing::fileBytes(path("old.html"));
@@ -76,7 +76,7 @@ TEST_F(MakeScheduleTest, existingPageIsReplacedAndHtmlNamesAreKept) {
 
 TEST_F(MakeScheduleTest, cancelWritesNothingAndReportsNothing) {
     const Status status =
-        run({"A", "B", "C"}, {false, true}, [] { return std::optional<std::string>(); });
+        run({"A", "B", "C"}, {1, true}, [] { return std::optional<std::string>(); });
     EXPECT_TRUE(status.ok());
     EXPECT_EQ(listing_.size(), 6u);
     EXPECT_TRUE(std::filesystem::is_empty(dir_.path().toStdString()));
@@ -85,7 +85,7 @@ TEST_F(MakeScheduleTest, cancelWritesNothingAndReportsNothing) {
 TEST_F(MakeScheduleTest, failedWriteReportsTheFinalName) {
     const std::string target = path("missing-folder/page");
     const Status status =
-        run({"A", "B"}, {false, true}, [&] { return std::optional<std::string>(target); });
+        run({"A", "B"}, {1, true}, [&] { return std::optional<std::string>(target); });
     EXPECT_FALSE(status.ok());
     EXPECT_EQ(status.path(), target + ".HTML");
     EXPECT_FALSE(status.reason().empty());

@@ -13,7 +13,7 @@ namespace {
 
 GeneratedSchedule scheduleOf(const std::vector<std::string>& names, bool twoRounds) {
     RandomSource random([] { return 1u; });
-    return GeneratedSchedule(RoundRobin(names, random, DrawMode::KeepOrder), twoRounds);
+    return GeneratedSchedule(RoundRobin(names, random, DrawMode::KeepOrder), twoRounds ? 2 : 1);
 }
 
 template <class Write>
@@ -45,7 +45,7 @@ TEST(SeasonScheduleTest, scheduleSeasonListsTheCsvExportsGamesWithoutTheBye) {
             csv.append(chunk);
             return true;
         });
-        writeCsv(schedule, true, {}, sink, true);
+        writeCsv(schedule, {}, sink, true);
         sink.finish();
     }
     EXPECT_EQ(linesOf([&](TextLineWriter& sink) { writeResultsFile(season, &schedule, sink); }),

@@ -1,4 +1,4 @@
-#include "schedule.h"
+#include "reference/referenceschedule.h"
 
 namespace trz {
 

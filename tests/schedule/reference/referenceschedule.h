@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "roundrobin.h"
-#include "sharedstring.h"
+#include "schedule/roundrobin.h"
+#include "schedule/sharedstring.h"
 
+// The schedule as the program first built it: every tour and match held in arrays. The tests
+// check the generated schedule, which holds only the drawn order, against it, and the
+// benchmarks compare the two.
 namespace trz {
 
 class RandomSource;
@@ -18,14 +21,15 @@ struct Match {
     SharedString secondTeam;
 };
 
-// One tour: the first Count entries of Matches. Readers go by Count, never by Matches.size().
+// One tour: the first matchCount entries of matches. Readers go by matchCount, never by
+// matches.size().
 struct Tour {
     std::vector<Match> matches;
     std::int32_t matchCount = 0;
 };
 
-// The generated schedule. Tours[r] is listed as tour r + 1; after a generation TourCount equals
-// Tours.size(). The program keeps one for the whole run, replaced by every generation.
+// A materialised schedule. tours[r] is listed as tour r + 1; after a generation tourCount
+// equals tours.size().
 struct Schedule {
     std::vector<Tour> tours;
     std::int32_t tourCount = 0;
@@ -38,8 +42,7 @@ struct Schedule {
 void generateTours(const std::vector<std::string>& names, RandomSource& random, DrawMode mode,
                    Schedule& schedule);
 
-// A tour source over the schedule, for the listing and the page: the first Count matches of
-// every tour.
+// The schedule read tour by tour: the first matchCount matches of every tour.
 class ScheduleTours {
 public:
     explicit ScheduleTours(const Schedule& schedule) : schedule_(schedule) {}
@@ -58,8 +61,8 @@ private:
     const Schedule& schedule_;
 };
 
-// Removes Tours[tourIndex].Matches[matchIndex], closing the gap; Count drops by one and Matches
-// is cut to the new Count. Only called on a tour whose Count is at least 1.
+// Removes tours[tourIndex].matches[matchIndex], closing the gap; matchCount drops by one and
+// matches is cut to the new matchCount. Only called on a tour whose matchCount is at least 1.
 void deleteMatch(Schedule& schedule, std::int32_t tourIndex, std::int32_t matchIndex);
 
 }  // namespace trz
