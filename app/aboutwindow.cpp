@@ -14,7 +14,7 @@ QString aboutText() {
     return QStringList{
         QStringLiteral("Программа: TRZ"),
         QString(),
-        QStringLiteral("Версия: " TRZ_VERSION),
+        QStringLiteral("Версия: " TRZ_DESIGN_VERSION),
         QString(),
         QStringLiteral("Автор: разработчики TRZ"),
         QString(),

@@ -12,7 +12,7 @@ namespace trz {
 
 ProgramWindows::ProgramWindows(DialogSeam& seam) {
     mainWindow_ = std::make_unique<MainWindow>(seam);
-    mainWindow_->setWindowTitle(QStringLiteral("TRZ " TRZ_VERSION));
+    mainWindow_->setWindowTitle(QStringLiteral("TRZ " TRZ_DESIGN_VERSION));
     mainWindow_->setWindowIcon(appIcon());
 
     aboutWindow_ = std::make_unique<AboutWindow>();

@@ -273,6 +273,10 @@ std::string cliUsage() {
            "                       text and for writing; a .trz team list is always read\n"
            "                       as windows-1251\n"
            "      --format FMT     trz or text; by default .trz files are team lists\n"
+           "      --line-ends END  lf or crlf, for the listing, the page, the CSV and the\n"
+           "                       JSON; by default the listing and the page end lines in\n"
+           "                       LF in UTF-8 and in CR LF in windows-1251, the exports in\n"
+           "                       CR LF; the calendar always ends lines in CR LF\n"
            "\n"
            "Dates of the exports (each refused when no export uses it):\n"
            "      --start DATE     the first tour's day, YYYY-MM-DD: a date column in CSV\n"
@@ -303,7 +307,11 @@ std::string cliUsage() {
            "The default encoding follows the locale: utf-8 when the first of LC_ALL,\n"
            "LC_CTYPE and LANG that is set and not empty names a UTF-8 locale,\n"
            "windows-1251 otherwise.\n"
-           "A text that starts with a UTF-16 byte-order mark is read as UTF-16.\n"
+           "Without --encoding, a text that starts with a byte-order mark is read in the\n"
+           "encoding it names (UTF-16 or UTF-8).\n"
+           "A text has one team name a line, as pasted into the program: a tab ends the\n"
+           "name, a quoted cell of a spreadsheet is one name, blank lines at the end are\n"
+           "left out, and a control character is refused with its line.\n"
            "\n"
            "Outputs are written in this order, each file replaced only once it is\n"
            "complete: the page, the CSV, the JSON, the calendar, the listing. The first\n"
@@ -413,6 +421,13 @@ CliParse parseCliArguments(const std::vector<std::string>& arguments,
                 return {std::nullopt, "unknown encoding '" + text + "' (utf-8 or windows-1251)"};
             }
             options.encoding = *encoding;
+            options.encodingGiven = true;
+        } else if (name == "--line-ends") {
+            if (!value(text)) return {std::nullopt, "--line-ends needs lf or crlf"};
+            if (text != "lf" && text != "crlf") {
+                return {std::nullopt, "unknown line end '" + text + "' (lf or crlf)"};
+            }
+            options.lineEnds = text == "lf" ? LineEnd::Lf : LineEnd::CrLf;
         } else if (name == "--format") {
             if (!value(text)) return {std::nullopt, "--format needs trz or text"};
             if (text == "trz") {

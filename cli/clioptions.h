@@ -8,6 +8,7 @@
 #include "schedule/exportoptions.h"
 #include "schedule/standings.h"
 #include "support/codepage.h"
+#include "support/textlinewriter.h"
 
 namespace trz {
 
@@ -26,6 +27,11 @@ struct CliOptions {
     bool showSeed = false;  // print the draw's seed to standard error
     std::optional<std::uint32_t> seed;
     TextEncoding encoding = TextEncoding::Ansi;
+    bool encodingGiven = false;  // --encoding given: a byte-order mark does not override it
+    // --line-ends: overrides how the listing, the page, the CSV and the JSON end their lines
+    // (by default the listing and the page LF in UTF-8 and CR LF in windows-1251, the exports
+    // CR LF); the calendar always ends lines in CR LF, as its format demands.
+    std::optional<LineEnd> lineEnds;
     InputFormat format = InputFormat::Auto;
     bool help = false;
     bool version = false;

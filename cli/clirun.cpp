@@ -40,10 +40,10 @@ int failWrite(std::ostream& err, const Status& status) {
 // Streams what write() produces into path, replacing the file only when all of it is written.
 // A write that fails fails the commit too, which names the path and the system's reason.
 template <class Write>
-Status writeFile(const std::string& path, Write write) {
+Status writeFile(const std::string& path, LineEnd lineEnd, Write write) {
     AtomicFile file(path);
     if (Status status = file.open(); !status.ok()) return status;
-    TextLineWriter writer([&](std::string_view chunk) { return file.write(chunk); });
+    TextLineWriter writer([&](std::string_view chunk) { return file.write(chunk); }, lineEnd);
     const bool written = write(writer);
     Status status = file.commit();
     if (status.ok() && !written)
@@ -53,23 +53,25 @@ Status writeFile(const std::string& path, Write write) {
 
 // Streams what write() produces to standard output.
 template <class Write>
-bool writeStandardOutput(std::ostream& out, Write write) {
-    TextLineWriter writer([&](std::string_view chunk) {
-        out.write(chunk.data(), std::streamsize(chunk.size()));
-        return bool(out);
-    });
+bool writeStandardOutput(std::ostream& out, LineEnd lineEnd, Write write) {
+    TextLineWriter writer(
+        [&](std::string_view chunk) {
+            out.write(chunk.data(), std::streamsize(chunk.size()));
+            return bool(out);
+        },
+        lineEnd);
     return write(writer) && bool(out.flush());
 }
 
 // Writes one output to its file, or to out for "-"; the exit status it leaves.
 template <class Write>
-int writeOutput(const std::string& target, const std::string& what, std::ostream& out,
-                std::ostream& err, Write write) {
+int writeOutput(const std::string& target, const std::string& what, LineEnd lineEnd,
+                std::ostream& out, std::ostream& err, Write write) {
     if (target == "-") {
-        if (writeStandardOutput(out, write)) return 0;
+        if (writeStandardOutput(out, lineEnd, write)) return 0;
         return fail(err, "cannot write " + what + " to standard output");
     }
-    const Status status = writeFile(target, write);
+    const Status status = writeFile(target, lineEnd, write);
     return status.ok() ? 0 : failWrite(err, status);
 }
 
@@ -102,15 +104,24 @@ int writeOutputs(const CliOptions& options, const GeneratedSchedule& tours, std:
         return tours.writeListing(listing, options.encoding);
     };
 
-    auto write = [&](const std::string& target, const char* what, auto writer) {
-        return target.empty() ? 0 : writeOutput(target, what, out, err, writer);
+    // Text in UTF-8 ends lines as text on Linux does, windows-1251 text as the program's files
+    // do; the exports as their documents say (CSV and iCalendar as their standards ask), the
+    // same as the window's. --line-ends overrides all but the calendar.
+    const LineEnd text = options.lineEnds.value_or(
+        options.encoding == TextEncoding::Utf8 ? LineEnd::Lf : LineEnd::CrLf);
+    const LineEnd csv = options.lineEnds.value_or(LineEnd::CrLf);
+    const LineEnd json = options.lineEnds.value_or(LineEnd::CrLf);
+    auto write = [&](const std::string& target, const char* what, LineEnd lineEnd, auto writer) {
+        return target.empty() ? 0 : writeOutput(target, what, lineEnd, out, err, writer);
     };
-    if (int status = write(options.html, "the page", pageOutput)) return status;
-    if (int status = write(options.csv, "the CSV", csvOutput)) return status;
-    if (int status = write(options.resultsCsv, "the results CSV", resultsCsvOutput)) return status;
-    if (int status = write(options.json, "the JSON", jsonOutput)) return status;
-    if (int status = write(options.ics, "the calendar", icsOutput)) return status;
-    return write(options.output.empty() ? std::string("-") : options.output, "the listing",
+    if (int status = write(options.html, "the page", text, pageOutput)) return status;
+    if (int status = write(options.csv, "the CSV", csv, csvOutput)) return status;
+    if (int status = write(options.resultsCsv, "the results CSV", csv, resultsCsvOutput)) {
+        return status;
+    }
+    if (int status = write(options.json, "the JSON", json, jsonOutput)) return status;
+    if (int status = write(options.ics, "the calendar", LineEnd::CrLf, icsOutput)) return status;
+    return write(options.output.empty() ? std::string("-") : options.output, "the listing", text,
                  listingOutput);
 }
 
@@ -155,28 +166,36 @@ int runStandings(const CliOptions& options, std::istream& in, std::ostream& out,
     const Season season = reader.takeSeason();
     const std::vector<Standing> table = computeStandings(season, options.points, options.tieBreaks);
 
-    auto write = [&](const std::string& target, const char* what, auto writer) {
-        return target.empty() ? 0 : writeOutput(target, what, out, err, writer);
+    // Line ends as the schedule's outputs have them: the text and the page as text, the CSV and
+    // the JSON in CR LF; --line-ends overrides them all.
+    const LineEnd text = options.lineEnds.value_or(
+        options.encoding == TextEncoding::Utf8 ? LineEnd::Lf : LineEnd::CrLf);
+    const LineEnd data = options.lineEnds.value_or(LineEnd::CrLf);
+    auto write = [&](const std::string& target, const char* what, LineEnd lineEnd, auto writer) {
+        return target.empty() ? 0 : writeOutput(target, what, lineEnd, out, err, writer);
     };
-    if (int status = write(options.standingsHtml, "the table's page", [&](TextLineWriter& sink) {
-            writeStandingsHtml(season, table, sink, options.encoding);
-            return sink.finish();
-        })) {
+    if (int status =
+            write(options.standingsHtml, "the table's page", text, [&](TextLineWriter& sink) {
+                writeStandingsHtml(season, table, sink, options.encoding);
+                return sink.finish();
+            })) {
         return status;
     }
-    if (int status = write(options.standingsCsv, "the table's CSV", [&](TextLineWriter& sink) {
-            writeStandingsCsv(season, table, sink);
-            return sink.finish();
-        })) {
+    if (int status =
+            write(options.standingsCsv, "the table's CSV", data, [&](TextLineWriter& sink) {
+                writeStandingsCsv(season, table, sink);
+                return sink.finish();
+            })) {
         return status;
     }
-    if (int status = write(options.standingsJson, "the table's JSON", [&](TextLineWriter& sink) {
-            writeStandingsJson(season, table, options.points, options.tieBreaks, sink);
-            return sink.finish();
-        })) {
+    if (int status =
+            write(options.standingsJson, "the table's JSON", data, [&](TextLineWriter& sink) {
+                writeStandingsJson(season, table, options.points, options.tieBreaks, sink);
+                return sink.finish();
+            })) {
         return status;
     }
-    return write(options.output.empty() ? std::string("-") : options.output, "the table",
+    return write(options.output.empty() ? std::string("-") : options.output, "the table", text,
                  [&](TextLineWriter& sink) {
                      writeStandingsText(season, table, sink, options.encoding);
                      return sink.finish();
@@ -200,7 +219,7 @@ int runCli(const CliOptions& options, std::istream& in, std::ostream& out, std::
     const bool teamList = options.format == InputFormat::TeamList ||
                           (options.format == InputFormat::Auto && options.input != "-" &&
                            looksLikeTeamList(options.input));
-    const TeamSource teams = readTeams(bytes, teamList, options.encoding);
+    const TeamSource teams = readTeams(bytes, teamList, options.encoding, options.encodingGiven);
     if (!teams.ok) {
         const std::string source = options.input == "-" ? "standard input" : options.input;
         return fail(err, source + ": " + teams.error);

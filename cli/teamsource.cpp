@@ -1,11 +1,12 @@
 #include "teamsource.h"
 
 #include <cstdint>
+#include <cstdio>
 
 #include "grid/sortgrid.h"
 #include "support/codepage.h"
 #include "support/defaultextension.h"
-#include "support/stringlist.h"
+#include "support/namelines.h"
 #include "teamfile/teamlistparser.h"
 
 namespace trz {
@@ -71,6 +72,23 @@ bool utf16ToUtf8(std::string_view bytes, std::string& utf8, std::string& problem
     }
     return true;
 }
+// What is wrong with a refused line, in the words of trz-cli's other messages.
+std::string refusalText(const NameLineRefusal& refusal, bool utf16) {
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", unsigned(refusal.character));
+    std::string text = "line " + std::to_string(refusal.line) + ": ";
+    switch (refusal.reason) {
+        case NameLineRefusal::Reason::ControlCharacter:
+            return text + "a control character (" + code + ") cannot be in a team name";
+        case NameLineRefusal::Reason::Unrepresentable:
+            return text + "a character that windows-1251 cannot hold (" + code + ")";
+        case NameLineRefusal::Reason::NotUtf8:
+            break;
+    }
+    return text + (utf16 ? "not UTF-16"
+                         : "not UTF-8 (for windows-1251 text give --encoding windows-1251)");
+}
+
 }  // namespace
 
 bool looksLikeTeamList(std::string_view fileName) {
@@ -78,13 +96,18 @@ bool looksLikeTeamList(std::string_view fileName) {
     return applyDefaultExtension(fileName, ".TRZ").size() == fileName.size();
 }
 
-TeamSource readTeams(std::string_view bytes, bool teamList, TextEncoding encoding) {
+TeamSource readTeams(std::string_view bytes, bool teamList, TextEncoding encoding,
+                     bool encodingGiven) {
     // The team list format is windows-1251 by definition, whatever the text encoding is.
     if (teamList) return readTeamListNames(bytes);
 
     TeamSource source;
     std::string utf8;
-    const bool utf16 = bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF";
+    // A byte-order mark says the encoding only when none was given: in windows-1251 the bytes
+    // FF FE are the letters "яю", and EF BB BF are "п»ї".
+    const bool utf16 =
+        !encodingGiven && (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF");
+    const bool utf8Mark = bytes.substr(0, 3) == "\xEF\xBB\xBF";
     if (utf16) {
         std::string problem;
         if (!utf16ToUtf8(bytes, utf8, problem)) {
@@ -93,32 +116,17 @@ TeamSource readTeams(std::string_view bytes, bool teamList, TextEncoding encodin
         }
         bytes = utf8;
         encoding = TextEncoding::Utf8;
+    } else if (utf8Mark && (encoding == TextEncoding::Utf8 || !encodingGiven)) {
+        bytes.remove_prefix(3);
+        encoding = TextEncoding::Utf8;
     }
 
-    std::string ansi;
-    if (encoding == TextEncoding::Utf8) {
-        if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-        Utf8ToAnsiError error{};
-        std::optional<std::string> converted = utf8ToAnsi(bytes, &error);
-        if (!converted) {
-            source.error = "line " + std::to_string(lineOf(bytes, error.offset)) +
-                           (utf16 ? ": a character that windows-1251 cannot hold"
-                                  : ": not UTF-8, or a character that windows-1251 cannot hold");
-            return source;
-        }
-        ansi = std::move(*converted);
-    } else {
-        ansi.assign(bytes);
-    }
-
-    // A NUL would end the name early in every program that reads the listing; the text is most
-    // likely not text at all (UTF-16 without its byte-order mark, a binary file).
-    if (const std::size_t nul = ansi.find('\0'); nul != std::string::npos) {
-        source.error = "line " + std::to_string(lineOf(ansi, nul)) + ": a NUL byte in a name";
+    NameLines lines = splitNameLines(bytes, encoding);
+    if (lines.refused) {
+        source.error = refusalText(lines.refusal, utf16);
         return source;
     }
-
-    source.names = StringList::fromText(ansi).toVector();
+    source.names = std::move(lines.names);
     source.ok = true;
     return source;
 }

@@ -15,11 +15,13 @@ struct TeamSource {
 };
 
 // The team names in the bytes of a team list file or of a text with one name per line, returned
-// in Windows-1251. A team list is always Windows-1251; a text is read in the given encoding, or
-// as UTF-16 when it starts with a UTF-16 byte-order mark (either byte order). A text's every
-// line is a name, as in the grid: nothing is trimmed or skipped; a final line break adds no name.
-// A name with a NUL byte, or a character Windows-1251 cannot hold, is refused with its line.
-TeamSource readTeams(std::string_view bytes, bool teamList, TextEncoding encoding);
+// in Windows-1251. A team list is always Windows-1251. A text is read in the given encoding;
+// when none was given (encodingGiven false), a byte-order mark at its start decides: UTF-16 in
+// either byte order, or UTF-8. The names are taken as the window takes pasted and dropped text
+// (splitNameLines): tabs end a name, trailing blank lines are dropped, and a control character
+// or a character Windows-1251 cannot hold is refused with its line.
+TeamSource readTeams(std::string_view bytes, bool teamList, TextEncoding encoding,
+                     bool encodingGiven = true);
 
 // The team names of a team list file's bytes (Windows-1251): its team rows, rows 1 onwards, read
 // by the same reader as the program's; a bad file gives the reader's reason.

@@ -7,6 +7,7 @@
 #include "scheduletexts.h"
 #include "support/textlinewriter.h"
 #include "tournumber.h"
+#include "version.h"
 
 namespace trz {
 
@@ -172,7 +173,7 @@ bool writeIcs(const GeneratedSchedule& schedule, const ExportOptions& options,
     assert(options.startDate && "a calendar's options are checked before it is written");
     sink.append("BEGIN:VCALENDAR");
     sink.append("VERSION:2.0");
-    sink.appendJoined({"PRODID:-//TRZ//TRZ ", html::kVersion, "//RU"});
+    sink.appendJoined({"PRODID:-//TRZ//TRZ ", kVersion, "//RU"});
     sink.append("CALSCALE:GREGORIAN");
     IcsWriter calendar(schedule, options, dtstamp, sink);
     schedule.walk(calendar);

@@ -47,7 +47,11 @@ void appendCompactTime(std::string& out, seconds sinceMidnight) {
 }
 
 std::string quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    // Appended, not "'" + std::string(text): GCC 12 sees an overlapping copy in inserting at the
+    // front of a temporary (-Wrestrict in a Release build).
+    std::string result(1, '\'');
+    result.append(text).push_back('\'');
+    return result;
 }
 
 constexpr year_month_day kLastDay{year(9999), December, day(31)};

@@ -16,7 +16,7 @@ GeneratedSchedule::Pieces::Pieces(const RoundRobin& tours, TextEncoding encoding
     for (std::int32_t p = 0; p < tours.drawnCount(); ++p) {
         const std::string team = encodedText(tours.drawn(p), encoding);
         places_.push_back({bytes_.size(), team.size()});
-        bytes_.append(team).append(join).append(team).append("\r\n");
+        bytes_.append(team).append(join).append(team);
     }
 }
 
@@ -32,7 +32,7 @@ std::string_view GeneratedSchedule::Pieces::leading(std::int32_t place) const {
 
 std::string_view GeneratedSchedule::Pieces::trailing(std::int32_t place) const {
     const Place& at = places_[std::size_t(place)];
-    return std::string_view(bytes_).substr(at.offset + at.size + joinSize_, at.size + 2);
+    return std::string_view(bytes_).substr(at.offset + at.size + joinSize_, at.size);
 }
 
 namespace {
@@ -147,7 +147,7 @@ public:
             {texts_.tourHeadingStart, TourNumber(step.tour).view(), texts_.tourHeadingEnd});
     }
     void game(const GameStep& step) {
-        sink_.appendText(pieces_.leading(step.firstPlace), pieces_.trailing(step.secondPlace));
+        sink_.appendLine(pieces_.leading(step.firstPlace), pieces_.trailing(step.secondPlace));
     }
     bool stopped() const { return sink_.failed(); }
 

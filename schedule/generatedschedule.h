@@ -100,19 +100,19 @@ public:
 
     // Streams the whole listing to the sink in the encoding asked for (in UTF-8 what converting
     // the Windows-1251 listing gives), each game line made of two pieces prepared once per team
-    // ("First - " and "Second" CR LF), so nothing is converted line by line. Returns false when
-    // the output failed (TextLineWriter::finish).
+    // ("First - " and "Second"), so nothing is converted line by line; lines end as the sink
+    // ends them. Returns false when the output failed (TextLineWriter::finish).
     bool writeListing(TextLineWriter& sink, TextEncoding encoding = TextEncoding::Ansi) const;
 
 private:
-    // Every drawn team's name in one encoding, beside its two pieces: the name, the join, the
-    // name again and CR LF, one after the other.
+    // Every drawn team's name in one encoding, beside its two pieces: the name, the join and
+    // the name again, one after the other.
     class Pieces {
     public:
         Pieces(const RoundRobin& tours, TextEncoding encoding, std::string_view join);
         std::string_view name(std::int32_t place) const;
         std::string_view leading(std::int32_t place) const;   // "name - "
-        std::string_view trailing(std::int32_t place) const;  // "name" CR LF
+        std::string_view trailing(std::int32_t place) const;  // "name"
 
     private:
         struct Place {

@@ -39,8 +39,8 @@ inline constexpr std::string_view kFooterAfter = "</strong></font></div>";
 inline constexpr std::string_view kFirstRound = "\xCA\xF0\xF3\xE3 1";   // "Круг 1"
 inline constexpr std::string_view kSecondRound = "\xCA\xF0\xF3\xE3 2";  // "Круг 2"
 inline constexpr std::string_view kTour = "\xD2\xF3\xF0 ";              // "Тур "
-// The program's version, as the page's footer and the iCalendar PRODID name it.
-inline constexpr std::string_view kVersion = trz::kVersion;
+// The version the page's footer names: part of the designed text, not the release.
+inline constexpr std::string_view kVersion = trz::kDesignVersion;
 }  // namespace html
 
 // A team name made safe as element text: & < > become &amp; &lt; &gt;, every other byte stays.

@@ -18,7 +18,7 @@ full_packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth x11-utils imagemagick
   hyperfine time
-  dpkg-dev file binutils desktop-file-utils appstream man-db groff-base libxml2-utils
+  dpkg-dev lintian file binutils desktop-file-utils appstream man-db groff-base libxml2-utils
   shared-mime-info python3 python3-icalendar poppler-utils
 )
 

@@ -2,8 +2,10 @@
 
 #include <iconv.h>
 
-#include <cerrno>
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 namespace trz {
 namespace {
@@ -11,56 +13,82 @@ namespace {
 // The C library's converter (glibc's iconv); no table is written here by hand.
 constexpr const char* kCodePage = "CP1251";
 
-// One iconv conversion descriptor, closed with its owner.
-class Converter {
-public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
-        if (cd_ == iconv_t(-1)) {
-            throw std::runtime_error(std::string("no converter from ") + from + " to " + to);
-        }
-    }
-    ~Converter() { iconv_close(cd_); }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    // Converts all of input; false when any of it has no place in the target or is invalid.
-    bool convert(std::string_view input, std::string& output) {
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        char* in = const_cast<char*>(input.data());
-        std::size_t inLeft = input.size();
-        char buffer[16];
-        while (inLeft > 0) {
-            char* out = buffer;
-            std::size_t outLeft = sizeof buffer;
-            const std::size_t done = iconv(cd_, &in, &inLeft, &out, &outLeft);
-            output.append(buffer, std::size_t(out - buffer));
-            if (done == std::size_t(-1) && errno != E2BIG) return false;
-        }
-        return true;
-    }
-
-private:
-    iconv_t cd_;
-};
-
 // The one byte the code page leaves unassigned, 0x98, stands for the control character of the
 // same number (U+0098), as in Unicode's own mapping tables, so every byte has a character.
 constexpr unsigned char kUnassigned = 0x98;
 
-std::string unassignedUtf8() {
-    return std::string{char(0xC2), char(kUnassigned)};
+// The code page both ways, asked of iconv once for each of the 256 bytes and kept: converting
+// through iconv character by character is far slower than looking the characters up.
+class CodePage {
+public:
+    CodePage() {
+        bool mapped[256] = {};
+        iconv_t cd = iconv_open("UTF-32LE", kCodePage);
+        if (cd == iconv_t(-1)) throw std::runtime_error("no converter from CP1251");
+        for (int byte = 0; byte < 256; ++byte) {
+            char in = char(byte);
+            unsigned char out[8] = {};
+            char* inAt = &in;
+            char* outAt = reinterpret_cast<char*>(out);
+            std::size_t inLeft = 1;
+            std::size_t outLeft = sizeof out;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+            const bool converted = iconv(cd, &inAt, &inLeft, &outAt, &outLeft) != std::size_t(-1) &&
+                                   sizeof out - outLeft == 4;
+            mapped[byte] = converted || byte == kUnassigned;
+            characters_[byte] =
+                converted
+                    ? char32_t(out[0] | out[1] << 8 | out[2] << 16 | std::uint32_t(out[3]) << 24)
+                : mapped[byte] ? char32_t(byte)
+                               : char32_t(0xFFFD);  // never, with glibc; nothing maps back to it
+        }
+        iconv_close(cd);
+        char32_t highest = 0;
+        for (char32_t c : characters_) highest = std::max(highest, c);
+        bytes_.assign(std::size_t(highest) + 1, -1);
+        for (int byte = 255; byte >= 0; --byte) {
+            if (mapped[byte]) bytes_[characters_[byte]] = byte;
+        }
+    }
+
+    char32_t character(unsigned char byte) const { return characters_[byte]; }
+    std::optional<char> byte(char32_t character) const {
+        if (character >= bytes_.size() || bytes_[character] < 0) return std::nullopt;
+        return char(bytes_[character]);
+    }
+
+private:
+    char32_t characters_[256];
+    std::vector<int> bytes_;  // by character: its byte, or -1
+};
+
+const CodePage& codePage() {
+    static const CodePage table;
+    return table;
+}
+
+void appendUtf8(char32_t c, std::string& out) {
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | c >> 6);
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | c >> 12);
+        out += char(0x80 | (c >> 6 & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | c >> 18);
+        out += char(0x80 | (c >> 12 & 0x3F));
+        out += char(0x80 | (c >> 6 & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
 }
 
 }  // namespace
 
 AnsiToUtf8::AnsiToUtf8() {
-    Converter toUtf8("UTF-8", kCodePage);
-    for (int byte = 0; byte < 256; ++byte) {
-        const char single = char(byte);
-        if (!toUtf8.convert(std::string_view(&single, 1), table_[byte])) {
-            table_[byte] = byte == kUnassigned ? unassignedUtf8() : std::string();
-        }
-    }
+    for (int byte = 0; byte < 256; ++byte) appendUtf8(ansiCharacter(byte), table_[byte]);
 }
 
 // Runs of ASCII, most of a listing, go over in one piece; only the other bytes are looked up.
@@ -88,33 +116,66 @@ std::string encodedText(std::string_view ansi, TextEncoding encoding) {
     return encoding == TextEncoding::Utf8 ? ansiToUtf8(ansi) : std::string(ansi);
 }
 
+char32_t decodeUtf8(std::string_view text, std::size_t offset, std::size_t* length) {
+    const auto byte = [&](std::size_t i) {
+        return offset + i < text.size() ? static_cast<unsigned char>(text[offset + i]) : 0u;
+    };
+    *length = 1;
+    const unsigned lead = byte(0);
+    if (lead < 0x80) return lead;
+    // The second byte's range depends on the lead (RFC 3629): it rules out overlong forms,
+    // surrogates and values past U+10FFFF; further bytes are any continuation byte.
+    unsigned count = 0, low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        count = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        count = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        count = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return kNotUtf8;
+    }
+    if (byte(1) < low || byte(1) > high) return kNotUtf8;
+    char32_t value = lead & (0x7F >> count);
+    for (unsigned i = 1; i < count; ++i) {
+        if (i > 1 && (byte(i) & 0xC0) != 0x80) return kNotUtf8;
+        value = value << 6 | (byte(i) & 0x3F);
+    }
+    *length = count;
+    return value;
+}
+
+char32_t ansiCharacter(unsigned char byte) {
+    return codePage().character(byte);
+}
+
+std::optional<char> ansiByte(char32_t character) {
+    return codePage().byte(character);
+}
+
 std::optional<std::string> utf8ToAnsi(std::string_view utf8, Utf8ToAnsiError* error) {
-    Converter toAnsi(kCodePage, "UTF-8");
     std::string ansi;
     ansi.reserve(utf8.size());
-    // Character by character, so a failure can be placed exactly.
     std::size_t at = 0;
     while (at < utf8.size()) {
+        // ASCII is the same in both; it goes over in runs.
+        std::size_t ascii = at;
+        while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80) ++ascii;
+        ansi.append(utf8.data() + at, ascii - at);
+        at = ascii;
+        if (at == utf8.size()) break;
         std::size_t length = 1;
-        const unsigned char lead = static_cast<unsigned char>(utf8[at]);
-        if (lead >= 0xF0) {
-            length = 4;
-        } else if (lead >= 0xE0) {
-            length = 3;
-        } else if (lead >= 0xC0) {
-            length = 2;
-        }
-        if (at + length > utf8.size()) length = utf8.size() - at;
-        const std::string_view character = utf8.substr(at, length);
-        std::string bytes;
-        const bool converted = character == unassignedUtf8()
-                                   ? (bytes.push_back(char(kUnassigned)), true)
-                                   : toAnsi.convert(character, bytes);
-        if (!converted || bytes.size() != 1) {
+        const char32_t character = decodeUtf8(utf8, at, &length);
+        const std::optional<char> byte = character == kNotUtf8 ? std::nullopt : ansiByte(character);
+        if (!byte) {
             if (error) error->offset = at;
             return std::nullopt;
         }
-        ansi.push_back(bytes[0]);
+        ansi.push_back(*byte);
         at += length;
     }
     return ansi;

@@ -36,4 +36,17 @@ struct Utf8ToAnsiError {
 // Converts UTF-8 to Windows-1251; on failure returns nothing and fills error when given.
 std::optional<std::string> utf8ToAnsi(std::string_view utf8, Utf8ToAnsiError* error = nullptr);
 
+// What decodeUtf8 gives for bytes that are not UTF-8.
+constexpr char32_t kNotUtf8 = 0xFFFFFFFF;
+
+// The character whose UTF-8 sequence starts at text[offset] and the sequence's length in bytes.
+// Only well-formed UTF-8 is read (no overlong forms, surrogates or values past U+10FFFF); for
+// anything else, a sequence cut short included, the result is kNotUtf8 with a length of 1.
+char32_t decodeUtf8(std::string_view text, std::size_t offset, std::size_t* length);
+
+// The character a Windows-1251 byte stands for.
+char32_t ansiCharacter(unsigned char byte);
+// The Windows-1251 byte of a character, or nothing when the code page has none for it.
+std::optional<char> ansiByte(char32_t character);
+
 }  // namespace trz

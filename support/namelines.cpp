@@ -1,82 +1,175 @@
 #include "namelines.h"
 
-#include <algorithm>
-
-#include "codepage.h"
-#include "stringlist.h"
+#include <cstring>
+#include <optional>
 
 namespace trz {
 
 namespace {
 
-bool isBlank(std::string_view cell) {
-    return std::all_of(cell.begin(), cell.end(), [](char c) { return c == ' '; });
-}
+constexpr char kQuote = '"';
 
-// The code point starting at offset (a valid or invalid UTF-8 sequence) and its length.
-char32_t codePointAt(std::string_view text, std::size_t offset, std::size_t* length) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(offset);
-    std::size_t count = lead < 0x80    ? 1
-                        : lead >= 0xF0 ? 4
-                        : lead >= 0xE0 ? 3
-                        : lead >= 0xC0 ? 2
-                                       : 0;
-    *length = 1;
-    if (count == 0 || offset + count > text.size()) return 0xFFFD;
-    char32_t value = count == 1 ? lead : lead & (0x7F >> count);
-    for (std::size_t i = 1; i < count; ++i) {
-        if ((byte(offset + i) & 0xC0) != 0x80) return 0xFFFD;
-        value = (value << 6) | (byte(offset + i) & 0x3F);
-    }
-    *length = count;
-    return value;
+bool isLineBreak(char c) {
+    return c == '\r' || c == '\n';
 }
 
 bool isControl(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F);
 }
 
-// The first control character of a cell, as an offset, or npos.
-std::size_t firstControl(std::string_view cell) {
-    for (std::size_t i = 0; i < cell.size();) {
-        std::size_t length = 1;
-        if (isControl(codePointAt(cell, i, &length))) return i;
-        i += length;
+// The length of the line break at text[at] (CR LF is one break), 0 when there is none.
+std::size_t breakLength(std::string_view text, std::size_t at) {
+    if (at >= text.size() || !isLineBreak(text[at])) return 0;
+    return text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
+}
+
+// One cell of the text: a line's first cell, or a quoted cell that may span lines.
+struct Cell {
+    std::string_view raw;  // quoted: between the quotes, doubled quotes and breaks still in it
+    bool quoted = false;
+    std::size_t line = 0;  // 1-based line the cell starts on
+};
+
+// Reads the rows' first cells one after the other; the position only moves forwards. A row's
+// other cells are stepped over as a spreadsheet writes them, so that a quoted one with line
+// breaks does not become rows of its own. Every scan for a closing quote stops at the first
+// quote that is not doubled, so the text is read in about linear time.
+class CellReader {
+public:
+    explicit CellReader(std::string_view text) : text_(text) {}
+
+    bool next(Cell& cell) {
+        if (at_ >= text_.size()) return false;
+        cell.line = line_;
+        if (!readQuoted(cell)) {
+            const std::size_t end = cellEnd(at_);
+            cell.raw = text_.substr(at_, end - at_);
+            cell.quoted = false;
+            at_ = end;
+        }
+        // The rest of the row: cells after tabs, up to the line break.
+        while (at_ < text_.size() && text_[at_] == '\t') {
+            ++at_;
+            Cell other;
+            if (!readQuoted(other)) at_ = cellEnd(at_);
+        }
+        at_ += breakLength(text_, at_);
+        ++line_;
+        return true;
     }
-    return std::string_view::npos;
+
+private:
+    // Where a cell that is not quoted ends: at a tab, a line break or the end of the text.
+    std::size_t cellEnd(std::size_t from) const {
+        for (std::size_t i = from; i < text_.size(); ++i) {
+            if (text_[i] == '\t' || isLineBreak(text_[i])) return i;
+        }
+        return text_.size();
+    }
+
+    // Reads a quoted cell at the position when there is one there: a quote, and a closing quote
+    // followed by a tab, a line break or the end of the text.
+    bool readQuoted(Cell& cell) {
+        if (at_ >= text_.size() || text_[at_] != kQuote) return false;
+        std::size_t i = at_ + 1;
+        for (;;) {
+            const void* found = std::memchr(text_.data() + i, kQuote, text_.size() - i);
+            if (!found) return false;
+            i = std::size_t(static_cast<const char*>(found) - text_.data());
+            if (i + 1 < text_.size() && text_[i + 1] == kQuote) {
+                i += 2;
+                continue;
+            }
+            break;
+        }
+        const std::size_t close = i;
+        if (close + 1 < text_.size() && text_[close + 1] != '\t' &&
+            !isLineBreak(text_[close + 1])) {
+            return false;
+        }
+        cell.raw = text_.substr(at_ + 1, close - at_ - 1);
+        cell.quoted = true;
+        for (std::size_t j = 0; j < cell.raw.size();) {
+            const std::size_t length = breakLength(cell.raw, j);
+            line_ += length > 0 ? 1 : 0;
+            j += length > 0 ? length : 1;
+        }
+        at_ = close + 1;
+        return true;
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+    std::size_t line_ = 1;
+};
+
+// Walks the characters of a cell as a name holds them: in a quoted cell a doubled quote is one
+// quote and a line break is a space. each(byte) gets the Windows-1251 byte of every character;
+// the first character that cannot be in a name stops the walk and is returned, with its line.
+template <class Each>
+std::optional<NameLineRefusal> forEachCharacter(const Cell& cell, TextEncoding encoding,
+                                                Each each) {
+    using Reason = NameLineRefusal::Reason;
+    const std::string_view raw = cell.raw;
+    std::size_t line = cell.line;
+    for (std::size_t at = 0; at < raw.size();) {
+        if (cell.quoted) {
+            if (const std::size_t length = breakLength(raw, at); length > 0) {
+                each(' ');
+                ++line;
+                at += length;
+                continue;
+            }
+            if (raw[at] == kQuote) ++at;  // the first of a doubled quote
+        }
+        std::size_t length = 1;
+        char32_t character;
+        std::optional<char> byte;
+        if (encoding == TextEncoding::Ansi) {
+            byte = raw[at];
+            character = ansiCharacter(static_cast<unsigned char>(raw[at]));
+        } else if (static_cast<unsigned char>(raw[at]) < 0x80) {
+            byte = raw[at];
+            character = char32_t(static_cast<unsigned char>(raw[at]));
+        } else {
+            character = decodeUtf8(raw, at, &length);
+            if (character == kNotUtf8) return NameLineRefusal{Reason::NotUtf8, line, 0xFFFD};
+            byte = ansiByte(character);
+        }
+        if (isControl(character)) return NameLineRefusal{Reason::ControlCharacter, line, character};
+        if (!byte) return NameLineRefusal{Reason::Unrepresentable, line, character};
+        each(*byte);
+        at += length;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
-NameLines splitNameLines(std::string_view utf8) {
-    std::vector<std::string_view> cells;
-    forEachTextLine(utf8, [&cells](std::string_view line) { cells.push_back(line); });
-    for (std::string_view& cell : cells) cell = cell.substr(0, cell.find('\t'));
-    while (!cells.empty() && isBlank(cells.back())) cells.pop_back();
-
+NameLines splitNameLines(std::string_view text, TextEncoding encoding) {
     NameLines result;
-    result.names.reserve(cells.size());
-    for (std::size_t line = 0; line < cells.size(); ++line) {
-        const std::string_view cell = cells[line];
-        Utf8ToAnsiError error{};
-        std::optional<std::string> name = utf8ToAnsi(cell, &error);
-        const std::size_t control = firstControl(cell);
-        if (name && control == std::string_view::npos) {
-            result.names.push_back(std::move(*name));
-            continue;
+    // First the whole text is checked and the names counted, up to the last one that is not
+    // blank; only then are the names made.
+    std::size_t kept = 0;
+    std::size_t count = 0;
+    Cell cell;
+    for (CellReader cells(text); cells.next(cell);) {
+        ++count;
+        bool blank = true;
+        const auto refusal = forEachCharacter(cell, encoding, [&](char c) { blank &= c == ' '; });
+        if (refusal) {
+            result.refused = true;
+            result.refusal = *refusal;
+            return result;
         }
-        const bool controlFirst =
-            control != std::string_view::npos && (name || control <= error.offset);
-        const std::size_t offset = controlFirst ? control : error.offset;
-        std::size_t length = 1;
-        result.refused = true;
-        result.refusal.reason = controlFirst ? NameLineRefusal::Reason::ControlCharacter
-                                             : NameLineRefusal::Reason::Unrepresentable;
-        result.refusal.line = line + 1;
-        result.refusal.character = codePointAt(cell, offset, &length);
-        result.names.clear();
-        return result;
+        if (!blank) kept = count;
+    }
+    result.names.reserve(kept);
+    CellReader cells(text);
+    for (std::size_t i = 0; i < kept && cells.next(cell); ++i) {
+        std::string& name = result.names.emplace_back();
+        name.reserve(cell.raw.size());
+        forEachCharacter(cell, encoding, [&](char c) { name.push_back(c); });
     }
     return result;
 }

@@ -121,7 +121,10 @@ Status AtomicFile::Impl::openTemporary(const std::string& path) {
     if (replacing) {
         // The owner first: changing it may clear set-id bits that the mode then restores. Who
         // may not give a file away still keeps its group when a member of it.
-        if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, uid_t(-1), old.st_gid);
+        // (When neither works the file stays the writer's, as any file it creates; a (void) cast
+        // does not quiet the C library's warn_unused_result under _FORTIFY_SOURCE.)
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, uid_t(-1), old.st_gid) != 0) {
+        }
         (void)::fchmod(fd, old.st_mode & 07777);
     }
     return Status::success();

@@ -11,38 +11,45 @@ constexpr std::size_t kSlack = 4096;
 
 }  // namespace
 
-TextLineWriter::TextLineWriter(Output output, std::size_t bufferBytes)
+TextLineWriter::TextLineWriter(Output output, LineEnd lineEnd, std::size_t bufferBytes)
     : output_(std::move(output)),
       buffer_(new char[bufferBytes + kSlack]),  // not zero-filled: only what is written is read
-      capacity_(bufferBytes + kSlack),
-      limit_(bufferBytes) {}
+      limit_(bufferBytes),
+      at_(buffer_.get()),
+      flushAt_(buffer_.get() + bufferBytes),
+      end_(buffer_.get() + bufferBytes + kSlack),
+      lineEndFirst_(lineEnd == LineEnd::CrLf ? '\r' : '\n'),
+      lineEndSize_(lineEnd == LineEnd::CrLf ? 2 : 1) {}
 
 void TextLineWriter::appendJoined(std::initializer_list<std::string_view> pieces) {
     std::size_t size = 2;
     for (std::string_view piece : pieces) size += piece.size();
-    if (size > capacity_ - used_) makeRoom(size);
-    char* at = buffer_.get() + used_;
+    if (size > std::size_t(end_ - at_)) makeRoom(size);
+    char* at = at_;
     for (std::string_view piece : pieces) {
-        if (piece.empty()) continue;  // an empty view may carry no address at all
-        std::memcpy(at, piece.data(), piece.size());
+        copyShort(at, piece.data(), piece.size());
         at += piece.size();
     }
-    at[0] = '\r';
+    at[0] = lineEndFirst_;
     at[1] = '\n';
-    used_ += size;
-    if (used_ >= limit_) flush();
+    at_ = at + lineEndSize_;
+    if (at_ >= flushAt_) flush();
 }
 
 void TextLineWriter::makeRoom(std::size_t size) {
     flush();
-    if (size <= capacity_) return;
+    if (size <= std::size_t(end_ - at_)) return;
+    // A line longer than the whole buffer: a buffer of its size.
     buffer_.reset(new char[size]);
-    capacity_ = size;
+    at_ = buffer_.get();
+    flushAt_ = at_ + limit_;
+    end_ = at_ + size;
 }
 
 void TextLineWriter::flush() {
-    if (!failed_ && used_ > 0 && !output_(std::string_view(buffer_.get(), used_))) failed_ = true;
-    used_ = 0;
+    const std::size_t used = std::size_t(at_ - buffer_.get());
+    if (!failed_ && used > 0 && !output_(std::string_view(buffer_.get(), used))) failed_ = true;
+    at_ = buffer_.get();
 }
 
 bool TextLineWriter::finish() {

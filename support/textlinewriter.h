@@ -1,40 +1,85 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace trz {
 
-// Writes lines as text, each followed by CR LF, through a buffer to an output function, so a
-// listing of millions of lines goes out without ever being held whole. A line sink like
-// StringList (append, appendJoined). The buffer is allocated once and never cleared byte by
-// byte; a line longer than the buffer grows it.
+// Copies n bytes by a few moves of fixed size rather than a call to memcpy: the pieces lines are
+// made of are short, and a call per piece was a fifth of a listing's time. A long piece goes to
+// memcpy. Reads only [from, from + n) and writes only [to, to + n), which must not overlap; for
+// n == 0 neither pointer is used.
+[[gnu::always_inline]] inline void copyShort(char* to, const char* from, std::size_t n) {
+    const auto twoMoves = [&](auto word) {
+        constexpr std::size_t size = sizeof word;
+        decltype(word) last;
+        std::memcpy(&word, from, size);
+        std::memcpy(&last, from + n - size, size);
+        std::memcpy(to, &word, size);
+        std::memcpy(to + n - size, &last, size);
+    };
+    struct Block {
+        std::uint64_t a, b;
+    };
+    if (n > 32) {
+        std::memcpy(to, from, n);
+    } else if (n >= 16) {
+        twoMoves(Block{});
+    } else if (n >= 8) {
+        twoMoves(std::uint64_t{});
+    } else if (n >= 4) {
+        twoMoves(std::uint32_t{});
+    } else if (n > 0) {
+        to[0] = from[0];
+        to[n / 2] = from[n / 2];
+        to[n - 1] = from[n - 1];
+    }
+}
+
+// How a line of text ends: CR LF, the program's own files' way and what CSV and iCalendar ask
+// for, or LF, the way of text on Linux.
+enum class LineEnd { CrLf, Lf };
+
+// Writes lines as text, each followed by its line end (CR LF unless told otherwise), through a
+// buffer to an output function, so a listing of millions of lines goes out without ever being
+// held whole. A line sink like StringList (append, appendJoined). The buffer is allocated once,
+// reused for every chunk and never cleared byte by byte; lines are written straight into it. A
+// line longer than the buffer grows it.
 class TextLineWriter {
 public:
     // Takes a chunk of text; returns false when it could not be written.
     using Output = std::function<bool(std::string_view)>;
 
-    explicit TextLineWriter(Output output, std::size_t bufferBytes = std::size_t(1) << 20);
+    explicit TextLineWriter(Output output, std::size_t bufferBytes = kDefaultBufferBytes)
+        : TextLineWriter(std::move(output), LineEnd::CrLf, bufferBytes) {}
+    TextLineWriter(Output output, LineEnd lineEnd, std::size_t bufferBytes = kDefaultBufferBytes);
 
-    void append(std::string_view line) { appendJoined({line}); }
+    void append(std::string_view line) { appendLine(line, {}); }
     void appendJoined(std::initializer_list<std::string_view> pieces);
-    // Appends text as it stands, line breaks included: for writers that keep whole pieces of
-    // lines ready ("First - ", "Second" CR LF).
-    void appendText(std::string_view first, std::string_view second = {}) {
-        const std::size_t size = first.size() + second.size();
-        if (size > capacity_ - used_) makeRoom(size);
-        // An empty view may carry no address, which memcpy may not be given even for no bytes.
-        if (!first.empty()) std::memcpy(buffer_.get() + used_, first.data(), first.size());
-        if (!second.empty()) {
-            std::memcpy(buffer_.get() + used_ + first.size(), second.data(), second.size());
+    // One line of two pieces, and its line end: the common case of a listing's game line
+    // ("First - " and "Second").
+    void appendLine(std::string_view first, std::string_view second) {
+        char* at = at_;
+        // Room for a CR LF either way: one comparison, whichever the line end.
+        if (first.size() + second.size() + 2 > std::size_t(end_ - at)) {
+            makeRoom(first.size() + second.size() + 2);
+            at = at_;
         }
-        used_ += size;
-        if (used_ >= limit_) flush();
+        copyShort(at, first.data(), first.size());
+        at += first.size();
+        copyShort(at, second.data(), second.size());
+        at += second.size();
+        at[0] = lineEndFirst_;
+        at[1] = '\n';  // overwritten by the next line when the line end is LF alone
+        at_ = at + lineEndSize_;
+        if (at_ >= flushAt_) flush();
     }
     // Hands out what is still buffered. False when any output failed; once one has failed,
     // nothing more is handed out.
@@ -42,15 +87,20 @@ public:
     // True once an output has failed: the rest need not be formatted (see lineSinkFailed).
     bool failed() const { return failed_; }
 
+    static constexpr std::size_t kDefaultBufferBytes = std::size_t(1) << 20;
+
 private:
     void flush();
     void makeRoom(std::size_t size);
 
     Output output_;
     std::unique_ptr<char[]> buffer_;
-    std::size_t used_ = 0;
-    std::size_t capacity_;
-    std::size_t limit_;  // flushed once this much is buffered
+    std::size_t limit_;  // bytes buffered before they are handed out
+    char* at_;           // where the next line goes
+    char* flushAt_;      // flushed once the lines reach this far
+    char* end_;          // the buffer's end
+    char lineEndFirst_;
+    std::size_t lineEndSize_;
     bool failed_ = false;
 };
 

@@ -46,61 +46,6 @@ std::string writeItems(const Items& items) {
     return line;
 }
 
-// Reads one line item by item; the position only moves forwards.
-class CommaTextReader {
-public:
-    explicit CommaTextReader(std::string_view line) : line_(line.substr(0, line.find('\0'))) {}
-
-    std::vector<std::string> items() {
-        std::vector<std::string> items;
-        skipBlanks();
-        while (pos_ < line_.size()) {
-            items.push_back(line_[pos_] == kQuote ? quotedItem() : bareItem());
-            skipBlanks();
-            if (pos_ < line_.size() && line_[pos_] == kComma) {
-                if (pos_ + 1 == line_.size()) items.emplace_back();
-                ++pos_;
-                skipBlanks();
-            }
-        }
-        return items;
-    }
-
-private:
-    void skipBlanks() {
-        while (pos_ < line_.size() && isBlank(line_[pos_])) ++pos_;
-    }
-
-    std::string quotedItem() {
-        std::string item;
-        ++pos_;  // the opening quote
-        while (pos_ < line_.size()) {
-            const std::size_t quote = line_.find(kQuote, pos_);
-            if (quote == std::string_view::npos) break;  // unclosed: the rest of the line
-            item.append(line_.substr(pos_, quote - pos_));
-            pos_ = quote + 1;
-            if (pos_ >= line_.size() || line_[pos_] != kQuote) return item;
-            item.push_back(kQuote);  // a doubled quote stands for one
-            ++pos_;
-        }
-        item.append(line_.substr(pos_));
-        pos_ = line_.size();
-        return item;
-    }
-
-    std::string bareItem() {
-        const std::size_t start = pos_;
-        while (pos_ < line_.size() && line_[pos_] != kComma &&
-               static_cast<unsigned char>(line_[pos_]) > 32) {
-            ++pos_;
-        }
-        return std::string(line_.substr(start, pos_ - start));
-    }
-
-    std::string_view line_;
-    std::size_t pos_ = 0;
-};
-
 }  // namespace
 
 std::string writeCommaText(std::span<const std::string> items) {
@@ -115,8 +60,72 @@ std::string writeCommaText(std::initializer_list<std::string_view> items) {
     return writeItems(items);
 }
 
+CommaItems::CommaItems(std::string_view line) : line_(line.substr(0, line.find('\0'))) {
+    skipBlanks();
+}
+
+bool CommaItems::advance(std::string* item) {
+    if (pendingEmpty_) {
+        pendingEmpty_ = false;
+        if (item) item->clear();
+        return true;
+    }
+    if (pos_ >= line_.size()) return false;
+    if (line_[pos_] == kQuote) {
+        quotedItem(item);
+    } else {
+        bareItem(item);
+    }
+    skipBlanks();
+    if (pos_ < line_.size() && line_[pos_] == kComma) {
+        if (pos_ + 1 == line_.size()) pendingEmpty_ = true;
+        ++pos_;
+        skipBlanks();
+    }
+    return true;
+}
+
+void CommaItems::skipBlanks() {
+    while (pos_ < line_.size() && isBlank(line_[pos_])) ++pos_;
+}
+
+void CommaItems::quotedItem(std::string* item) {
+    if (item) item->clear();
+    ++pos_;  // the opening quote
+    while (pos_ < line_.size()) {
+        const std::size_t quote = line_.find(kQuote, pos_);
+        if (quote == std::string_view::npos) break;  // unclosed: the rest of the line
+        if (item) item->append(line_.substr(pos_, quote - pos_));
+        pos_ = quote + 1;
+        if (pos_ >= line_.size() || line_[pos_] != kQuote) return;
+        if (item) item->push_back(kQuote);  // a doubled quote stands for one
+        ++pos_;
+    }
+    if (item) item->append(line_.substr(pos_));
+    pos_ = line_.size();
+}
+
+void CommaItems::bareItem(std::string* item) {
+    const std::size_t start = pos_;
+    while (pos_ < line_.size() && line_[pos_] != kComma &&
+           static_cast<unsigned char>(line_[pos_]) > 32) {
+        ++pos_;
+    }
+    if (item) item->assign(line_.substr(start, pos_ - start));
+}
+
 std::vector<std::string> readCommaText(std::string_view line) {
-    return CommaTextReader(line).items();
+    std::vector<std::string> items;
+    CommaItems reader(line);
+    std::string item;
+    while (reader.next(item)) items.push_back(item);
+    return items;
+}
+
+std::size_t countCommaItems(std::string_view line) {
+    std::size_t count = 0;
+    for (CommaItems reader(line); reader.skip();) ++count;
+    return count;
 }
 
 }  // namespace trz

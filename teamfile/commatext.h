@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -27,5 +28,30 @@ std::string writeCommaText(std::initializer_list<std::string_view> items);
 //
 // For every list of items without a byte 0, readCommaText(writeCommaText(items)) == items.
 std::vector<std::string> readCommaText(std::string_view line);
+
+// Reads a line's items one at a time, as readCommaText reads them, so a long line can be
+// checked or counted without holding its items. The line must outlive the reader.
+class CommaItems {
+public:
+    explicit CommaItems(std::string_view line);
+
+    // The next item into item; false when the line has no more items.
+    bool next(std::string& item) { return advance(&item); }
+    // Steps over the next item without copying it; false when there is none.
+    bool skip() { return advance(nullptr); }
+
+private:
+    bool advance(std::string* item);
+    void skipBlanks();
+    void quotedItem(std::string* item);
+    void bareItem(std::string* item);
+
+    std::string_view line_;
+    std::size_t pos_ = 0;
+    bool pendingEmpty_ = false;  // a comma ended the line: one more, empty, item
+};
+
+// The number of items readCommaText would give for the line, counted without making them.
+std::size_t countCommaItems(std::string_view line);
 
 }  // namespace trz

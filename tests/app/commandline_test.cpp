@@ -185,7 +185,7 @@ void TestCommandLine::noTeamList_touchesNothing() {
 void TestCommandLine::helpAndVersion_answerWithoutAWindow() {
     const Run version = runProgram({QStringLiteral("--version")}, false);
     QCOMPARE(version.exitCode, 0);
-    QCOMPARE(version.out, QByteArray("trz 1.1\n"));
+    QCOMPARE(version.out, QByteArray("trz 1.2\n"));
     QCOMPARE(version.err, QByteArray());
 
     for (const char* option : {"--help", "-h"}) {

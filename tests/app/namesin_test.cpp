@@ -100,6 +100,9 @@ void TestNamesIn::paste_writesOneNameARowFromTheCurrentRow_data() {
         << four << 4 << "«Ёлки» №1" << QStringList{"A", "B", "C", "«Ёлки» №1"};
     QTest::newRow("inner blank line empties a row")
         << four << 1 << "X\n\nZ" << QStringList{"X", "", "Z", "D"};
+    QTest::newRow("a spreadsheet cell with a line break is one name")
+        << four << 1 << "\"Line1\nLine2\"\t1\n\"Say \"\"hi\"\"\"\n"
+        << QStringList{"Line1 Line2", "Say \"hi\"", "C", "D"};
 }
 
 void TestNamesIn::paste_writesOneNameARowFromTheCurrentRow() {

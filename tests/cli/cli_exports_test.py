@@ -75,9 +75,11 @@ def ics_games(raw):
 
 
 def listing_games(raw):
-    """(round, first, second) from a UTF-8 listing: "=== 2 Круг ===" starts the second round."""
+    """(round, first, second) from a UTF-8 listing: "=== 2 Круг ===" starts the second round.
+    Its lines end in LF, as text in UTF-8 does."""
+    assert b'\r' not in raw, raw[:200]
     games, round_number = [], 1
-    for line in raw.decode('utf-8').split('\r\n'):
+    for line in raw.decode('utf-8').split('\n'):
         if line == '=== 2 Круг ===':
             round_number = 2
         elif line and not line.startswith('==='):

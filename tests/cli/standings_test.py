@@ -162,10 +162,9 @@ class IndependentCheckTest(StandingsTestCase):
                                  expected)
                 self.assertEqual(document['tiebreaks'],
                                  [] if tiebreaks == 'none' else tiebreaks.split(','))
-                lines = read(self.path('table.txt')).decode('utf-8').split('\r\n')
-                self.assertEqual(lines[-1], '')
+                lines = read(self.path('table.txt')).decode('utf-8').splitlines()
                 self.assertEqual(lines[0].split(), HEADER)
-                self.assertEqual(len(lines), len(expected) + 2)
+                self.assertEqual(len(lines), len(expected) + 1)
             shared += any('-' in row[0] for row in expected)
             multi_way += any(row[0].count('-') and
                              int(row[0].split('-')[1]) - int(row[0].split('-')[0]) >= 2
@@ -191,7 +190,8 @@ class StandingsCliTest(StandingsTestCase):
         run(['--standings', self.path('filled.csv'), '--standings-html', self.path('t.html'),
              '--standings-csv', self.path('t.csv'), '-o', self.path('t.txt')])
         page = read(self.path('t.html')).decode('utf-8')
-        self.assertTrue(page.startswith('<meta charset="utf-8">\r\n<body bgcolor="#A6CAF0">'))
+        self.assertEqual(page.splitlines()[:1], ['<meta charset="utf-8">'])
+        self.assertTrue(page.splitlines()[1].startswith('<body bgcolor="#A6CAF0">'))
         self.assertIn('bgcolor="#3076B6"', page)
         cells = PageCells()
         cells.feed(page)

@@ -60,7 +60,7 @@ TEST_F(TeamCommandsTest, addThenDelete_deletesRowOneNotTheNewRow) {
 
 TEST_F(TeamCommandsTest, add_movesTheCursorToRowOneAndTheViewToTheTop) {
     Rows names;
-    for (int i = 1; i <= 20; ++i) names.push_back("T" + std::to_string(i));
+    for (int i = 1; i <= 20; ++i) names.push_back(std::string("T").append(std::to_string(i)));
     useTeams(names, 15);
     addTeamRow(grid);
     EXPECT_EQ(grid.rowCount(), 22);
@@ -87,7 +87,9 @@ TEST_F(TeamCommandsTest, afterAHeaderClickSort_deleteRemovesTheSameTeam) {
 TEST_F(TeamCommandsTest, deleteRow_onlyColumnZeroMoves) {
     grid.setColCount(2);
     grid.setRowCount(4);
-    for (int row = 1; row <= 3; ++row) grid.setRowCells(row, {"T" + std::to_string(row), "x"});
+    for (int row = 1; row <= 3; ++row) {
+        grid.setRowCells(row, {std::string("T").append(std::to_string(row)), "x"});
+    }
     grid.setCell(1, 3, "last");
     deleteRow(grid, 1);
     EXPECT_EQ(firstColumn(grid), (Rows{"", "T2", "T3"}));

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Installs TRZ into a temporary prefix and builds its Debian package, then checks both with
-the desktop's own validators.
+the desktop's own validators and the package with lintian (no error, no warning).
 
-    check_install.py BUILD_DIR SOURCE_DIR VERSION
+    check_install.py BUILD_DIR SOURCE_DIR VERSION RELEASE_DATE
 
 Exits 77 (skipped) only when a validating tool is missing; every check that runs must pass.
 """
+import gzip
 import os
 import re
 import shutil
@@ -17,9 +18,11 @@ import xml.etree.ElementTree as ElementTree
 
 SKIP = 77
 TOOLS = ["cmake", "cpack", "desktop-file-validate", "appstreamcli", "man", "groff", "xmllint",
-         "update-mime-database", "dpkg-deb", "dpkg-shlibdeps", "readelf", "bash", "convert"]
+         "update-mime-database", "dpkg-deb", "dpkg-shlibdeps", "readelf", "bash", "convert",
+         "lintian", "dpkg-parsechangelog"]
 ICON_SIZES = [16, 32, 48, 64, 128, 256]
 VERSION = None  # from the command line
+RELEASE_DATE = None
 
 failures = []
 
@@ -72,9 +75,9 @@ def expected_files(root):
              "share/icons/hicolor/scalable/apps/org.trz.Trz.svg",
              "share/metainfo/org.trz.Trz.metainfo.xml",
              "share/mime/packages/org.trz.Trz.xml",
-             "share/man/man1/trz.1", "share/man/man1/trz-cli.1",
+             "share/man/man1/trz.1.gz", "share/man/man1/trz-cli.1.gz",
              "share/bash-completion/completions/trz-cli",
-             "share/doc/trz/copyright", "share/doc/trz/CHANGES.md"]
+             "share/doc/trz/copyright", "share/doc/trz/CHANGES.md", "share/doc/trz/changelog.gz"]
     files += ["share/icons/hicolor/%dx%d/apps/org.trz.Trz.png" % (s, s) for s in ICON_SIZES]
     return [os.path.join(root, f) for f in files]
 
@@ -101,18 +104,28 @@ def check_installed(prefix, source_dir, work):
     code, out = run(["appstreamcli", "validate", "--no-net", "--pedantic",
                      os.path.join(share, "metainfo", "org.trz.Trz.metainfo.xml")])
     check(code == 0, "appstreamcli validate failed")
+    # The releases, newest first, are the same in the metainfo and in CHANGES.md, and the newest
+    # is this version on its release day.
     metainfo = ElementTree.parse(os.path.join(share, "metainfo", "org.trz.Trz.metainfo.xml"))
-    releases = [r.get("version") for r in metainfo.getroot().iter("release")]
-    check(releases == [VERSION], "metainfo releases are %s, not [%s]" % (releases, VERSION))
+    releases = [(r.get("version"), r.get("date")) for r in metainfo.getroot().iter("release")]
+    headings = release_headings(source_dir)
+    check(releases[:1] == [(VERSION, RELEASE_DATE)],
+          "the newest metainfo release is %s, not %s of %s" % (releases[:1], VERSION, RELEASE_DATE))
+    check(releases == headings, "metainfo releases %s, CHANGES.md %s" % (releases, headings))
     desktop = open(os.path.join(share, "applications", "org.trz.Trz.desktop"), encoding="utf-8").read()
     check("MimeType=application/x-trz;" in desktop.splitlines(), "the desktop entry opens no team lists")
 
-    # Manual pages: groff's warnings on, and man itself renders both without a word on stderr.
+    # Manual pages (compressed): groff's warnings on, and man itself renders both without a
+    # word on stderr.
+    rendered = {}
     for page in ("trz", "trz-cli"):
-        path = os.path.join(share, "man", "man1", page + ".1")
-        result = subprocess.run(["groff", "-k", "-Tutf8", "-man", "-ww", "-z", path],
+        path = os.path.join(share, "man", "man1", page + ".1.gz")
+        plain = os.path.join(work, page + ".1")
+        with gzip.open(path) as packed, open(plain, "wb") as unpacked:
+            unpacked.write(packed.read())
+        result = subprocess.run(["groff", "-k", "-Tutf8", "-man", "-ww", "-z", plain],
                                 stderr=subprocess.PIPE, text=True)
-        print("$ groff -k -Tutf8 -man -ww -z %s\n%s" % (path, result.stderr.rstrip()))
+        print("$ groff -k -Tutf8 -man -ww -z %s\n%s" % (plain, result.stderr.rstrip()))
         check(result.returncode == 0 and result.stderr == "", "groff warns about " + page)
         env = dict(os.environ, MANWIDTH="80", MAN_KEEP_STDERR="1", LC_ALL="C.UTF-8")
         result = subprocess.run(["man", "--warnings", "-l", "-Tutf8", path],
@@ -121,7 +134,33 @@ def check_installed(prefix, source_dir, work):
         print("$ man --warnings -l -Tutf8 %s: %d lines, stderr: %r"
               % (path, text.count("\n"), result.stderr.decode()))
         check(result.returncode == 0 and not result.stderr, "man -l warns about " + page)
-        check(VERSION in text and "NAME" in text, "man -l renders no page for " + page)
+        check("TRZ " + VERSION in text and RELEASE_DATE in text,
+              "%s(1) does not name release %s of %s" % (page, VERSION, RELEASE_DATE))
+        rendered[page] = text
+    sections = {"trz": ["EXIT STATUS", "FILES", "EXAMPLES"],
+                "trz-cli": ["EXIT STATUS", "ENVIRONMENT", "FILES", "EXAMPLES"]}
+    for page, names in sections.items():
+        for name in names:
+            check(re.search("^%s$" % name, rendered[page], re.MULTILINE),
+                  "%s(1) has no %s section" % (page, name))
+    environment = rendered["trz-cli"].partition("\nENVIRONMENT\n")[2].partition("\nFILES\n")[0]
+    for variable in ("LC_ALL", "LC_CTYPE", "LANG"):
+        check(variable in environment, "trz-cli(1)'s ENVIRONMENT does not name " + variable)
+    # What a usage error prints is what the pages show, line for line.
+    runtime = os.path.join(work, "runtime")
+    os.mkdir(runtime, 0o700)
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=runtime)
+    for page in ("trz", "trz-cli"):
+        result = subprocess.run([os.path.join(prefix, "bin", page), "--bogus"], env=env,
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        lines = result.stderr.splitlines()
+        print("$ %s --bogus: exit %d, %r" % (page, result.returncode, lines))
+        check(result.returncode == 2 and len(lines) == 2,
+              "%s --bogus: exit %d, %d lines" % (page, result.returncode, len(lines)))
+        status = rendered[page].partition("\nEXIT STATUS\n")[2]
+        shown = [line.strip() for line in status.splitlines()]
+        check(all(line in shown for line in lines),
+              "%s(1) does not show what a usage error prints: %r" % (page, lines))
     # Every option the installed trz-cli's --help names is described in its page and offered by
     # its completion, so neither falls behind the program.
     code, usage = run([os.path.join(prefix, "bin", "trz-cli"), "--help"])
@@ -171,7 +210,50 @@ def check_installed(prefix, source_dir, work):
           "bash completion offers %r" % out.splitlines())
 
 
-def check_package(build_dir, work):
+def check_lintian(deb):
+    """lintian finds no error and no warning; of its notes, none about hardening or the desktop
+    entry's keywords."""
+    code, out = run(["lintian", "--fail-on", "error,warning", "--display-info", "--no-tag-display-limit",
+                     deb])
+    tags = [line for line in out.splitlines() if re.match(r"[EWI]: ", line)]
+    problems = [t for t in tags if t[0] in "EW" or re.search(r" (hardening-|desktop-entry-)", t)]
+    check(code == 0 and not problems, "lintian: %s" % (problems or "exit %d" % code))
+
+
+def release_headings(source_dir):
+    """CHANGES.md's releases, newest first: (version, YYYY-MM-DD) from "## 1.2 (2026-12-13)".
+    An "## Unreleased" section may come first; it belongs to no release."""
+    changes = open(os.path.join(source_dir, "CHANGES.md"), encoding="utf-8").read()
+    headings = re.findall(r"^## (\S+) \((\d{4}-\d\d-\d\d)\)$", changes, re.MULTILINE)
+    others = [h for h in re.findall(r"^## .*$", changes, re.MULTILINE)
+              if not re.match(r"## \S+ \(\d{4}-\d\d-\d\d\)$", h)]
+    unreleased_first = not others or (others == ["## Unreleased"] and headings and
+                                      changes.index("## Unreleased") <
+                                      changes.index("## %s (" % headings[0][0]))
+    check(unreleased_first, "CHANGES.md has headings other than its releases and one "
+                            "Unreleased before them: %r" % others)
+    return headings
+
+
+def check_changelog(path, source_dir, work):
+    """The package's changelog parses as Debian's and has an entry for each release CHANGES.md
+    names, with its day."""
+    plain = os.path.join(work, "changelog")
+    if not os.path.isfile(path):
+        return
+    with gzip.open(path) as packed, open(plain, "wb") as unpacked:
+        unpacked.write(packed.read())
+    code, out = run(["dpkg-parsechangelog", "-l", plain, "--all", "--format", "rfc822"])
+    entries = []
+    for version, date in re.findall(r"^Version: (\S+)\nDate: (.+)$", out, re.MULTILINE):
+        day = subprocess.run(["date", "-u", "-d", date, "+%F"], stdout=subprocess.PIPE,
+                             text=True).stdout.strip()
+        entries.append((version, day))
+    check(code == 0 and entries == release_headings(source_dir),
+          "the changelog's entries are %r" % entries)
+
+
+def check_package(build_dir, source_dir, work):
     out_dir = os.path.join(work, "package")
     code, _ = run(["cpack", "-G", "DEB", "--config", os.path.join(build_dir, "CPackConfig.cmake"),
                    "-B", out_dir])
@@ -190,18 +272,25 @@ def check_package(build_dir, work):
     for needed in ("libqt6widgets6", "libqt6gui6", "libqt6core6", "libc6", "libstdc++6",
                    "qt6-qpa-plugins"):
         check(needed in depends, "the package does not depend on " + needed)
+    code, description = run(["dpkg-deb", "-f", deb, "Description"])
+    check("HTML page; trz-cli" in description, "the package description lost its semicolon")
+    check_lintian(deb)
     root = os.path.join(work, "root")
     code, _ = run(["dpkg-deb", "-x", deb, root])
     check(code == 0, "dpkg-deb -x failed")
     check_tree(os.path.join(root, "usr"), "package")
+    check_changelog(os.path.join(root, "usr", "share", "doc", "trz", "changelog.gz"), source_dir,
+                    work)
+    # "1.2" or "trz-cli (TRZ) 1.2": the version is the line's last word.
     code, out = run([os.path.join(root, "usr", "bin", "trz-cli"), "--version"])
-    check(code == 0 and out == VERSION + "\n", "the packaged trz-cli says %r" % out)
+    check(code == 0 and len(out.splitlines()) == 1 and out.split()[-1:] == [VERSION],
+          "the packaged trz-cli says %r" % out)
 
 
 def main():
-    global VERSION
+    global VERSION, RELEASE_DATE
     build_dir, source_dir = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    VERSION = sys.argv[3]
+    VERSION, RELEASE_DATE = sys.argv[3], sys.argv[4]
     missing = [tool for tool in TOOLS if shutil.which(tool) is None]
     if missing:
         print("SKIP: missing " + ", ".join(missing) + " (scripts/install-deps.sh installs them)")
@@ -212,7 +301,7 @@ def main():
         check(code == 0, "cmake --install failed")
         check_tree(prefix, "install")
         check_installed(prefix, source_dir, work)
-        check_package(build_dir, work)
+        check_package(build_dir, source_dir, work)
     print("%d failure(s)" % len(failures))
     return 1 if failures else 0
 

@@ -165,7 +165,7 @@ class IcsTest(ExportTestCase):
         raw, cal = self.calendar(HOSTILE, '--two-rounds', '--start', '2027-03-27', '--every',
                                  '3', '--time', '23:15', '--duration', '90', '--venue', venue)
         self.assertEqual(str(cal['VERSION']), '2.0')
-        self.assertEqual(str(cal['PRODID']), '-//TRZ//TRZ 1.1//RU')
+        self.assertEqual(str(cal['PRODID']), '-//TRZ//TRZ 1.2//RU')
         self.assertEqual(str(cal['CALSCALE']), 'GREGORIAN')
         events = cal.walk('VEVENT')
         tours = len(HOSTILE)

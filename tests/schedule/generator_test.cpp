@@ -25,7 +25,7 @@ Names letters(int n) {
 
 Names numbered(int n) {
     Names names;
-    for (int i = 0; i < n; ++i) names.push_back("T" + std::to_string(i));
+    for (int i = 0; i < n; ++i) names.push_back(std::string("T").append(std::to_string(i)));
     return names;
 }
 

@@ -34,6 +34,12 @@ TEST(CodePageTest, refusesWhatTheCodePageCannotHoldAndSaysWhere) {
         {"a\xD0", 1},            // cut in the middle of a character
         {"\x80", 0},             // a continuation byte alone
         {"日本", 0},
+        {"x\xC0\xAF", 1},         // an overlong "/"
+        {"\xE0\x80\xAF", 0},      // overlong in three bytes
+        {"ab\xED\xA0\x80", 2},    // a surrogate
+        {"\xF4\x90\x80\x80", 0},  // past U+10FFFF
+        {"\xE2\x84", 0},          // cut short at the end
+        {"\xE2\x84x\xB9", 0},     // cut short by an ASCII byte
     };
     for (const auto& c : cases) {
         Utf8ToAnsiError error{999};

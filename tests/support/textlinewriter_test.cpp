@@ -34,6 +34,30 @@ TEST(TextLineWriterTest, smallBuffersGiveTheSameTextAsTheWholeList) {
     }
 }
 
+// Every way of appending a line ends it with the writer's line end, in any buffer size.
+TEST(TextLineWriterTest, linesEndInTheLineEndAskedFor) {
+    const struct {
+        LineEnd lineEnd;
+        const char* expected;
+    } cases[] = {
+        {LineEnd::CrLf, "one\r\nA - B\r\n\r\nx - y\r\n"},
+        {LineEnd::Lf, "one\nA - B\n\nx - y\n"},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t buffer : {1u, 5u, 1u << 20}) {
+            std::string out;
+            TextLineWriter writer([&](std::string_view chunk) { return out.append(chunk), true; },
+                                  c.lineEnd, buffer);
+            writer.append("one");
+            writer.appendJoined({"A", " - ", "B"});
+            writer.append("");
+            writer.appendLine("x - ", "y");
+            EXPECT_TRUE(writer.finish());
+            EXPECT_EQ(out, c.expected) << buffer;
+        }
+    }
+}
+
 TEST(TextLineWriterTest, aFailedOutputStopsEverythingAfterIt) {
     int calls = 0;
     TextLineWriter writer(

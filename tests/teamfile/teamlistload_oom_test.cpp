@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "teamfile/teamlistparser.h"
 #include "tests/teamfile/teamlistfixture.h"
 
 namespace {
@@ -14,13 +15,16 @@ namespace {
 // Allocations left before every further one fails; negative: none fails.
 long allocationsLeft = -1;
 bool allocationFailed = false;
+// Bytes that may still be allocated, all allocations together; negative: no limit.
+long long bytesLeft = -1;
 
 void* allocate(std::size_t size) {
-    if (allocationsLeft == 0) {
+    if (allocationsLeft == 0 || (bytesLeft >= 0 && (long long)size > bytesLeft)) {
         allocationFailed = true;
         throw std::bad_alloc();
     }
     if (allocationsLeft > 0) --allocationsLeft;
+    if (bytesLeft >= 0) bytesLeft -= (long long)size;
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
@@ -74,6 +78,16 @@ public:
         allocationsLeft = after;
     }
     ~FailingAllocations() { allocationsLeft = -1; }
+};
+
+// Lets the allocations while it lives add up to at most the given bytes, freed or not.
+class AllocationBudget {
+public:
+    explicit AllocationBudget(long long bytes) {
+        allocationFailed = false;
+        bytesLeft = bytes;
+    }
+    ~AllocationBudget() { bytesLeft = -1; }
 };
 
 // Two columns, fonts, settings and rows out of order: every part of the reader allocates.
@@ -142,6 +156,48 @@ TEST_F(TeamListFileTest, outOfMemoryAtAnyPoint_leavesGridAndWindowAsTheyWereOrLo
         }
     }
     EXPECT_GT(failures, 20) << "the sweep reached the parse and the build of the grid";
+}
+
+// A text that is no team list is refused before anything of it is built: whatever its lines
+// hold, checking it allocates less than the text's own size. A line of a million commas is a
+// million items; made into strings first, it took 32 bytes each before the check refused it.
+TEST(TeamListParseMemoryTest, aRefusedTextCostsLessThanItself) {
+    using Reason = LoadResult::Reason;
+    const std::string commas(1'000'000, ',');
+    const struct {
+        const char* what;
+        std::string text;
+        Reason reason;
+    } cases[] = {
+        {"a row line of commas, a geometry line too short for it",
+         "GenerelSettings,0\r\n623,427,293,1,1\r\n\"\"\r\n" + commas + "\r\n",
+         Reason::GeometryItemMissing},
+        {"a geometry line of commas", "GenerelSettings,0\r\n" + commas + "\r\n\"\"\r\nA\r\n",
+         Reason::GeometryItemNotInteger},
+        {"a font line of commas", "FontColSettings" + commas + "\r\n1,1,1\r\nA\r\n",
+         Reason::FontValueCount},
+        {"a font item of commas",
+         "FontRowSettings,\"clBlack,0,0,0,clBlack\",\"" + commas + "\"\r\n1,1,1\r\nA\r\n",
+         Reason::FontColour},
+        {"user settings of commas, then a geometry line without a column width",
+         "UserSettings" + commas + "\r\n1,1\r\n\"\"\r\nA\r\n", Reason::GeometryItemMissing},
+    };
+    for (const auto& c : cases) {
+        ParsedTeamList parsed;
+        {
+            AllocationBudget budget((long long)c.text.size());
+            try {
+                parsed = parseTeamListText(c.text);
+            } catch (const std::bad_alloc&) {
+                bytesLeft = -1;
+                ADD_FAILURE() << c.what << ": allocated more than the text's size";
+                continue;
+            }
+        }
+        ASSERT_FALSE(parsed.ok()) << c.what;
+        EXPECT_EQ(parsed.result.reasonCode(), c.reason)
+            << c.what << ": " << parsed.result.message();
+    }
 }
 
 }  // namespace

@@ -162,9 +162,9 @@ TEST_F(TeamListFileTest, manyColumns_loadWithOneWidthPerColumnAndFewSizeChanges)
     constexpr int kColumns = 500;
     std::string header, row, geometry = "623,427";
     for (int col = 0; col < kColumns; ++col) {
-        header += (col ? "," : "") + std::string("H") + std::to_string(col);
-        row += (col ? "," : "") + std::string("c") + std::to_string(col);
-        geometry += "," + std::to_string(10 + col);
+        header.append(col ? ",H" : "H").append(std::to_string(col));
+        row.append(col ? ",c" : "c").append(std::to_string(col));
+        geometry.append(",").append(std::to_string(10 + col));
     }
     giveGridTeams();
     ASSERT_TRUE(read(withRowLines({header, row}, geometry + ",1,1")).ok());

@@ -6,13 +6,17 @@
 #include <memory>
 
 #include "pixels.h"
-#include "widgets/palette.h"
 
 using namespace trz;
 
-using namespace trz::palette;
-
 namespace {
+
+// The design's colours, stated here rather than taken from the program's palette, so a wrong
+// constant there shows here too: RGB from the platform values 15780518, 11957808, 15772528, 0.
+const QColor kSkyBlue(166, 202, 240);
+const QColor kDarkBlue(48, 118, 182);
+const QColor kMiddleBlue(112, 171, 240);
+const QColor kBlack(0, 0, 0);
 
 // Counts paints, to see that a change reaches the screen.
 class CountingButton : public ColorButton {
