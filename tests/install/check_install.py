@@ -166,7 +166,9 @@ def check_installed(prefix, source_dir, work):
     code, usage = run([os.path.join(prefix, "bin", "trz-cli"), "--help"])
     options = sorted(set(re.findall(r"(?<![\w-])--[a-z][a-z0-9-]*", usage)) - {"--option"})
     check(code == 0 and "--output" in options, "trz-cli --help names no options: %r" % options)
-    cli_page = open(os.path.join(share, "man", "man1", "trz-cli.1"), encoding="utf-8").read()
+    # The pages are installed compressed.
+    with gzip.open(os.path.join(share, "man", "man1", "trz-cli.1.gz"), "rt", encoding="utf-8") as f:
+        cli_page = f.read()
     completion_text = open(os.path.join(share, "bash-completion", "completions", "trz-cli"),
                            encoding="utf-8").read()
     for option in options:
