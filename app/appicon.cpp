@@ -25,7 +25,7 @@ QRect designRect(int left, int top, int width, int height, int size) {
 
 }  // namespace
 
-QImage AppIconImage(int size) {
+QImage appIconImage(int size) {
     const int line = std::max(1, size / kDesignSize);
     QImage image(size, size, QImage::Format_ARGB32);
     image.fill(trz::palette::kBlack);
@@ -47,7 +47,7 @@ QImage AppIconImage(int size) {
 }
 
 QPixmap appIconPixmap() {
-    return QPixmap::fromImage(AppIconImage(kDesignSize));
+    return QPixmap::fromImage(appIconImage(kDesignSize));
 }
 
 QIcon appIcon() {

@@ -13,7 +13,7 @@ namespace trz {
 //
 // The design is laid out on a 32 x 32 grid; other sizes scale it and keep every line at least
 // one pixel wide. Needs no QGuiApplication.
-QImage AppIconImage(int size);
+QImage appIconImage(int size);
 // The 32-pixel icon, as the window shows it.
 QPixmap appIconPixmap();
 QIcon appIcon();

@@ -1,41 +1,76 @@
-#include "commandline.h"
+#include "app/commandline.h"
 
-#include "mainwindow.h"
+#include <QCommandLineParser>
+
+#include "app/mainwindow.h"
 
 namespace trz {
 
-ProgramCommandLine parseProgramCommandLine(const QStringList& arguments) {
-    ProgramCommandLine result;
-    QStringList files;
-    QString firstError;
-    bool version = false;
-    bool options = true;
+namespace {
+
+// The options QGuiApplication and QApplication take out of the arguments themselves, with and
+// without a value.
+const char* const kQtOptionsWithValue[] = {
+    "platform",    "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "style",  "stylesheet",
+    "display",     "geometry",           "title",         "icon",   "name",
+    "visual"};
+const char* const kQtFlags[] = {"reverse", "widgetcount", "sync", "nograb", "dograb"};
+
+// The argument an unknown option name came from, with its dashes.
+QString argumentOf(const QString& name, const QStringList& arguments) {
     for (const QString& argument : arguments) {
-        if (options && argument == QLatin1String("--")) {
-            options = false;
-        } else if (options && (argument == QLatin1String("--help") || argument == "-h")) {
-            return {ProgramCommandLine::Action::Help, {}, {}};
-        } else if (options && argument == QLatin1String("--version")) {
-            version = true;
-        } else if (options && argument.size() > 1 && argument.startsWith(QLatin1Char('-'))) {
-            if (firstError.isEmpty())
-                firstError = QStringLiteral("unknown option '%1'").arg(argument);
-        } else {
-            files.append(argument);
-        }
+        if (argument == QLatin1String("--")) break;
+        QString bare = argument;
+        while (bare.startsWith(u'-')) bare.remove(0, 1);
+        if (bare.section(u'=', 0, 0) == name) return argument;
     }
-    if (version) return {ProgramCommandLine::Action::Version, {}, {}};
-    if (!firstError.isEmpty()) return {ProgramCommandLine::Action::UsageError, {}, firstError};
-    if (files.size() > 1) {
-        return {ProgramCommandLine::Action::UsageError,
+    return name;
+}
+
+}  // namespace
+
+ProgramCommandLine parseProgramCommandLine(const QStringList& arguments) {
+    using Action = ProgramCommandLine::Action;
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const char* name : kQtOptionsWithValue) {
+        parser.addOption(
+            QCommandLineOption(QLatin1String(name), QString(), QStringLiteral("value")));
+    }
+    for (const char* name : kQtFlags) parser.addOption(QCommandLineOption(QLatin1String(name)));
+
+    // The program's name first, as the parser expects.
+    const bool parsed = parser.parse(QStringList{QStringLiteral("trz")} + arguments);
+    if (parser.isSet(help)) return {Action::Help, {}, {}};
+    if (parser.isSet(version)) return {Action::Version, {}, {}};
+    if (!parsed) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty()) {
+            return {
+                Action::UsageError,
                 {},
-                QStringLiteral("only one team list can be given, not also '%1'").arg(files[1])};
+                QStringLiteral("unknown option '%1'").arg(argumentOf(unknown.front(), arguments))};
+        }
+        QString error = parser.errorText();  // a value missing after an option
+        if (error.endsWith(u'.')) error.chop(1);
+        if (!error.isEmpty()) error[0] = error[0].toLower();
+        return {Action::UsageError, {}, error};
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        return {Action::UsageError,
+                {},
+                QStringLiteral("only one file can be given, not also '%1'").arg(files[1])};
     }
     if (!files.isEmpty() && files.front().isEmpty()) {
-        return {ProgramCommandLine::Action::UsageError, {}, QStringLiteral("an empty file name")};
+        return {Action::UsageError, {}, QStringLiteral("an empty file name")};
     }
-    if (!files.isEmpty()) result.teamList = files.front();
-    return result;
+    return {Action::Start, files.value(0), {}};
 }
 
 QString programUsage() {
@@ -43,7 +78,9 @@ QString programUsage() {
         "Usage: trz [FILE]\n"
         "Composes the schedule of a round-robin competition.\n"
         "\n"
-        "FILE is a team list (.trz) to load at start, as \"Загрузить список\" would.\n"
+        "FILE is taken in at start as a file dropped on the window is: a team list (.trz)\n"
+        "is loaded as \"Загрузить список\" would; any other file is read as text, one team\n"
+        "name a line, and its names are added to the grid.\n"
         "\n"
         "Options:\n"
         "  -h, --help     show this help and exit\n"
@@ -55,8 +92,8 @@ QString programUsage() {
 
 void applyProgramCommandLine(const ProgramCommandLine& commandLine, MainWindow& window) {
     if (commandLine.action != ProgramCommandLine::Action::Start) return;
-    if (commandLine.teamList.isEmpty()) return;
-    window.openTeamList(commandLine.teamList);
+    if (commandLine.file.isEmpty()) return;
+    window.openFiles({commandLine.file});
 }
 
 }  // namespace trz

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/exportseam.h"
+#include "app/printsource.h"
 #include "app/scheduleprinter.h"
 #include "schedule/exportcsv.h"
 #include "schedule/exportics.h"
@@ -29,7 +30,9 @@ inline const QString kIcsFilter = QStringLiteral("iCalendar файлы(*.ics)|*.
 // source (see writeListing) and whether it has two rounds. Each asks what it needs (the
 // calendar's dates, then a file name in the window's save dialog, the extension added when
 // missing), writes the file atomically, and shows a write failure as "Сохранить" does; a
-// cancelled question ends the command without a word.
+// cancelled question ends the command without a word. Files are streamed as they are made,
+// under a progress dialog that shows when the work takes long; cancelled there, the command
+// leaves the old file as it was.
 class ExportCommands {
 public:
     // The seams and the dialog must outlive the commands.
@@ -37,33 +40,40 @@ public:
         : dialogs_(dialogs), exportSeam_(&exportSeam), saveDialog_(saveDialog) {}
 
     void setExportSeam(ExportSeam& seam) { exportSeam_ = &seam; }
+    // Qt's PDF writer keeps its file offsets in an int, so a PDF must stay under 2 GiB: a larger
+    // one is refused, the old file kept. Tests lower the limit.
+    void setPdfByteLimit(std::int64_t bytes) { pdfByteLimit_ = bytes; }
     // The answers the calendar dialog starts from: the last ones given.
     const ExportOptions& calendarOptions() const { return calendar_; }
 
     template <class TourSource>
-    void print(const TourSource& tours, bool twoRounds) {
-        const SchedulePrinter printer(printedTours(tours, twoRounds));
-        exportSeam_->print([&printer](QPrinter& target) { renderOn(printer, target); });
+    void print(const TourSource& tours, bool /*twoRounds: the schedule knows*/) {
+        const SchedulePrintSource source(tours);
+        exportSeam_->print(SchedulePrinter(source));
     }
 
     template <class TourSource>
-    void exportPdf(const TourSource& tours, bool twoRounds) {
+    void exportPdf(const TourSource& tours, bool /*twoRounds: the schedule knows*/) {
         const std::optional<std::string> path = askFileName(kPdfFilter, ".pdf");
-        if (path) writeBytes(*path, SchedulePrinter(printedTours(tours, twoRounds)).pdf());
+        if (!path) return;
+        const SchedulePrintSource source(tours);
+        writePdf(*path, SchedulePrinter(source));
     }
 
     template <class TourSource>
     void exportCsv(const TourSource& tours, bool /*twoRounds: the schedule knows*/) {
         const std::optional<std::string> path = askFileName(kCsvFilter, ".csv");
         if (!path) return;
-        writeLines(*path, [&](TextLineWriter& sink) { return writeCsv(tours, {}, sink); });
+        writeLines(*path, QStringLiteral("Экспорт в CSV…"),
+                   [&](TextLineWriter& sink) { return writeCsv(tours, {}, sink); });
     }
 
     template <class TourSource>
     void exportJson(const TourSource& tours, bool /*twoRounds: the schedule knows*/) {
         const std::optional<std::string> path = askFileName(kJsonFilter, ".json");
         if (!path) return;
-        writeLines(*path, [&](TextLineWriter& sink) { return writeJson(tours, {}, sink); });
+        writeLines(*path, QStringLiteral("Экспорт в JSON…"),
+                   [&](TextLineWriter& sink) { return writeJson(tours, {}, sink); });
     }
 
     template <class TourSource>
@@ -79,25 +89,29 @@ public:
         if (!path) return;
         const auto stamp =
             std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-        writeLines(*path,
+        writeLines(*path, QStringLiteral("Экспорт в календарь…"),
                    [&](TextLineWriter& sink) { return writeIcs(tours, *options, stamp, sink); });
     }
 
 private:
-    static void renderOn(const SchedulePrinter& printer, QPrinter& target);
     // A name from the save dialog with extension (".pdf") added unless it ends so already, in
     // any case; nothing when cancelled.
     std::optional<std::string> askFileName(const QString& filter, std::string_view extension);
     // Streams the lines write produces (the export writers give UTF-8) into path, replacing it
     // only once all is written; a failure is shown. write returns whether its output went well.
-    void writeLines(const std::string& path, const std::function<bool(TextLineWriter&)>& write);
-    void writeBytes(const std::string& path, const QByteArray& bytes);
+    // The progress counts the bytes written.
+    void writeLines(const std::string& path, const QString& label,
+                    const std::function<bool(TextLineWriter&)>& write);
+    // The printer's pages as a PDF into path, a page at a time; a failure is shown.
+    void writePdf(const std::string& path, const SchedulePrinter& printer);
     void showCalendarRefused();
 
     DialogSeam& dialogs_;
     ExportSeam* exportSeam_;
     SaveDialog& saveDialog_;
     ExportOptions calendar_;
+    // Room left below 2 GiB for what the writer adds at the end (the fonts, the page tree).
+    std::int64_t pdfByteLimit_ = (std::int64_t(1) << 31) - (std::int64_t(1) << 28);
 };
 
 }  // namespace trz

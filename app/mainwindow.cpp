@@ -1,25 +1,31 @@
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QMimeData>
-#include <QScreen>
-#include <algorithm>
+#include <QTimer>
+#include <QUrl>
 #include <exception>
+#include <new>
+#include <optional>
+#include <stdexcept>
 
-#include "aboutwindow.h"
-#include "backgroundpanel.h"
-#include "exportcommands.h"
+#include "app/aboutwindow.h"
+#include "app/backgroundpanel.h"
+#include "app/exportcommands.h"
+#include "app/messages.h"
+#include "app/namepaste.h"
+#include "app/qtexportseam.h"
+#include "app/resultswindow.h"
+#include "app/scheduleactions.h"
+#include "app/windowtexts.h"
 #include "grid/teamcommands.h"
-#include "messages.h"
-#include "namepaste.h"
-#include "qtexportseam.h"
-#include "resultswindow.h"
 #include "schedule/makeschedule.h"
-#include "scheduleactions.h"
 #include "support/defaultextension.h"
 #include "support/textfile.h"
 #include "support/textlinewriter.h"
@@ -37,112 +43,151 @@ namespace trz {
 
 namespace {
 
-constexpr int kClientWidth = 617;
-constexpr int kClientHeight = 401;
+constexpr QSize kClientSize(617, 401);
+constexpr QPoint kDesignPlace(209, 151);
+constexpr int kNotInTabOrder = -1;
 
-ColorButton* makeButton(QWidget* parent, const char* caption, int left, int top) {
-    auto* button = new ColorButton(QString::fromUtf8(caption), parent);
-    button->setGeometry(left, top, 145, 25);
-    return button;
+QString text(const char* utf8) {
+    return QString::fromUtf8(utf8);
 }
+
+// One control of the window as the design has it.
+struct ControlRow {
+    const char* objectName;
+    std::function<QWidget*()> create;
+    QRect geometry;
+    int tabPosition;
+    void (MainWindow::*command)() = nullptr;  // what a click runs
+};
 
 }  // namespace
 
-MainWindow::MainWindow(DialogSeam& seam, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint),
-      openDialog_(seam, QStringLiteral("All files|*.*")),
-      saveDialog_(seam, QStringLiteral("All files|*.*|txt|*.txt")),
+MainWindow::MainWindow(SortGrid& teamList, DialogSeam& seam, QWidget* parent)
+    : QWidget(parent, Qt::Window),
       seam_(seam),
+      teamList_(teamList),
+      placement_(*this, kClientSize),
+      openDialog_(seam, text(texts::kDesignOpenFilter)),
+      saveDialog_(seam, text(texts::kDesignSaveFilter)),
       ownExportSeam_(std::make_unique<QtExportSeam>(this)),
       exports_(std::make_unique<ExportCommands>(seam, *ownExportSeam_, saveDialog_)) {
-    setFont(trz::palette::windowFont());
-    setPalette(trz::palette::windowPalette(palette()));
-    restoreFixedSize();
-    move(209, 151);
-    trz::installAccessibleInterfaces();
+    setFont(palette::windowFont());
+    setPalette(palette::windowPalette(palette()));
+    move(kDesignPlace);
+    installAccessibleInterfaces();
     createControls();
-    nameControls();
-    wireButtons();
     wireScheduleCommands();
     setAcceptDrops(true);
 }
 
-MainWindow::~MainWindow() {
-    // The grid view's model watches teamList_, a member that goes before the child widgets do.
-    delete teamGridView_;
-}
+MainWindow::~MainWindow() = default;
 
 void MainWindow::setExportSeam(ExportSeam& seam) {
     exports_->setExportSeam(seam);
 }
 
+// The design's table of controls: each is built, named, placed and put in the tab order here,
+// in the design's declaration order (the background first, under the others).
 void MainWindow::createControls() {
-    background_ = new BackgroundPanel(trz::palette::kSkyBlue, this);
-    background_->setGeometry(0, 0, kClientWidth, kClientHeight);
-
-    teamGridView_ = new TeamGridView(teamList_, this);
-    teamGridView_->setGeometry(8, 8, 297, 297);
-    scheduleView_ = new ScheduleView(this);
-    scheduleView_->setGeometry(312, 8, 297, 297);
-
-    addTeamButton_ = makeButton(this, ":. Добавить команду .:", 8, 336);
-    deleteTeamButton_ = makeButton(this, ":. Удалить команду .:", 8, 368);
-    saveTeamListButton_ = makeButton(this, ":. Сохранить список .:", 160, 368);
-    loadTeamListButton_ = makeButton(this, ":. Загрузить список .:", 160, 336);
-    generateButton_ = makeButton(this, ":. Генерировать .:", 312, 336);
-    saveListingButton_ = makeButton(this, ":. Сохранить .:", 312, 368);
-    aboutButton_ = makeButton(this, ":. О программе .:", 464, 336);
-    exitButton_ = makeButton(this, ":. Выход .:", 464, 368);
-
-    twoRoundsBox_ = new CrossCheckBox(QStringLiteral("Два круга"), this);
-    twoRoundsBox_->setGeometry(312, 312, 73, 17);
-    htmlExportBox_ = new CrossCheckBox(QStringLiteral("Экспорт в HTML"), this);
-    htmlExportBox_->setGeometry(464, 312, 105, 17);
-
-    const QList<QWidget*> tabOrder = {teamGridView_,     scheduleView_,       addTeamButton_,
-                                      deleteTeamButton_, saveTeamListButton_, loadTeamListButton_,
-                                      generateButton_,   saveListingButton_,  aboutButton_,
-                                      exitButton_,       twoRoundsBox_,       htmlExportBox_};
-    for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
-}
-
-// The controls' design names live on as object names: tests and tools find a control by them.
-void MainWindow::nameControls() {
-    const std::pair<QWidget*, const char*> objectNames[] = {
-        {teamGridView_, "Teams"},
-        {scheduleView_, "Memo1"},
-        {background_, "Shape1"},
-        {addTeamButton_, "ColorBtn1"},
-        {deleteTeamButton_, "ColorBtn2"},
-        {saveTeamListButton_, "ColorBtn3"},
-        {loadTeamListButton_, "ColorBtn4"},
-        {generateButton_, "ColorBtn5"},
-        {saveListingButton_, "ColorBtn6"},
-        {aboutButton_, "ColorBtn7"},
-        {exitButton_, "ColorBtn8"},
-        {twoRoundsBox_, "DvaKruga"},
-        {htmlExportBox_, "HTMLExp"},
+    const auto button = [this](ColorButton*& field, const char* caption) {
+        return [this, &field, caption] { return field = new ColorButton(text(caption), this); };
     };
-    for (const auto& [control, name] : objectNames) control->setObjectName(QLatin1String(name));
-}
-
-void MainWindow::wireButtons() {
-    const std::pair<ColorButton*, void (MainWindow::*)()> handlers[] = {
-        {addTeamButton_, &MainWindow::addTeam},
-        {deleteTeamButton_, &MainWindow::deleteTeam},
-        {saveTeamListButton_, &MainWindow::saveTeamList},
-        {loadTeamListButton_, &MainWindow::loadTeamList},
-        {generateButton_, &MainWindow::generateSchedule},
-        {saveListingButton_, &MainWindow::saveListing},
-        {aboutButton_, &MainWindow::showAbout},
-        {exitButton_, &MainWindow::exitProgram},
+    const auto box = [this](CrossCheckBox*& field, const char* caption) {
+        return [this, &field, caption] { return field = new CrossCheckBox(text(caption), this); };
     };
-    for (const auto& [button, handler] : handlers) {
-        connect(button, &ColorButton::clicked, this,
-                [this, handler = handler] { runCommand([this, handler] { (this->*handler)(); }); });
+    const ControlRow controls[] = {
+        {"Shape1",
+         [this] { return background_ = new BackgroundPanel(palette::kSkyBlue, this); },
+         {QPoint(0, 0), kClientSize},
+         kNotInTabOrder},
+        {"Teams",
+         [this] { return teamGridView_ = new TeamGridView(teamList_, this); },
+         {8, 8, 297, 297},
+         0},
+        {"Memo1", [this] { return scheduleView_ = new ScheduleView(this); }, {312, 8, 297, 297}, 1},
+        {"ColorBtn1",
+         button(addTeamButton_, texts::kAddTeam),
+         {8, 336, 145, 25},
+         2,
+         &MainWindow::addTeam},
+        {"ColorBtn2",
+         button(deleteTeamButton_, texts::kDeleteTeam),
+         {8, 368, 145, 25},
+         3,
+         &MainWindow::deleteTeam},
+        {"ColorBtn3",
+         button(saveTeamListButton_, texts::kSaveTeamList),
+         {160, 368, 145, 25},
+         4,
+         &MainWindow::saveTeamList},
+        {"ColorBtn4",
+         button(loadTeamListButton_, texts::kLoadTeamList),
+         {160, 336, 145, 25},
+         5,
+         &MainWindow::loadTeamList},
+        {"ColorBtn5",
+         button(generateButton_, texts::kGenerate),
+         {312, 336, 145, 25},
+         6,
+         &MainWindow::generateSchedule},
+        {"ColorBtn6",
+         button(saveListingButton_, texts::kSaveListing),
+         {312, 368, 145, 25},
+         7,
+         &MainWindow::saveListing},
+        {"ColorBtn7",
+         button(aboutButton_, texts::kAbout),
+         {464, 336, 145, 25},
+         8,
+         &MainWindow::showAbout},
+        {"ColorBtn8",
+         button(exitButton_, texts::kExit),
+         {464, 368, 145, 25},
+         9,
+         &MainWindow::exitProgram},
+        {"DvaKruga", box(twoRoundsBox_, texts::kTwoRounds), {312, 312, 73, 17}, 10},
+        {"HTMLExp", box(htmlExportBox_, texts::kHtmlExport), {464, 312, 105, 17}, 11},
+    };
+    QList<QWidget*> tabOrder;
+    for (const ControlRow& row : controls) {
+        QWidget* control = row.create();
+        control->setObjectName(QLatin1String(row.objectName));
+        control->setGeometry(row.geometry);
+        if (row.tabPosition != kNotInTabOrder) {
+            tabOrder.resize(std::max(tabOrder.size(), qsizetype(row.tabPosition) + 1));
+            tabOrder[row.tabPosition] = control;
+        }
+        if (auto* box = qobject_cast<CrossCheckBox*>(control)) {
+            boxWidths_.append({box, row.geometry.width()});
+        }
+        if (row.command) {
+            connect(static_cast<QAbstractButton*>(control), &QAbstractButton::clicked, this,
+                    [this, command = row.command] {
+                        runCommand([this, command] { (this->*command)(); });
+                    });
+        }
     }
+    for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    fitBoxCaptions();
+
+    teamGridView_->setAccessibleName(text(texts::kTeamGridName));
+    teamGridView_->horizontalHeader()->setAccessibleName(text(texts::kTeamGridHeaderName));
+    teamGridView_->setColumnAccessibleName(text(texts::kTeamColumnName));
     connect(teamGridView_, &TeamGridView::rowsizeTooSmall, this,
-            [this] { seam_.showMessage(QString::fromLatin1(trz::kRowsizeTooSmall)); });
+            [this] { seam_.showMessage(QString::fromLatin1(kRowsizeTooSmall)); });
+}
+
+// The fonts found here may draw a check box's caption wider than the design's font did: the box
+// then reaches as far right as its caption needs, into the empty room the design leaves there.
+void MainWindow::fitBoxCaptions() {
+    for (const auto& [box, designWidth] : boxWidths_) {
+        box->resize(std::max(designWidth, box->sizeHint().width()), box->height());
+    }
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) fitBoxCaptions();
 }
 
 // The listing box's context menu carries the print and export commands; Ctrl+V on the grid
@@ -171,6 +216,8 @@ void MainWindow::wireScheduleCommands() {
         });
     });
     scheduleView_->setContextActions(scheduleActions_->actions());
+    scheduleView_->setCommandGuard(
+        [this](const std::function<void()>& command) { runCommand(command); });
     connect(teamGridView_, &TeamGridView::pasteRequested, this,
             [this] { runCommand([this] { pasteClipboard(); }); });
 }
@@ -179,46 +226,48 @@ void MainWindow::runCommand(const std::function<void()>& command) {
     try {
         teamGridView_->commitEdit();
         command();
+    } catch (const std::bad_alloc&) {
+        seam_.showError(text(texts::kCommandOutOfMemory));
+    } catch (const std::length_error&) {  // more than a container can hold
+        seam_.showError(text(texts::kCommandOutOfMemory));
     } catch (const std::exception& error) {
         seam_.showError(QString::fromLocal8Bit(error.what()));
     }
 }
 
-void MainWindow::showFileError(const trz::Status& status) {
+void MainWindow::showFileError(const Status& status) {
     seam_.showError(fileErrorText(status));
 }
 
 // --- Team rows ------------------------------------------------------------------------------
 
 void MainWindow::addTeam() {
-    trz::addTeamRow(teamGrid());
+    addTeamRow(teamGrid());
 }
 
-// The first selected team row goes (trz::deleteRow); the header row is never tested.
+// The first selected team row goes (deleteRow); the header row is never tested.
 void MainWindow::deleteTeam() {
-    trz::deleteSelectedTeam(teamGrid());
+    deleteSelectedTeam(teamGrid());
 }
 
 // --- Schedule -------------------------------------------------------------------------------
 
 void MainWindow::generateSchedule() {
-    const trz::ScheduleOptions options{twoRoundsBox_->isChecked() ? 2 : 1,
-                                       htmlExportBox_->isChecked()};
+    const ScheduleOptions options{twoRoundsBox_->isChecked() ? 2 : 1, htmlExportBox_->isChecked()};
     // The window's own copy of the last schedule goes first; the box keeps showing it (and so
     // keeps it) until it is given the new one.
     schedule_.reset();
-    trz::GenerateResult result =
-        trz::makeSchedule(teamGrid().teamNames(), options, random_,
-                          [this](const trz::GeneratedSchedule&) -> std::optional<std::string> {
-                              saveDialog_.fileName.clear();
-                              saveDialog_.filter = kHtmlFilter;
-                              if (!saveDialog_.exec()) return std::nullopt;
-                              const std::string path =
-                                  trz::applyDefaultExtension(toPath(saveDialog_.fileName), ".HTML");
-                              saveDialog_.fileName = fromPath(path);
-                              return path;
-                          });
-    schedule_ = std::make_shared<const trz::GeneratedSchedule>(std::move(result.schedule));
+    GenerateResult result = makeSchedule(
+        teamGrid().teamNames(), options, random_,
+        [this](const GeneratedSchedule&) -> std::optional<std::string> {
+            saveDialog_.fileName.clear();
+            saveDialog_.filter = htmlFilter();
+            if (!saveDialog_.exec()) return std::nullopt;
+            const std::string path = applyDefaultExtension(toPath(saveDialog_.fileName), ".HTML");
+            saveDialog_.fileName = fromPath(path);
+            return path;
+        });
+    schedule_ = std::make_shared<const GeneratedSchedule>(std::move(result.schedule));
     if (!result.pageStatus.ok()) {
         showFileError(result.pageStatus);  // the box keeps the previous listing
         return;
@@ -229,23 +278,17 @@ void MainWindow::generateSchedule() {
 }
 
 void MainWindow::saveListing() {
-    saveDialog_.filter = kListingFilter;
+    saveDialog_.filter = listingFilter();
     saveDialog_.fileName.clear();
     if (!saveDialog_.exec()) return;
     if (saveDialog_.filterIndex == 2) {
         saveDialog_.fileName =
-            fromPath(trz::applyDefaultExtension(toPath(saveDialog_.fileName), ".TXT"));
+            fromPath(applyDefaultExtension(toPath(saveDialog_.fileName), ".TXT"));
     }
     // The lines the box shows, made again as they are written.
     const std::string path = toPath(saveDialog_.fileName);
-    trz::AtomicFile file(path);
-    trz::Status status = file.open();
-    if (status.ok()) {
-        trz::TextLineWriter listing([&](std::string_view chunk) { return file.write(chunk); });
-        scheduleView_->source().write(listing);
-        listing.finish();
-        status = file.commit();
-    }
+    const Status status = writeStreamed(
+        path, [&](TextLineWriter& listing) { return scheduleView_->source().write(listing); });
     if (!status.ok()) showFileError(status);
 }
 
@@ -254,7 +297,8 @@ void MainWindow::saveListing() {
 void MainWindow::pasteClipboard() {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard) return;
-    pasteTeamNames(teamGrid(), teamGrid().currentRow(), clipboard->text(), seam_);
+    const QString refusal = pasteTeamNames(teamGrid(), teamGrid().currentRow(), clipboard->text());
+    if (!refusal.isEmpty()) seam_.showError(refusal);
 }
 
 namespace {
@@ -279,55 +323,92 @@ void MainWindow::dropEvent(QDropEvent* event) {
     const QStringList files = localFiles(event->mimeData());
     if (files.isEmpty()) return;
     event->acceptProposedAction();
-    for (const QString& file : files) runCommand([this, &file] { dropFile(file); });
+    QTimer::singleShot(0, this, [this, files] { openFiles(files); });
 }
 
-void MainWindow::dropFile(const QString& fileName) {
-    if (QFileInfo(fileName).suffix().compare(QStringLiteral("trz"), Qt::CaseInsensitive) == 0) {
-        openTeamList(fileName);
-        return;
+void MainWindow::openFiles(const QStringList& files) {
+    runCommand([&] {
+        QStringList refusals;
+        QStringList refusedNames;
+        for (const QString& file : files) {
+            QString refusal;
+            try {
+                refusal = openFile(file);
+            } catch (const std::bad_alloc&) {
+                refusal = readFailedText(file, text(texts::kTextOutOfMemory));
+            } catch (const std::length_error&) {
+                refusal = readFailedText(file, text(texts::kTextOutOfMemory));
+            }
+            if (refusal.isEmpty()) continue;
+            refusals.append(refusal);
+            refusedNames.append(QFileInfo(file).fileName());
+        }
+        if (!refusals.isEmpty()) {
+            seam_.showError(refusedFilesText(refusals, refusedNames, files.size()));
+        }
+    });
+}
+
+namespace {
+
+// A FIFO or a device could block the window for ever, or never end: only regular files are
+// read. Why the file is not read, when it exists and is not a regular file.
+std::optional<QString> notRegularFileReason(const QString& fileName) {
+    const QFileInfo info(fileName);
+    if (!info.exists() || info.isFile()) return std::nullopt;
+    return QString::fromUtf8(info.isDir() ? texts::kIsAFolder : texts::kNotARegularFile);
+}
+
+bool isTeamListName(const QString& fileName) {
+    return QFileInfo(fileName).suffix().compare(QStringLiteral("trz"), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+QString MainWindow::openFile(const QString& fileName) {
+    const std::optional<QString> refused = notRegularFileReason(fileName);
+    if (isTeamListName(fileName)) {
+        openDialog_.fileName = fileName;  // the next open dialog starts from it, as after a dialog
+        return refused ? loadRefusedText(fileName, *refused) : loadTeamListFile(fileName);
     }
-    const trz::ReadResult<std::string> read = trz::readFile(toPath(fileName));
-    if (!read.ok()) {
-        seam_.showError(readFailedText(read.status));
-        return;
-    }
+    return refused ? readFailedText(fileName, *refused) : addNamesFromFile(fileName);
+}
+
+QString MainWindow::addNamesFromFile(const QString& fileName) {
+    const ReadResult<std::string> read = readFile(toPath(fileName));
+    if (!read.ok()) return readFailedText(read.status);
     const std::string& bytes = read.value;
-    const QString text =
+    const QString names =
         decodeDroppedText(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
-    pasteTeamNames(teamGrid(), trz::lastNamedRow(teamGrid()) + 1, text, seam_,
-                   QFileInfo(fileName).fileName());
+    return pasteTeamNames(teamGrid(), lastNamedRow(teamGrid()) + 1, names,
+                          QFileInfo(fileName).fileName());
 }
 
 // --- Team list file -------------------------------------------------------------------------
 
 void MainWindow::saveTeamList() {
-    saveDialog_.filter = kTeamListFilter;
+    saveDialog_.filter = teamListFilter();
     saveDialog_.fileName.clear();
     if (!saveDialog_.exec()) return;
-    const std::string path = trz::applyDefaultExtension(toPath(saveDialog_.fileName), ".TRZ");
+    const std::string path = applyDefaultExtension(toPath(saveDialog_.fileName), ".TRZ");
     saveDialog_.fileName = fromPath(path);
-    if (!trz::saveTeamList(path, teamGrid(), *this).ok()) {
-        seam_.showError(QString::fromLocal8Bit(trz::saveTeamListErrorText(path).c_str()));
+    if (!trz::saveTeamList(path, teamGrid(), placement_).ok()) {
+        seam_.showError(QString::fromLocal8Bit(saveTeamListErrorText(path).c_str()));
     }
 }
 
 void MainWindow::loadTeamList() {
-    openDialog_.filter = kTeamListFilter;
+    openDialog_.filter = teamListFilter();
     if (!openDialog_.exec()) return;
-    loadTeamListFile(openDialog_.fileName);
+    const std::optional<QString> refused = notRegularFileReason(openDialog_.fileName);
+    const QString refusal = refused ? loadRefusedText(openDialog_.fileName, *refused)
+                                    : loadTeamListFile(openDialog_.fileName);
+    if (!refusal.isEmpty()) seam_.showError(refusal);
 }
 
-void MainWindow::openTeamList(const QString& fileName) {
-    runCommand([this, &fileName] {
-        openDialog_.fileName = fileName;  // the next open dialog starts from it, as after a dialog
-        loadTeamListFile(fileName);
-    });
-}
-
-void MainWindow::loadTeamListFile(const QString& fileName) {
-    const trz::LoadResult result = trz::loadTeamList(toPath(fileName), teamGrid(), *this);
-    if (!result.ok()) seam_.showError(loadFailedText(fileName, result));
+QString MainWindow::loadTeamListFile(const QString& fileName) {
+    const LoadResult result = trz::loadTeamList(toPath(fileName), teamGrid(), placement_);
+    return result.ok() ? QString() : loadFailedText(fileName, result);
 }
 
 // --- Windows --------------------------------------------------------------------------------
@@ -341,98 +422,6 @@ void MainWindow::showAbout() {
 
 void MainWindow::exitProgram() {
     close();
-}
-
-// --- Geometry for the team list file --------------------------------------------------------
-
-int MainWindow::frameWidth() const {
-    return frameGeometry().width();
-}
-int MainWindow::frameHeight() const {
-    return frameGeometry().height();
-}
-int MainWindow::frameLeft() const {
-    return frameGeometry().x();
-}
-int MainWindow::frameTop() const {
-    return frameGeometry().y();
-}
-
-// The window sizes itself to its controls: a team list's stored width and height only decide
-// whether it is read back maximised (the reader's choice), never the size of the fixed window.
-// A stored place may be any int: one that would leave the window out of reach is moved into the
-// work area, the arithmetic done wide.
-namespace {
-
-// How much of the frame must stay in the work area for the user to grab it: horizontally, and
-// from the top edge (the title bar) down.
-constexpr long long kReachable = 48;
-
-long long reachablePlace(long long place, long long extent, long long areaStart,
-                         long long areaExtent, bool titleEdge) {
-    const long long areaEnd = areaStart + areaExtent;
-    const bool reachable =
-        titleEdge ? place >= areaStart && place + std::min(kReachable, extent) <= areaEnd
-                  : std::min(place + extent, areaEnd) - std::max(place, areaStart) >=
-                        std::min(kReachable, extent);
-    if (reachable) return place;
-    return std::clamp(place, areaStart, std::max(areaStart, areaEnd - extent));
-}
-
-}  // namespace
-
-void MainWindow::restoreFixedSize() {
-    setFixedSize(kClientWidth, kClientHeight);
-}
-
-void MainWindow::leaveMaximized() {
-    if (windowState() & Qt::WindowMaximized) setWindowState(windowState() & ~Qt::WindowMaximized);
-    restoreFixedSize();
-}
-
-void MainWindow::setFrameWidth(int) {
-    leaveMaximized();
-}
-
-void MainWindow::setFrameHeight(int) {
-    leaveMaximized();
-}
-
-void MainWindow::setFrameLeft(int left) {
-    leaveMaximized();
-    const trz::ScreenRect area = workArea();
-    const QRect frame = frameGeometry();
-    move(int(reachablePlace(left, frame.width(), area.left, area.width, false)), frame.y());
-}
-
-void MainWindow::setFrameTop(int top) {
-    leaveMaximized();
-    const trz::ScreenRect area = workArea();
-    const QRect frame = frameGeometry();
-    move(frame.x(), int(reachablePlace(top, frame.height(), area.top, area.height, true)));
-}
-
-// A fixed-size window cannot be maximised: the size limits go while it is.
-void MainWindow::setMaximized() {
-    if (windowState() & Qt::WindowMaximized) return;
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    setWindowState(windowState() | Qt::WindowMaximized);
-}
-
-// Restored from maximised, by a team list or by the window system (title bar, keyboard), the
-// window is the fixed-size window again.
-void MainWindow::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMaximized)) {
-        restoreFixedSize();
-    }
-}
-
-trz::ScreenRect MainWindow::workArea() const {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    return {area.x(), area.y(), area.width(), area.height()};
 }
 
 }  // namespace trz

@@ -6,19 +6,15 @@
 #include "grid/teamcommands.h"
 #include "support/namelines.h"
 #include "widgets/ansi.h"
-#include "widgets/dialogseam.h"
 
 namespace trz {
 
-bool pasteTeamNames(SortGrid& grid, int firstRow, const QString& text, DialogSeam& seam,
-                    const QString& source) {
+QString pasteTeamNames(SortGrid& grid, int firstRow, const QString& text, const QString& source) {
     const QByteArray utf8 = text.toUtf8();
     NameLines lines = splitNameLines(std::string_view(utf8.constData(), std::size_t(utf8.size())));
-    if (lines.refused) {
-        seam.showError(nameLineRefusedText(lines.refusal, source));
-        return false;
-    }
-    return pasteNames(grid, firstRow, std::move(lines.names));
+    if (lines.refused) return nameLineRefusedText(lines.refusal, source);
+    pasteNames(grid, firstRow, std::move(lines.names));
+    return {};
 }
 
 QString decodeDroppedText(const QByteArray& bytes) {

@@ -4,15 +4,15 @@
 #include "appicon.h"
 #include "buttonstyle.h"
 #include "mainwindow.h"
-#include "version.h"
 #include "widgets/palette.h"
 #include "widgets/teamgridview.h"
+#include "windowtexts.h"
 
 namespace trz {
 
 ProgramWindows::ProgramWindows(DialogSeam& seam) {
-    mainWindow_ = std::make_unique<MainWindow>(seam);
-    mainWindow_->setWindowTitle(QStringLiteral("TRZ " TRZ_DESIGN_VERSION));
+    mainWindow_ = std::make_unique<MainWindow>(teamList_, seam);
+    mainWindow_->setWindowTitle(QString::fromUtf8(texts::kCaption));
     mainWindow_->setWindowIcon(appIcon());
 
     aboutWindow_ = std::make_unique<AboutWindow>();

@@ -1,9 +1,12 @@
 #include "app/qtexportseam.h"
 
-#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <exception>
 
 #include "app/calendardialog.h"
+#include "app/printpreview.h"
+#include "app/progressdialog.h"
+#include "app/scheduleprinter.h"
 
 namespace trz {
 
@@ -14,15 +17,32 @@ std::optional<ExportOptions> QtExportSeam::askCalendarOptions(const ExportOption
     return dialog.options();
 }
 
-// The preview comes first; its print button opens Qt's print dialog.
-bool QtExportSeam::print(const std::function<void(QPrinter&)>& render) {
+// The preview comes first; its print button opens Qt's print dialog, then prints with a
+// progress dialog. What printing throws is carried out of the preview's event loop, which it
+// must not cross, and thrown again to the command that asked.
+bool QtExportSeam::print(const SchedulePrinter& schedule) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Расписание"));
-    QPrintPreviewDialog preview(&printer, parent_);
-    preview.setWindowTitle(QStringLiteral("Печать расписания"));
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&render](QPrinter* target) { render(*target); });
-    return preview.exec() == QDialog::Accepted;
+    bool printed = false;
+    std::exception_ptr failure;
+    PrintPreview preview(
+        schedule, printer,
+        [&] {
+            try {
+                const std::unique_ptr<WorkProgress> progress = beginWork(QStringLiteral("Печать…"));
+                printed = schedule.render(printer, *progress);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        },
+        parent_);
+    preview.exec();
+    if (failure) std::rethrow_exception(failure);
+    return printed;
+}
+
+std::unique_ptr<WorkProgress> QtExportSeam::beginWork(const QString& label) {
+    return std::make_unique<ProgressDialog>(parent_, label);
 }
 
 }  // namespace trz

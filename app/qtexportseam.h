@@ -7,14 +7,15 @@
 
 namespace trz {
 
-// The real dialogs: the calendar dialog, and Qt's print preview with its print dialog, modal
-// over parent.
+// The real dialogs: the calendar dialog, the print preview with Qt's print dialog, and the
+// progress dialog, modal over parent.
 class QtExportSeam : public ExportSeam {
 public:
     explicit QtExportSeam(QWidget* parent = nullptr) : parent_(parent) {}
 
     std::optional<ExportOptions> askCalendarOptions(const ExportOptions& initial) override;
-    bool print(const std::function<void(QPrinter&)>& render) override;
+    bool print(const SchedulePrinter& printer) override;
+    std::unique_ptr<WorkProgress> beginWork(const QString& label) override;
 
 private:
     QPointer<QWidget> parent_;

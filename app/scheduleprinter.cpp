@@ -1,18 +1,33 @@
 #include "app/scheduleprinter.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QIODevice>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
+#include <QRawFont>
+#include <QTextLayout>
 #include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "app/workprogress.h"
 
 namespace trz {
 
 namespace {
 
+// Bands in points, so that where pages break depends only on the page's size.
+constexpr double kRoundBand = 20;
+constexpr double kTourBand = 28;
+constexpr double kRowBand = 18;
+constexpr double kFootBand = 24;
+constexpr double kEpsilon = 1e-6;
+
 constexpr qreal kRoundPoints = 12;
-constexpr qreal kTourPoints = 18;
+constexpr qreal kTourPoints = 16;
 constexpr qreal kGamePoints = 11;
 constexpr qreal kFootPoints = 9;
 constexpr qreal kPdfMarginMillimetres = 15;
@@ -26,125 +41,258 @@ QFont printFont(qreal points, bool bold) {
     return font;
 }
 
+// The height left for headings and games above the foot; at least a heading and a game, so
+// that a page always takes something.
+double bodyHeight(QSizeF pageSize) {
+    return std::max(pageSize.height() - kFootBand, kRoundBand + kTourBand + kRowBand);
+}
+
 }  // namespace
 
-// Fonts and the heights of the page's bands, measured on the device.
-struct SchedulePrinter::Layout {
-    explicit Layout(QPaintDevice& device)
-        : roundFont(printFont(kRoundPoints, true)),
-          tourFont(printFont(kTourPoints, true)),
-          gameFont(printFont(kGamePoints, false)),
-          footFont(printFont(kFootPoints, false)),
-          width(device.width()),
-          height(device.height()) {
-        const QFontMetricsF round(roundFont, &device), tour(tourFont, &device),
-            game(gameFont, &device), foot(footFont, &device);
-        roundHeight = round.height() * 1.4;
-        tourHeight = tour.height() * 1.6;
-        rowHeight = game.height() * 1.5;
-        footHeight = foot.height() * 2;
-        numberWidth = game.horizontalAdvance(QStringLiteral("0000."));
-        gap = game.horizontalAdvance(QStringLiteral("MM"));
-        columnWidth = std::max<qreal>(1, (width - numberWidth - 2 * gap) / 2);
-    }
-    // How many game rows a page holds below its headings; at least one.
-    int rowsPerPage(bool withRound) const {
-        const qreal free = height - (withRound ? roundHeight : 0) - tourHeight - footHeight;
-        return std::max(1, int(free / rowHeight));
-    }
+// --- Where the pages break -------------------------------------------------------------------
 
-    QFont roundFont, tourFont, gameFont, footFont;
-    qreal width, height;
-    qreal roundHeight = 0, tourHeight = 0, rowHeight = 0, footHeight = 0;
-    qreal numberWidth = 0, gap = 0, columnWidth = 0;
-};
-
-int SchedulePrinter::render(QPagedPaintDevice& device) const {
-    QPainter painter(&device);
-    if (!painter.isActive()) return 0;
-    const Layout layout(device);
-    auto pagesOf = [&](const PrintedTour& tour) {
-        const std::size_t rows = std::size_t(layout.rowsPerPage(!tour.roundHeading.isEmpty()));
-        return std::max<std::size_t>(1, (tour.games.size() + rows - 1) / rows);
-    };
-    std::size_t total = 0;
-    for (const PrintedTour& tour : tours_) total += pagesOf(tour);
-    int page = 0;
-    for (const PrintedTour& tour : tours_) {
-        const std::size_t rows = std::size_t(layout.rowsPerPage(!tour.roundHeading.isEmpty()));
-        for (std::size_t first = 0, n = pagesOf(tour); n > 0; --n, first += rows) {
-            if (page > 0) device.newPage();
+SchedulePrinter::Pages::Pages(const PrintSource& source, QSizeF pageSize) : pageSize_(pageSize) {
+    const double body = bodyHeight(pageSize);
+    perPage_ = std::max<std::int32_t>(1, std::int32_t((body - kTourBand + kEpsilon) / kRowBand));
+    const bool roundHeadings = source.roundCount() > 1;
+    std::int64_t page = 0;
+    double y = 0;
+    source.forEachTour([&](const PrintSource::Tour& printed) {
+        const bool roundHeading = roundHeadings && printed.tour == 0;
+        const double head = (roundHeading ? kRoundBand : 0) + kTourBand;
+        const std::int32_t games = std::max(0, printed.games);
+        // The games, and the line that names the resting team.
+        const std::int32_t rows = games + (printed.rest >= 0 ? 1 : 0);
+        const double whole = head + double(rows) * kRowBand;
+        // A tour that does not fit the rest of the page starts on the next one, unless it would
+        // not fit a page of its own either: then it starts here, split, provided its headings
+        // and a row fit, so that no heading ends a page.
+        if (y > 0 && y + whole > body + kEpsilon &&
+            (whole <= body + kEpsilon || y + head + kRowBand > body + kEpsilon)) {
             ++page;
-            paintPage(painter, layout, tour, first, std::min(rows, tour.games.size() - first), page,
-                      int(total));
+            y = 0;
+        }
+        Tour tour{page,          page,         y,           rows, 0, games, printed.rest,
+                  printed.round, printed.tour, roundHeading};
+        y += head;
+        const auto fit = std::int32_t(std::max(0.0, (body - y + kEpsilon) / kRowBand));
+        if (rows <= fit) {
+            tour.onFirst = rows;
+            y += double(rows) * kRowBand;
+        } else {
+            tour.onFirst = fit;
+            const std::int64_t rest = rows - fit;
+            const std::int64_t more = (rest + perPage_ - 1) / perPage_;
+            page += more;
+            y = kTourBand + double(rest - (more - 1) * perPage_) * kRowBand;
+        }
+        tour.lastPage = page;
+        tours_.push_back(tour);
+    });
+    count_ = page + 1;
+}
+
+// --- Painting --------------------------------------------------------------------------------
+
+// Paints on one device. Every team's name is elided and laid out once, and so is every game
+// number: a page then costs a few glyph runs a row, not a text layout of each name.
+class SchedulePrinter::Painter {
+public:
+    Painter(QPainter& painter, const PrintSource& source)
+        : painter_(painter),
+          source_(source),
+          device_(*painter.device()),
+          unit_(device_.logicalDpiY() / 72.0),
+          width_(device_.width()),
+          roundFont_(printFont(kRoundPoints, true)),
+          tourFont_(printFont(kTourPoints, true)),
+          gameFont_(printFont(kGamePoints, false)),
+          footFont_(printFont(kFootPoints, false)),
+          names_(std::size_t(std::max(0, source.teamCount()))) {
+        const QFontMetricsF game(gameFont_, &device_);
+        numberWidth_ = game.horizontalAdvance(QStringLiteral("00000."));
+        gap_ = game.horizontalAdvance(QStringLiteral("MM"));
+        columnWidth_ = std::max<qreal>(1, (width_ - numberWidth_ - 2 * gap_) / 2);
+    }
+
+    void paint(const Pages& pages, std::int64_t page) {
+        const auto& tours = pages.tours_;
+        auto tour = std::partition_point(
+            tours.begin(), tours.end(), [page](const Pages::Tour& t) { return t.lastPage < page; });
+        rules_.clear();
+        for (; tour != tours.end() && tour->firstPage <= page; ++tour) {
+            double y = 0;
+            std::int32_t first = 0;
+            std::int32_t count = 0;
+            QString heading = PrintSource::tourHeading(tour->tour);
+            if (page == tour->firstPage) {
+                y = tour->top;
+                if (tour->roundHeading) {
+                    drawHeading(y, kRoundBand, roundFont_, PrintSource::roundHeading(tour->round));
+                    y += kRoundBand;
+                }
+                count = tour->onFirst;
+            } else {
+                heading += QStringLiteral(" (продолжение)");
+                first = tour->onFirst + std::int32_t(page - tour->firstPage - 1) * pages.perPage_;
+                count = std::min(pages.perPage_, tour->rows - first);
+            }
+            drawHeading(y, kTourBand, tourFont_, heading);
+            y += kTourBand;
+            rules_.append(QLineF(0, y * unit_, width_, y * unit_));
+            for (std::int32_t row = first; row < first + count; ++row, y += kRowBand) {
+                if (row < tour->games) {
+                    drawGame(y, row, source_.game(tour->round, tour->tour, row));
+                } else {
+                    drawRest(y, tour->rest);
+                }
+                rules_.append(QLineF(0, (y + kRowBand) * unit_, width_, (y + kRowBand) * unit_));
+            }
+        }
+        drawText();
+        painter_.setPen(kRuleColor);
+        painter_.drawLines(rules_);
+        painter_.setPen(Qt::black);
+        painter_.setFont(footFont_);
+        const double height = device_.height();
+        painter_.drawText(QRectF(0, height - kFootBand * unit_, width_, kFootBand * unit_),
+                          Qt::AlignHCenter | Qt::AlignBottom,
+                          QStringLiteral("Страница %1 из %2").arg(page + 1).arg(pages.count()));
+    }
+
+private:
+    struct Run {
+        QList<QGlyphRun> glyphs;
+        qreal width = 0;
+        qreal height = 0;
+    };
+
+    Run layOut(const QString& text) const {
+        QTextLayout layout(text, gameFont_, &device_);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setPosition(QPointF(0, 0));
+        layout.endLayout();
+        return {layout.glyphRuns(), line.naturalTextWidth(), line.height()};
+    }
+
+    const Run& name(std::int32_t team) {
+        std::optional<Run>& run = names_[std::size_t(team)];
+        if (!run) {
+            const QFontMetricsF metrics(gameFont_, &device_);
+            run = layOut(metrics.elidedText(source_.teamName(team), Qt::ElideRight, columnWidth_));
+        }
+        return *run;
+    }
+
+    const Run& number(std::int32_t game) {
+        if (numbers_.size() <= std::size_t(game)) numbers_.resize(std::size_t(game) + 1);
+        std::optional<Run>& run = numbers_[std::size_t(game)];
+        if (!run) run = layOut(QString::number(game + 1) + u'.');
+        return *run;
+    }
+
+    // Gathers a run's glyphs into the page's text, one block a font.
+    void drawRun(const Run& run, qreal left, double top) {
+        const QPointF at(left, top * unit_ + (kRowBand * unit_ - run.height) / 2);
+        for (const QGlyphRun& glyphs : run.glyphs) {
+            const QRawFont font = glyphs.rawFont();
+            auto text = std::find_if(text_.begin(), text_.end(),
+                                     [&font](const PageText& t) { return t.font == font; });
+            if (text == text_.end()) text = text_.insert(text_.end(), PageText{font, {}, {}});
+            text->glyphs.append(glyphs.glyphIndexes());
+            for (const QPointF& position : glyphs.positions())
+                text->positions.append(position + at);
         }
     }
-    return page;
+
+    // The games' text goes out a font at a time: a printer or a PDF is given a page's text as a
+    // few long runs instead of three short ones a game.
+    void drawText() {
+        painter_.setPen(Qt::black);
+        for (PageText& text : text_) {
+            QGlyphRun run;
+            run.setRawFont(text.font);
+            run.setGlyphIndexes(text.glyphs);
+            run.setPositions(text.positions);
+            painter_.drawGlyphRun(QPointF(0, 0), run);
+            text.glyphs.clear();
+            text.positions.clear();
+        }
+    }
+
+    void drawGame(double top, std::int32_t game, PrintSource::Game sides) {
+        const Run& numberRun = number(game);
+        drawRun(numberRun, numberWidth_ - numberRun.width, top);
+        const qreal firstLeft = numberWidth_ + gap_;
+        drawRun(name(sides.first), firstLeft, top);
+        drawRun(name(sides.second), firstLeft + columnWidth_ + gap_, top);
+    }
+
+    void drawRest(double top, std::int32_t team) {
+        drawRun(layOut(PrintSource::restLine(source_.teamName(team))), numberWidth_ + gap_, top);
+    }
+
+    void drawHeading(double top, double band, const QFont& font, const QString& text) {
+        painter_.setPen(Qt::black);
+        painter_.setFont(font);
+        painter_.drawText(QRectF(0, top * unit_, width_, band * unit_),
+                          Qt::AlignLeft | Qt::AlignVCenter, text);
+    }
+
+    QPainter& painter_;
+    const PrintSource& source_;
+    const QPaintDevice& device_;
+    double unit_;  // device pixels a point
+    qreal width_;
+    QFont roundFont_, tourFont_, gameFont_, footFont_;
+    qreal numberWidth_ = 0, gap_ = 0, columnWidth_ = 0;
+    std::vector<std::optional<Run>> names_;
+    std::vector<std::optional<Run>> numbers_;
+    QList<QLineF> rules_;
+    struct PageText {
+        QRawFont font;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+    };
+    std::vector<PageText> text_;
+};
+
+QSizeF SchedulePrinter::pageSizeOf(const QPaintDevice& device) {
+    return {device.width() * 72.0 / device.logicalDpiX(),
+            device.height() * 72.0 / device.logicalDpiY()};
 }
 
-void SchedulePrinter::paintPage(QPainter& painter, const Layout& layout, const PrintedTour& tour,
-                                std::size_t firstGame, std::size_t gameCount, int page,
-                                int pageCount) const {
-    qreal y = 0;
-    if (!tour.roundHeading.isEmpty()) {
-        painter.setFont(layout.roundFont);
-        painter.drawText(QRectF(0, y, layout.width, layout.roundHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter, tour.roundHeading);
-        y += layout.roundHeight;
-    }
-    painter.setFont(layout.tourFont);
-    const QString heading =
-        firstGame == 0 ? tour.tourHeading : tour.tourHeading + QStringLiteral(" (продолжение)");
-    painter.drawText(QRectF(0, y, layout.width, layout.tourHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, heading);
-    y += layout.tourHeight;
-    painter.setPen(kRuleColor);
-    painter.drawLine(QPointF(0, y), QPointF(layout.width, y));
-
-    painter.setFont(layout.gameFont);
-    const QFontMetricsF metrics(layout.gameFont, painter.device());
-    const qreal firstLeft = layout.numberWidth + layout.gap;
-    const qreal secondLeft = firstLeft + layout.columnWidth + layout.gap;
-    for (std::size_t i = 0; i < gameCount; ++i) {
-        const auto& [first, second] = tour.games[firstGame + i];
-        const QRectF row(0, y, layout.width, layout.rowHeight);
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(0, y, layout.numberWidth, layout.rowHeight),
-                         Qt::AlignRight | Qt::AlignVCenter,
-                         QString::number(qulonglong(firstGame + i + 1)) + u'.');
-        painter.drawText(QRectF(firstLeft, y, layout.columnWidth, layout.rowHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter,
-                         metrics.elidedText(first, Qt::ElideRight, layout.columnWidth));
-        painter.drawText(QRectF(secondLeft, y, layout.columnWidth, layout.rowHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter,
-                         metrics.elidedText(second, Qt::ElideRight, layout.columnWidth));
-        y += layout.rowHeight;
-        painter.setPen(kRuleColor);
-        painter.drawLine(row.bottomLeft(), row.bottomRight());
-    }
-
-    painter.setPen(Qt::black);
-    painter.setFont(layout.footFont);
-    painter.drawText(QRectF(0, layout.height - layout.footHeight, layout.width, layout.footHeight),
-                     Qt::AlignHCenter | Qt::AlignBottom,
-                     QStringLiteral("Страница %1 из %2").arg(page).arg(pageCount));
+void SchedulePrinter::paintPage(QPainter& painter, const Pages& pages, std::int64_t page) const {
+    Painter(painter, source_).paint(pages, page);
 }
 
-QByteArray SchedulePrinter::pdf() const {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setTitle(QStringLiteral("Расписание"));
-        writer.setCreator(QStringLiteral("TRZ"));
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(kPdfMarginMillimetres, kPdfMarginMillimetres,
-                                                   kPdfMarginMillimetres, kPdfMarginMillimetres),
-                                         QPageLayout::Millimeter));
-        render(writer);
+bool SchedulePrinter::render(QPagedPaintDevice& device, WorkProgress& progress) const {
+    QPainter painter(&device);
+    if (!painter.isActive()) return false;
+    const Pages pages(source_, pageSizeOf(device));
+    Painter pagePainter(painter, source_);
+    for (std::int64_t page = 0; page < pages.count(); ++page) {
+        if (page > 0) device.newPage();
+        pagePainter.paint(pages, page);
+        if (!progress.advance(page + 1, pages.count())) {
+            // A printer drops the job; other devices keep what was painted.
+            if (auto* printer = dynamic_cast<QPrinter*>(&device)) printer->abort();
+            return false;
+        }
     }
-    return bytes;
+    return true;
+}
+
+bool SchedulePrinter::writePdf(QIODevice& output, WorkProgress& progress) const {
+    QPdfWriter writer(&output);
+    writer.setTitle(QStringLiteral("Расписание"));
+    writer.setCreator(QStringLiteral("TRZ"));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(kPdfMarginMillimetres, kPdfMarginMillimetres,
+                                               kPdfMarginMillimetres, kPdfMarginMillimetres),
+                                     QPageLayout::Millimeter));
+    return render(writer, progress);
 }
 
 }  // namespace trz

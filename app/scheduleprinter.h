@@ -1,78 +1,83 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
+#include <QSizeF>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
-#include "schedule/htmlpage.h"
-#include "schedule/tournumber.h"
-#include "widgets/ansi.h"
+#include "app/printsource.h"
 
+class QIODevice;
 class QPagedPaintDevice;
 class QPainter;
+class QPaintDevice;
 
 namespace trz {
 
-// One tour as printed: its round's heading (empty with one round), its own heading and its
-// games, first side and second side.
-struct PrintedTour {
-    QString roundHeading;
-    QString tourHeading;
-    std::vector<std::pair<QString, QString>> games;
-};
+class WorkProgress;
 
-// The tours of a tour source (see writeListing) as printed: with two rounds the second round
-// follows with the sides swapped, its tours numbered from 1 again.
-template <class TourSource>
-std::vector<PrintedTour> printedTours(const TourSource& tours, bool twoRounds) {
-    std::vector<PrintedTour> printed;
-    const std::int32_t rounds = twoRounds ? 2 : 1;
-    printed.reserve(std::size_t(rounds) * std::size_t(tours.tourCount()));
-    for (std::int32_t round = 0; round < rounds; ++round) {
-        const QString roundHeading =
-            !twoRounds ? QString()
-                       : ansi::fromAnsi(round == 0 ? html::kFirstRound : html::kSecondRound);
-        for (std::int32_t t = 0; t < tours.tourCount(); ++t) {
-            PrintedTour tour{roundHeading,
-                             ansi::fromAnsi(html::kTour) + ansi::fromAnsi(TourNumber(t + 1).view()),
-                             {}};
-            const std::int32_t count = tours.matchCount(t);
-            tour.games.reserve(std::size_t(count));
-            for (std::int32_t m = 0; m < count; ++m) {
-                QString first = ansi::fromAnsi(tours.firstTeam(t, m));
-                QString second = ansi::fromAnsi(tours.secondTeam(t, m));
-                if (round == 1) std::swap(first, second);
-                tour.games.emplace_back(std::move(first), std::move(second));
-            }
-            printed.push_back(std::move(tour));
-        }
-    }
-    return printed;
-}
-
-// The printed schedule's layout: a tour a page, with the round's and the tour's headings on
-// top, the games below as numbered rows of two columns (first side, second side), and
-// "Страница N из M" at the foot. A tour whose games do not fit goes on over further pages,
-// headed "Тур N (продолжение)". Sizes are in points, so a printer and a PDF writer get the same
-// pages.
+// The printed schedule. The tours flow down the page: the round's heading (with more than one
+// round), the tour's heading, then its games as numbered rows of two columns (first side,
+// second side) and, when the count of teams is odd, "Отдыхает: NAME" under them; "Страница N
+// из M" at the foot. A tour that does not fit the rest of a page starts on
+// the next one; only a tour longer than a whole page is split, going on under "Тур N
+// (продолжение)", and a heading never ends a page.
+//
+// Pages are laid out by arithmetic over the tours (a few numbers a tour), never by walking the
+// games, and painted one at a time: any page can be painted on its own, so a printer, a PDF and
+// a preview get the same pages at any size in bounded memory. Sizes are in points (1/72 inch).
 class SchedulePrinter {
 public:
-    explicit SchedulePrinter(std::vector<PrintedTour> tours) : tours_(std::move(tours)) {}
+    // The source must outlive the printer.
+    explicit SchedulePrinter(const PrintSource& source) : source_(source) {}
 
-    // Paints every page on device (a QPrinter or a QPdfWriter), starting on its current page.
-    // Returns the number of pages.
-    int render(QPagedPaintDevice& device) const;
-    // The schedule as a PDF document on A4 pages.
-    QByteArray pdf() const;
+    const PrintSource& source() const { return source_; }
+
+    // Where the pages break for a printable area of pageSize points.
+    class Pages {
+    public:
+        Pages(const PrintSource& source, QSizeF pageSize);
+
+        std::int64_t count() const { return count_; }
+        QSizeF pageSize() const { return pageSize_; }
+
+    private:
+        friend class SchedulePrinter;
+        // One tour of one round: where its heading stands and how its games fall on pages.
+        struct Tour {
+            std::int64_t firstPage;
+            std::int64_t lastPage;
+            double top;            // of its first heading on firstPage
+            std::int32_t rows;     // its games, and the resting team's line when it has one
+            std::int32_t onFirst;  // of them on the first page
+            std::int32_t games;
+            std::int32_t rest;  // the resting team's place, or -1
+            int round;
+            std::int32_t tour;
+            bool roundHeading;
+        };
+        QSizeF pageSize_;
+        std::int64_t count_ = 1;
+        std::int32_t perPage_ = 1;  // games on a page that goes on with a tour
+        std::vector<Tour> tours_;
+    };
+
+    // Paints page (from 0) onto the painter's device, whose printable area is pages' page size
+    // at the device's resolution.
+    void paintPage(QPainter& painter, const Pages& pages, std::int64_t page) const;
+    // Paints every page onto device, a page at a time, from its current page; the progress
+    // counts pages. False when cancelled (the device has the pages painted so far) or when the
+    // device cannot be painted on.
+    bool render(QPagedPaintDevice& device, WorkProgress& progress) const;
+    // The schedule as a PDF document on A4 pages, written into output as the pages are made.
+    // False when cancelled or when output fails.
+    bool writePdf(QIODevice& output, WorkProgress& progress) const;
+    // The printable area of a device in points.
+    static QSizeF pageSizeOf(const QPaintDevice& device);
 
 private:
-    struct Layout;
-    void paintPage(QPainter& painter, const Layout& layout, const PrintedTour& tour,
-                   std::size_t firstGame, std::size_t gameCount, int page, int pageCount) const;
+    class Painter;
 
-    std::vector<PrintedTour> tours_;
+    const PrintSource& source_;
 };
 
 }  // namespace trz

@@ -27,16 +27,19 @@ first_press() {  # build teams presses -> "ms peak_mb"
   echo "$(printf '%s\n' "${times[@]}" | median) $(printf '%s\n' "${peaks[@]}" | median)"
 }
 
-echo "== Window: Generate, first press in a fresh process (median of 5 processes)"
-echo "| teams | presses | old first press | new first press | old peak | new peak |"
-echo "|---|---|---|---|---|---|"
-for n in 2000 4000; do
-  for presses in 1 3; do
-    read -r ot op <<<"$(first_press "$old" $n $presses)"
-    read -r nt np <<<"$(first_press "$new" $n $presses)"
-    echo "| $n | $presses | $ot ms | $nt ms | $op MB | $np MB |"
+# Builds without the window's benchmark (configured without it) leave this part out.
+if [ -x "$old/bench/app/generate_bench" ] && [ -x "$new/bench/app/generate_bench" ]; then
+  echo "== Window: Generate, first press in a fresh process (median of 5 processes)"
+  echo "| teams | presses | old first press | new first press | old peak | new peak |"
+  echo "|---|---|---|---|---|---|"
+  for n in 2000 4000; do
+    for presses in 1 3; do
+      read -r ot op <<<"$(first_press "$old" $n $presses)"
+      read -r nt np <<<"$(first_press "$new" $n $presses)"
+      echo "| $n | $presses | $ot ms | $nt ms | $op MB | $np MB |"
+    done
   done
-done
+fi
 
 echo
 echo "== trz-cli: listing to a discarding output, UTF-8 and windows-1251, beside cat of the same bytes"
@@ -58,6 +61,38 @@ for n in 100 2000; do
     "$new/cli/trz-cli --keep-order --encoding windows-1251 $work/teams$n.txt --output /dev/null" \
     "cat $work/listing$n-windows-1251.txt" >/dev/null
   cat "$work/cli$n.md"
+done
+
+echo
+echo "== trz-cli beside cat at 2000 teams, both ways: to a discarding output and through a pipe"
+# The listing as the locale's default writes it (UTF-8); cat copies the same bytes. Through a
+# pipe both end in a second cat, as a shell pipeline would.
+hyperfine --warmup 3 --runs 30 --style basic --export-markdown "$work/cat.md" \
+  "$new/cli/trz-cli --keep-order $work/teams2000.txt --output /dev/null" \
+  "cat $work/listing2000-utf-8.txt > /dev/null" \
+  "$new/cli/trz-cli --keep-order $work/teams2000.txt | cat > /dev/null" \
+  "cat $work/listing2000-utf-8.txt | cat > /dev/null" >/dev/null
+cat "$work/cat.md"
+
+echo
+echo "== trz-cli peak memory (KB) on refused inputs"
+# A team list whose last row line is 8 MB of commas (refused by its geometry line), and a 20 MB
+# UTF-8 text whose last name holds a character windows-1251 cannot hold.
+{
+  printf 'GenerelSettings,0\r\n623,427,293,1,1\r\n""\r\n'
+  head -c 8000000 /dev/zero | tr '\0' ','
+  printf '\r\n'
+} >"$work/commas.trz"
+{
+  seq -f "Команда %g" 1 1000000
+  printf 'Z\342\234\223\n'
+} >"$work/refused.txt"
+echo "| input | bytes | old | new |"
+echo "|---|---|---|---|"
+for input in commas.trz refused.txt; do
+  o=$(/usr/bin/time -f %M "$old/cli/trz-cli" --encoding utf-8 "$work/$input" --output "$work/out" 2>&1 >/dev/null | tail -1)
+  w=$(/usr/bin/time -f %M "$new/cli/trz-cli" --encoding utf-8 "$work/$input" --output "$work/out" 2>&1 >/dev/null | tail -1)
+  echo "| $input | $(stat -c %s "$work/$input") | $o | $w |"
 done
 
 echo

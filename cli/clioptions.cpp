@@ -28,10 +28,9 @@ bool endsWith(const std::string& text, const std::string& tail) {
            text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// Reads the value of a date option into dates; the reason it is refused, or nothing.
-std::optional<std::string> readDateOption(const std::string& name, const std::string& text,
-                                          ExportOptions& dates) {
-    auto refused = [&](const std::string& reason) { return name + ": " + reason; };
+// Reads the value of a date option into dates; the usage error when it is refused.
+Status readDateOption(const std::string& name, const std::string& text, ExportOptions& dates) {
+    auto refused = [&](const std::string& reason) { return Status::usage(name + ": " + reason); };
     if (name == "--start") {
         const auto date = parseDate(text);
         if (!date.ok()) return refused(date.error());
@@ -49,42 +48,37 @@ std::optional<std::string> readDateOption(const std::string& name, const std::st
         if (!duration.ok()) return refused(duration.error() + " (minutes)");
         dates.durationMinutes = duration.value();
     }
-    return std::nullopt;
-}
-
-bool isDateOption(const std::string& name) {
-    return name == "--start" || name == "--every" || name == "--time" || name == "--duration" ||
-           name == "--venue";
+    return Status::success();
 }
 
 // The date options each need an export that uses them: a date nothing uses is more likely a
-// mistake than a wish. The reason the combination is refused, or nothing.
-std::optional<std::string> checkDateOptions(const CliOptions& options,
-                                            const std::set<std::string>& given) {
+// mistake than a wish.
+Status checkDateOptions(const CliOptions& options, const std::set<std::string>& given) {
     const bool anyExport = !options.csv.empty() || !options.json.empty() || !options.ics.empty() ||
                            !options.resultsCsv.empty();
     for (const char* name : {"--start", "--every"}) {
         if (given.count(name) && !anyExport) {
-            return std::string(name) +
-                   " dates the exports: give --csv, --json, --ics or --results-csv too";
+            return Status::usage(
+                std::string(name) +
+                " dates the exports: give --csv, --json, --ics or --results-csv too");
         }
     }
     for (const char* name : {"--time", "--duration", "--venue"}) {
         if (given.count(name) && options.ics.empty()) {
-            return std::string(name) + " is for the calendar: give --ics too";
+            return Status::usage(std::string(name) + " is for the calendar: give --ics too");
         }
     }
     if (given.count("--every") && !options.dates.startDate) {
-        return std::string("--every needs --start: without a first day there are no dates");
+        return Status::usage("--every needs --start: without a first day there are no dates");
     }
     if (!options.ics.empty() && !options.dates.startDate) {
-        return std::string("--ics needs --start, the first tour's day (YYYY-MM-DD)");
+        return Status::usage("--ics needs --start, the first tour's day (YYYY-MM-DD)");
     }
-    return std::nullopt;
+    return Status::success();
 }
 
 // At most one output goes to standard output; the listing does when it has no file.
-std::optional<std::string> checkStandardOutput(const CliOptions& options) {
+Status checkStandardOutput(const CliOptions& options) {
     const struct {
         const std::string& target;
         const char* option;
@@ -98,21 +92,22 @@ std::optional<std::string> checkStandardOutput(const CliOptions& options) {
     for (const auto& output : outputs) {
         if (output.target != "-") continue;
         if (taken) {
-            return std::string(taken) + " - and " + output.option +
-                   " - cannot both go to standard output: give one of them a file";
+            return Status::usage(std::string(taken) + " - and " + output.option +
+                                 " - cannot both go to standard output: give one of them a file");
         }
         taken = output.option;
         if (options.output.empty() || options.output == "-") {
-            return std::string(output.what) +
-                   " and the listing cannot both go to standard output: with " + output.option +
-                   " - give the listing a file with -o FILE";
+            return Status::usage(std::string(output.what) +
+                                 " and the listing cannot both go to standard output: with " +
+                                 output.option + " - give the listing a file with -o FILE");
         }
     }
-    return std::nullopt;
+    return Status::success();
 }
 
-// Two outputs to one file would leave only the last one written.
-std::optional<std::string> checkDistinctFiles(const CliOptions& options) {
+// Two outputs to one file would leave only the last one written. Only the names are compared
+// here; the run compares the files themselves before it writes (links, hard links).
+Status checkDistinctFiles(const CliOptions& options) {
     std::set<std::filesystem::path> seen;
     for (const std::string* target : {&options.html, &options.csv, &options.json, &options.ics,
                                       &options.resultsCsv, &options.output}) {
@@ -121,102 +116,10 @@ std::optional<std::string> checkDistinctFiles(const CliOptions& options) {
         std::filesystem::path path = std::filesystem::absolute(*target, error);
         if (error) path = *target;
         if (!seen.insert(path.lexically_normal()).second) {
-            return "'" + *target + "' is given for two outputs";
+            return Status::usage("'" + *target + "' is given for two outputs");
         }
     }
-    return std::nullopt;
-}
-
-bool isStandingsOption(const std::string& name) {
-    return name == "--results-csv" || name == "--standings" || name == "--standings-csv" ||
-           name == "--standings-json" || name == "--standings-html" || name == "--points" ||
-           name == "--tiebreak";
-}
-
-// Reads the value of a results or standings option into options; the reason it is refused, or
-// nothing.
-std::optional<std::string> readStandingsOption(const std::string& name, const std::string& text,
-                                               CliOptions& options) {
-    if (name == "--points") {
-        const auto points = parsePoints(text);
-        if (!points.ok()) return name + ": " + points.error();
-        options.points = points.value();
-        return std::nullopt;
-    }
-    if (name == "--tiebreak") {
-        const auto list = parseTieBreaks(text);
-        if (!list.ok()) return name + ": " + list.error();
-        options.tieBreaks = list.value();
-        return std::nullopt;
-    }
-    std::string& target = name == "--results-csv"      ? options.resultsCsv
-                          : name == "--standings"      ? options.standings
-                          : name == "--standings-csv"  ? options.standingsCsv
-                          : name == "--standings-json" ? options.standingsJson
-                                                       : options.standingsHtml;
-    if (text.empty()) {
-        return name == "--standings" ? name + " needs a results file (- for standard input)"
-                                     : name + " needs a file name (- for standard output)";
-    }
-    target = text;
-    return std::nullopt;
-}
-
-// The table comes from a results file alone: the schedule's input and outputs have no place
-// beside it, and its own options need it.
-std::optional<std::string> checkStandingsOptions(const CliOptions& options, bool haveInput,
-                                                 const std::set<std::string>& given) {
-    if (options.standings.empty()) {
-        for (const char* name : {"--standings-csv", "--standings-json", "--standings-html",
-                                 "--points", "--tiebreak"}) {
-            if (given.count(name)) {
-                return std::string(name) + " needs --standings RESULTS.csv";
-            }
-        }
-        return std::nullopt;
-    }
-    if (haveInput) {
-        return std::string(
-            "--standings makes the table from the results file alone: give no team list");
-    }
-    for (const char* name : {"--html", "--csv", "--json", "--ics", "--results-csv", "--two-rounds",
-                             "--seed", "--keep-order", "--show-seed", "--format", "--start",
-                             "--every", "--time", "--duration", "--venue"}) {
-        if (given.count(name)) return std::string(name) + " is for a schedule, not for --standings";
-    }
-    const struct {
-        const std::string& target;
-        const char* option;
-    } outputs[] = {{options.standingsCsv, "--standings-csv"},
-                   {options.standingsJson, "--standings-json"},
-                   {options.standingsHtml, "--standings-html"}};
-    const char* taken = nullptr;
-    std::set<std::filesystem::path> seen;
-    for (const auto& output : outputs) {
-        if (output.target == "-") {
-            if (taken) {
-                return std::string(taken) + " - and " + output.option +
-                       " - cannot both go to standard output: give one of them a file";
-            }
-            taken = output.option;
-            if (options.output.empty() || options.output == "-") {
-                return std::string("the table's text and ") + output.option +
-                       " - cannot both go to standard output: give the text a file with -o FILE";
-            }
-        }
-    }
-    for (const std::string* target :
-         {&options.standingsCsv, &options.standingsJson, &options.standingsHtml, &options.output,
-          &options.standings}) {
-        if (target->empty() || *target == "-") continue;
-        std::error_code error;
-        std::filesystem::path path = std::filesystem::absolute(*target, error);
-        if (error) path = *target;
-        if (!seen.insert(path.lexically_normal()).second) {
-            return "'" + *target + "' is given twice (the results file is never overwritten)";
-        }
-    }
-    return std::nullopt;
+    return Status::success();
 }
 
 }  // namespace
@@ -243,66 +146,333 @@ std::optional<TextEncoding> encodingNamed(const std::string& name) {
     return std::nullopt;
 }
 
+namespace {
+
+// What the options have said so far.
+struct ParseState {
+    CliOptions options;
+    std::set<std::string> datesGiven;
+    std::set<std::string> given;  // every option named, for the checks of the combination
+    std::string venue;            // in the command line's encoding, converted once it is known
+};
+
+// One option: its names, whether it takes a value, what it does, and its lines of --help.
+// A new option is a new row; the parser, --help (and through it the manual page's and the
+// completion's checks) take it from here.
+struct OptionRow {
+    const char* shortName;  // "-o", or nullptr
+    const char* longName;   // "--output"
+    // nullptr for a flag; otherwise the usage error, after the name, when the value is missing
+    // ("needs a number" gives "--seed needs a number").
+    const char* needsValue;
+    // Takes the value (empty for a flag) as the name was given; the usage error, or success.
+    Status (*apply)(ParseState& state, const std::string& name, const std::string& value);
+    // Printed before this row's help: nullptr for nothing, "" for a blank line, or a heading
+    // that follows a blank line.
+    const char* heading;
+    const char* help;  // the row's lines of --help, each ending in a line break
+};
+
+Status setFlag(bool& flag) {
+    flag = true;
+    return Status::success();
+}
+
+// The file of an output; "-" is standard output, an empty name is refused.
+Status setTarget(std::string& target, const std::string& name, const std::string& value) {
+    if (value.empty()) return Status::usage(name + " needs a file name (- for standard output)");
+    target = value;
+    return Status::success();
+}
+
+Status setDate(ParseState& state, const std::string& name, const std::string& value) {
+    if (name == "--venue") {
+        state.venue = value;
+    } else if (Status status = readDateOption(name, value, state.options.dates); !status.ok()) {
+        return status;
+    }
+    state.datesGiven.insert(name);
+    return Status::success();
+}
+
+// The value of a results or standings option, into the options.
+Status setStandingsOption(ParseState& state, const std::string& name, const std::string& text) {
+    CliOptions& options = state.options;
+    if (name == "--points") {
+        const auto points = parsePoints(text);
+        if (!points.ok()) return Status::usage(name + ": " + points.error());
+        options.points = points.value();
+        return Status::success();
+    }
+    if (name == "--tiebreak") {
+        const auto list = parseTieBreaks(text);
+        if (!list.ok()) return Status::usage(name + ": " + list.error());
+        options.tieBreaks = list.value();
+        return Status::success();
+    }
+    std::string& target = name == "--results-csv"      ? options.resultsCsv
+                          : name == "--standings"      ? options.standings
+                          : name == "--standings-csv"  ? options.standingsCsv
+                          : name == "--standings-json" ? options.standingsJson
+                                                       : options.standingsHtml;
+    if (text.empty()) {
+        return Status::usage(name == "--standings"
+                                 ? name + " needs a results file (- for standard input)"
+                                 : name + " needs a file name (- for standard output)");
+    }
+    target = text;
+    return Status::success();
+}
+
+constexpr const char* kFileNeeded = "needs a file name (- for standard output)";
+
+const OptionRow kOptions[] = {
+    {"-o", "--output", kFileNeeded,
+     [](ParseState& s, const std::string& n, const std::string& v) {
+         return setTarget(s.options.output, n, v);
+     },
+     "Options (a value may also be given as --option=VALUE):",
+     "  -o, --output FILE    write the listing to FILE instead of standard output\n"
+     "                       (- is standard output)\n"},
+    {nullptr, "--html", kFileNeeded,
+     [](ParseState& s, const std::string& n, const std::string& v) {
+         return setTarget(s.options.html, n, v);
+     },
+     nullptr,
+     "      --html FILE      also write the schedule as an HTML page to FILE; with\n"
+     "                       --html - the page goes to standard output and the\n"
+     "                       listing needs -o FILE\n"},
+    {nullptr, "--csv", kFileNeeded,
+     [](ParseState& s, const std::string& n, const std::string& v) {
+         return setTarget(s.options.csv, n, v);
+     },
+     nullptr, "      --csv FILE       also write the games as CSV to FILE\n"},
+    {nullptr, "--json", kFileNeeded,
+     [](ParseState& s, const std::string& n, const std::string& v) {
+         return setTarget(s.options.json, n, v);
+     },
+     nullptr, "      --json FILE      also write the schedule as JSON to FILE\n"},
+    {nullptr, "--ics", kFileNeeded,
+     [](ParseState& s, const std::string& n, const std::string& v) {
+         return setTarget(s.options.ics, n, v);
+     },
+     nullptr,
+     "      --ics FILE       also write the games as a calendar (iCalendar) to FILE;\n"
+     "                       needs --start\n"
+     "                       Any of --html, --csv, --json and --ics may be -, standard\n"
+     "                       output, but only one of them, and the listing then\n"
+     "                       needs -o FILE. The exports are always UTF-8.\n"},
+    {nullptr, "--two-rounds", nullptr,
+     [](ParseState& s, const std::string&, const std::string&) {
+         return setFlag(s.options.twoRounds);
+     },
+     nullptr,
+     "      --two-rounds     list the schedule twice, the second round with sides swapped\n"},
+    {nullptr, "--seed", "needs a number",
+     [](ParseState& s, const std::string&, const std::string& v) {
+         s.options.seed = parseSeed(v);
+         if (s.options.seed) return Status::success();
+         return Status::usage("--seed takes a whole number from 0 to 4294967295, not '" + v + "'");
+     },
+     nullptr, "      --seed N         start the draw from the 32-bit state N (reproducible)\n"},
+    {nullptr, "--show-seed", nullptr,
+     [](ParseState& s, const std::string&, const std::string&) {
+         return setFlag(s.options.showSeed);
+     },
+     nullptr, "      --show-seed      print the draw's seed to standard error as 'seed N'\n"},
+    {nullptr, "--keep-order", nullptr,
+     [](ParseState& s, const std::string&, const std::string&) {
+         return setFlag(s.options.keepOrder);
+     },
+     nullptr,
+     "      --keep-order     no draw: pair the teams in the order given; the last\n"
+     "                       team, or the bye for an odd number, is the pivot\n"},
+    {nullptr, "--encoding", "needs utf-8 or windows-1251",
+     [](ParseState& s, const std::string&, const std::string& v) {
+         const std::optional<TextEncoding> encoding = encodingNamed(v);
+         if (!encoding)
+             return Status::usage("unknown encoding '" + v + "' (utf-8 or windows-1251)");
+         s.options.encoding = *encoding;
+         s.options.encodingGiven = true;
+         return Status::success();
+     },
+     nullptr,
+     "      --encoding ENC   utf-8 or windows-1251 (also utf8, cp1251), for reading\n"
+     "                       text and for writing; a .trz team list is always read\n"
+     "                       as windows-1251\n"},
+    {nullptr, "--format", "needs trz or text",
+     [](ParseState& s, const std::string&, const std::string& v) {
+         if (v == "trz") {
+             s.options.format = InputFormat::TeamList;
+         } else if (v == "text") {
+             s.options.format = InputFormat::PlainText;
+         } else {
+             return Status::usage("unknown format '" + v + "' (trz or text)");
+         }
+         return Status::success();
+     },
+     nullptr, "      --format FMT     trz or text; by default .trz files are team lists\n"},
+    {nullptr, "--line-ends", "needs lf or crlf",
+     [](ParseState& s, const std::string&, const std::string& v) {
+         if (v != "lf" && v != "crlf")
+             return Status::usage("unknown line end '" + v + "' (lf or crlf)");
+         s.options.lineEnds = v == "lf" ? LineEnd::Lf : LineEnd::CrLf;
+         return Status::success();
+     },
+     nullptr,
+     "      --line-ends END  lf or crlf, for the listing, the page, the CSV and the\n"
+     "                       JSON; by default the listing and the page end lines in\n"
+     "                       LF in UTF-8 and in CR LF in windows-1251, the exports in\n"
+     "                       CR LF; the calendar always ends lines in CR LF\n"},
+    {nullptr, "--start", "needs a value", setDate,
+     "Dates of the exports (each refused when no export uses it):",
+     "      --start DATE     the first tour's day, YYYY-MM-DD: a date column in CSV\n"
+     "                       and JSON, the events' days in the calendar\n"},
+    {nullptr, "--every", "needs a value", setDate, nullptr,
+     "      --every DAYS     days from one tour to the next (default 7); needs --start\n"},
+    {nullptr, "--time", "needs a value", setDate, nullptr,
+     "      --time HH:MM     when the calendar's games start (default 18:00)\n"},
+    {nullptr, "--duration", "needs a value", setDate, nullptr,
+     "      --duration MIN   how long a game lasts in the calendar (default 90)\n"},
+    {nullptr, "--venue", "needs a value", setDate, nullptr,
+     "      --venue TEXT     the calendar's location, in the text encoding\n"},
+    {nullptr, "--results-csv", kFileNeeded, setStandingsOption, nullptr,
+     "      --results-csv FILE  also write the games as CSV with two empty score\n"
+     "                       columns, first_score and second_score, to fill in\n"},
+    {nullptr, "--standings", "needs a results file (- for standard input)", setStandingsOption,
+     "Standings (from a filled-in results file; no team list then):",
+     "      --standings RESULTS  print the table of the results file RESULTS\n"
+     "                       (- for standard input) as text, or to -o FILE\n"},
+    {nullptr, "--points", "needs a value", setStandingsOption, nullptr,
+     "      --points W,D,L   points for a win, a draw and a loss (default 3,1,0;\n"
+     "                       one decimal allowed, as in 1,0.5,0)\n"},
+    {nullptr, "--tiebreak", "needs a value", setStandingsOption, nullptr,
+     "      --tiebreak LIST  tie-breaks for teams equal on points, in order (default\n"
+     "                       h2h,h2hdiff,h2hfor,diff,for,wins; also sb, or none)\n"},
+    {nullptr, "--standings-csv", kFileNeeded, setStandingsOption, nullptr,
+     "      --standings-csv FILE   also write the table as CSV to FILE\n"},
+    {nullptr, "--standings-json", kFileNeeded, setStandingsOption, nullptr,
+     "      --standings-json FILE  also write the table as JSON to FILE\n"},
+    {nullptr, "--standings-html", kFileNeeded, setStandingsOption, nullptr,
+     "      --standings-html FILE  also write the table as an HTML page to FILE\n"
+     "                       One of these may be -, standard output, when the text\n"
+     "                       goes to -o FILE.\n"},
+    {"-h", "--help", nullptr,
+     [](ParseState& s, const std::string&, const std::string&) { return setFlag(s.options.help); },
+     "", "  -h, --help           show this help and exit\n"},
+    {nullptr, "--version", nullptr,
+     [](ParseState& s, const std::string&, const std::string&) {
+         return setFlag(s.options.version);
+     },
+     nullptr, "      --version        show the version and exit\n"},
+};
+
+const OptionRow* findOption(std::string_view name) {
+    for (const OptionRow& row : kOptions) {
+        if (name == row.longName || (row.shortName && name == row.shortName)) return &row;
+    }
+    return nullptr;
+}
+
+// A short option that takes a value may have it attached: "-oFILE".
+bool takesAttachedShortValue(const std::string& arg) {
+    if (arg.size() <= 2 || arg[1] == '-') return false;
+    const OptionRow* row = findOption(std::string_view(arg).substr(0, 2));
+    return row && row->needsValue;
+}
+
+// The table comes from a results file alone: the schedule's input and outputs have no place
+// beside it, and its own options need it.
+Status checkStandingsOptions(const CliOptions& options, bool haveInput,
+                             const std::set<std::string>& given) {
+    if (options.standings.empty()) {
+        for (const char* name : {"--standings-csv", "--standings-json", "--standings-html",
+                                 "--points", "--tiebreak"}) {
+            if (given.count(name)) {
+                return Status::usage(std::string(name) + " needs --standings RESULTS.csv");
+            }
+        }
+        return Status::success();
+    }
+    if (haveInput) {
+        return Status::usage(std::string(
+            "--standings makes the table from the results file alone: give no team list"));
+    }
+    for (const char* name : {"--html", "--csv", "--json", "--ics", "--results-csv", "--two-rounds",
+                             "--seed", "--keep-order", "--show-seed", "--format", "--start",
+                             "--every", "--time", "--duration", "--venue"}) {
+        if (given.count(name))
+            return Status::usage(std::string(name) + " is for a schedule, not for --standings");
+    }
+    const struct {
+        const std::string& target;
+        const char* option;
+    } outputs[] = {{options.standingsCsv, "--standings-csv"},
+                   {options.standingsJson, "--standings-json"},
+                   {options.standingsHtml, "--standings-html"}};
+    const char* taken = nullptr;
+    std::set<std::filesystem::path> seen;
+    for (const auto& output : outputs) {
+        if (output.target == "-") {
+            if (taken) {
+                return Status::usage(
+                    std::string(taken) + " - and " + output.option +
+                    " - cannot both go to standard output: give one of them a file");
+            }
+            taken = output.option;
+            if (options.output.empty() || options.output == "-") {
+                return Status::usage(
+                    std::string("the table's text and ") + output.option +
+                    " - cannot both go to standard output: give the text a file with -o FILE");
+            }
+        }
+    }
+    for (const std::string* target :
+         {&options.standingsCsv, &options.standingsJson, &options.standingsHtml, &options.output,
+          &options.standings}) {
+        if (target->empty() || *target == "-") continue;
+        std::error_code error;
+        std::filesystem::path path = std::filesystem::absolute(*target, error);
+        if (error) path = *target;
+        if (!seen.insert(path.lexically_normal()).second) {
+            return Status::usage("'" + *target +
+                                 "' is given twice (the results file is never overwritten)");
+        }
+    }
+    return Status::success();
+}
+
+// Whether the options given can run together, once all are read.
+Status checkCombination(const CliOptions& options, const std::set<std::string>& datesGiven) {
+    if (options.seed && options.keepOrder) {
+        return Status::usage(
+            "--seed and --keep-order exclude each other: --keep-order makes no draw");
+    }
+    if (options.showSeed && options.keepOrder) {
+        return Status::usage(
+            "--show-seed and --keep-order exclude each other: --keep-order makes no draw");
+    }
+    for (const auto& check : {checkStandardOutput, checkDistinctFiles}) {
+        if (Status status = check(options); !status.ok()) return status;
+    }
+    return checkDateOptions(options, datesGiven);
+}
+
+}  // namespace
+
 std::string cliUsage() {
-    return "Usage: trz-cli [options] [--] TEAMS\n"
-           "Composes the schedule of a round-robin competition from a list of teams.\n"
-           "\n"
-           "TEAMS is a team list file (.trz), a text file with one team name per line,\n"
-           "or - for standard input (read as one name per line). After --, every\n"
-           "argument is a file name, even one that starts with a dash.\n"
-           "\n"
-           "Options (a value may also be given as --option=VALUE):\n"
-           "  -o, --output FILE    write the listing to FILE instead of standard output\n"
-           "                       (- is standard output)\n"
-           "      --html FILE      also write the schedule as an HTML page to FILE; with\n"
-           "                       --html - the page goes to standard output and the\n"
-           "                       listing needs -o FILE\n"
-           "      --csv FILE       also write the games as CSV to FILE\n"
-           "      --json FILE      also write the schedule as JSON to FILE\n"
-           "      --ics FILE       also write the games as a calendar (iCalendar) to FILE;\n"
-           "                       needs --start\n"
-           "                       Any of --html, --csv, --json and --ics may be -, standard\n"
-           "                       output, but only one of them, and the listing then\n"
-           "                       needs -o FILE. The exports are always UTF-8.\n"
-           "      --two-rounds     list the schedule twice, the second round with sides swapped\n"
-           "      --seed N         start the draw from the 32-bit state N (reproducible)\n"
-           "      --show-seed      print the draw's seed to standard error as 'seed N'\n"
-           "      --keep-order     no draw: pair the teams in the order given; the last\n"
-           "                       team, or the bye for an odd number, is the pivot\n"
-           "      --encoding ENC   utf-8 or windows-1251 (also utf8, cp1251), for reading\n"
-           "                       text and for writing; a .trz team list is always read\n"
-           "                       as windows-1251\n"
-           "      --format FMT     trz or text; by default .trz files are team lists\n"
-           "      --line-ends END  lf or crlf, for the listing, the page, the CSV and the\n"
-           "                       JSON; by default the listing and the page end lines in\n"
-           "                       LF in UTF-8 and in CR LF in windows-1251, the exports in\n"
-           "                       CR LF; the calendar always ends lines in CR LF\n"
-           "\n"
-           "Dates of the exports (each refused when no export uses it):\n"
-           "      --start DATE     the first tour's day, YYYY-MM-DD: a date column in CSV\n"
-           "                       and JSON, the events' days in the calendar\n"
-           "      --every DAYS     days from one tour to the next (default 7); needs --start\n"
-           "      --time HH:MM     when the calendar's games start (default 18:00)\n"
-           "      --duration MIN   how long a game lasts in the calendar (default 90)\n"
-           "      --venue TEXT     the calendar's location, in the text encoding\n"
-           "      --results-csv FILE  also write the games as CSV with two empty score\n"
-           "                       columns, first_score and second_score, to fill in\n"
-           "\n"
-           "Standings (from a filled-in results file; no team list then):\n"
-           "      --standings RESULTS  print the table of the results file RESULTS\n"
-           "                       (- for standard input) as text, or to -o FILE\n"
-           "      --points W,D,L   points for a win, a draw and a loss (default 3,1,0;\n"
-           "                       one decimal allowed, as in 1,0.5,0)\n"
-           "      --tiebreak LIST  tie-breaks for teams equal on points, in order (default\n"
-           "                       h2h,h2hdiff,h2hfor,diff,for,wins; also sb, or none)\n"
-           "      --standings-csv FILE   also write the table as CSV to FILE\n"
-           "      --standings-json FILE  also write the table as JSON to FILE\n"
-           "      --standings-html FILE  also write the table as an HTML page to FILE\n"
-           "                       One of these may be -, standard output, when the text\n"
-           "                       goes to -o FILE.\n"
-           "\n"
-           "  -h, --help           show this help and exit\n"
-           "      --version        show the version and exit\n"
+    std::string usage =
+        "Usage: trz-cli [options] [--] TEAMS\n"
+        "Composes the schedule of a round-robin competition from a list of teams.\n"
+        "\n"
+        "TEAMS is a team list file (.trz), a text file with one team name per line,\n"
+        "or - for standard input (read as one name per line). After --, every\n"
+        "argument is a file name, even one that starts with a dash.\n";
+    for (const OptionRow& row : kOptions) {
+        if (row.heading) usage += "\n" + std::string(row.heading) + (*row.heading ? "\n" : "");
+        usage += row.help;
+    }
+    return usage +
            "\n"
            "The default encoding follows the locale: utf-8 when the first of LC_ALL,\n"
            "LC_CTYPE and LANG that is set and not empty names a UTF-8 locale,\n"
@@ -323,13 +493,12 @@ std::string cliUsage() {
 
 CliParse parseCliArguments(const std::vector<std::string>& arguments,
                            TextEncoding defaultEncoding) {
-    CliOptions options;
+    ParseState state;
+    CliOptions& options = state.options;
     options.encoding = defaultEncoding;
     bool haveInput = false;
     bool optionsEnded = false;
-    std::set<std::string> datesGiven;
-    std::set<std::string> given;  // every option named, for the checks of the combination
-    std::string venue;            // in the command line's encoding, converted once it is known
+    auto refused = [](Status status) { return CliParse{std::move(status), {}}; };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& arg = arguments[i];
         if (!optionsEnded && arg == "--") {
@@ -338,14 +507,15 @@ CliParse parseCliArguments(const std::vector<std::string>& arguments,
         }
         if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
             if (haveInput) {
-                return {std::nullopt, "only one team list can be given, not also '" + arg + "'"};
+                return refused(
+                    Status::usage("only one team list can be given, not also '" + arg + "'"));
             }
             options.input = arg;
             haveInput = true;
             continue;
         }
 
-        // "--name=value" gives the value in the same argument.
+        // "--name=value" and "-oVALUE" give the value in the same argument.
         std::string name = arg;
         std::optional<std::string> attached;
         if (arg.compare(0, 2, "--") == 0) {
@@ -353,121 +523,48 @@ CliParse parseCliArguments(const std::vector<std::string>& arguments,
                 name = arg.substr(0, equals);
                 attached = arg.substr(equals + 1);
             }
+        } else if (takesAttachedShortValue(arg)) {
+            name = arg.substr(0, 2);
+            attached = arg.substr(2);
         }
-        auto value = [&](std::string& into) {
-            if (attached) {
-                into = *attached;
-                return true;
-            }
-            if (i + 1 >= arguments.size()) return false;
-            into = arguments[++i];
-            return true;
-        };
-        auto flag = [&](bool& into) {
-            into = true;
-            return !attached;
-        };
+        const OptionRow* row = findOption(name);
+        if (!row) return refused(Status::usage("unknown option '" + name + "'"));
+        state.given.insert(row->longName);
 
-        given.insert(name);
-        std::string text;
-        if (name == "-h" || name == "--help") {
-            if (!flag(options.help)) return {std::nullopt, name + " takes no value"};
-        } else if (name == "--version") {
-            if (!flag(options.version)) return {std::nullopt, name + " takes no value"};
-        } else if (name == "--two-rounds") {
-            if (!flag(options.twoRounds)) return {std::nullopt, name + " takes no value"};
-        } else if (name == "--keep-order") {
-            if (!flag(options.keepOrder)) return {std::nullopt, name + " takes no value"};
-        } else if (name == "--show-seed") {
-            if (!flag(options.showSeed)) return {std::nullopt, name + " takes no value"};
-        } else if (name == "-o" || name == "--output") {
-            if (!value(options.output) || options.output.empty()) {
-                return {std::nullopt, name + " needs a file name (- for standard output)"};
-            }
-        } else if (name == "--html") {
-            if (!value(options.html) || options.html.empty()) {
-                return {std::nullopt, "--html needs a file name (- for standard output)"};
-            }
-        } else if (name == "--csv" || name == "--json" || name == "--ics") {
-            std::string& target = name == "--csv"    ? options.csv
-                                  : name == "--json" ? options.json
-                                                     : options.ics;
-            if (!value(target) || target.empty()) {
-                return {std::nullopt, name + " needs a file name (- for standard output)"};
-            }
-        } else if (isDateOption(name)) {
-            std::string& into = name == "--venue" ? venue : text;
-            if (!value(into)) return {std::nullopt, name + " needs a value"};
-            if (const auto problem = readDateOption(name, into, options.dates)) {
-                return {std::nullopt, *problem};
-            }
-            datesGiven.insert(name);
-        } else if (isStandingsOption(name)) {
-            if (!value(text)) return {std::nullopt, name + " needs a value"};
-            if (auto problem = readStandingsOption(name, text, options)) {
-                return {std::nullopt, *problem};
-            }
-        } else if (name == "--seed") {
-            if (!value(text)) return {std::nullopt, "--seed needs a number"};
-            options.seed = parseSeed(text);
-            if (!options.seed) {
-                return {std::nullopt,
-                        "--seed takes a whole number from 0 to 4294967295, not '" + text + "'"};
-            }
-        } else if (name == "--encoding") {
-            if (!value(text)) return {std::nullopt, "--encoding needs utf-8 or windows-1251"};
-            const std::optional<TextEncoding> encoding = encodingNamed(text);
-            if (!encoding) {
-                return {std::nullopt, "unknown encoding '" + text + "' (utf-8 or windows-1251)"};
-            }
-            options.encoding = *encoding;
-            options.encodingGiven = true;
-        } else if (name == "--line-ends") {
-            if (!value(text)) return {std::nullopt, "--line-ends needs lf or crlf"};
-            if (text != "lf" && text != "crlf") {
-                return {std::nullopt, "unknown line end '" + text + "' (lf or crlf)"};
-            }
-            options.lineEnds = text == "lf" ? LineEnd::Lf : LineEnd::CrLf;
-        } else if (name == "--format") {
-            if (!value(text)) return {std::nullopt, "--format needs trz or text"};
-            if (text == "trz") {
-                options.format = InputFormat::TeamList;
-            } else if (text == "text") {
-                options.format = InputFormat::PlainText;
-            } else {
-                return {std::nullopt, "unknown format '" + text + "' (trz or text)"};
-            }
+        std::string value;
+        if (!row->needsValue) {
+            if (attached) return refused(Status::usage(name + " takes no value"));
+        } else if (attached) {
+            value = *attached;
+        } else if (i + 1 < arguments.size()) {
+            value = arguments[++i];
         } else {
-            return {std::nullopt, "unknown option '" + name + "'"};
+            return refused(Status::usage(name + " " + row->needsValue));
+        }
+        if (Status status = row->apply(state, name, value); !status.ok()) {
+            return refused(std::move(status));
         }
     }
-    if (options.help || options.version) return {options, {}};
-    if (auto problem = checkStandingsOptions(options, haveInput, given)) {
-        return {std::nullopt, *problem};
+    if (options.help || options.version) return {Status::success(), options};
+    if (Status status = checkStandingsOptions(options, haveInput, state.given); !status.ok()) {
+        return refused(std::move(status));
     }
-    if (!options.standings.empty()) return {options, {}};
-    if (!haveInput)
-        return {std::nullopt, "no team list given (a file name, or - for standard input)"};
-    if (options.seed && options.keepOrder) {
-        return {std::nullopt,
-                "--seed and --keep-order exclude each other: --keep-order makes no draw"};
+    if (!options.standings.empty()) return {Status::success(), options};
+    if (!haveInput) {
+        return refused(Status::usage("no team list given (a file name, or - for standard input)"));
     }
-    if (options.showSeed && options.keepOrder) {
-        return {std::nullopt,
-                "--show-seed and --keep-order exclude each other: --keep-order makes no draw"};
+    if (Status status = checkCombination(options, state.datesGiven); !status.ok()) {
+        return refused(std::move(status));
     }
-    for (const auto& check : {checkStandardOutput, checkDistinctFiles}) {
-        if (auto problem = check(options)) return {std::nullopt, *problem};
-    }
-    if (auto problem = checkDateOptions(options, datesGiven)) return {std::nullopt, *problem};
     if (options.encoding == TextEncoding::Ansi) {
-        options.dates.venue = venue;
-    } else if (auto ansi = utf8ToAnsi(venue)) {
+        options.dates.venue = state.venue;
+    } else if (auto ansi = utf8ToAnsi(state.venue)) {
         options.dates.venue = std::move(*ansi);
     } else {
-        return {std::nullopt, "--venue: not UTF-8, or a character that windows-1251 cannot hold"};
+        return refused(
+            Status::usage("--venue: not UTF-8, or a character that windows-1251 cannot hold"));
     }
-    return {options, {}};
+    return {Status::success(), options};
 }
 
 }  // namespace trz

@@ -8,6 +8,7 @@
 #include "schedule/exportoptions.h"
 #include "schedule/standings.h"
 #include "support/codepage.h"
+#include "support/status.h"
 #include "support/textlinewriter.h"
 
 namespace trz {
@@ -46,12 +47,11 @@ struct CliOptions {
     std::vector<TieBreak> tieBreaks = defaultTieBreaks();
 };
 
-struct CliParse {
-    std::optional<CliOptions> options;  // nothing on a usage error
-    std::string error;                  // one line saying what is wrong
-};
+// The options, or the usage error (Status::Code::Usage) saying in one line what is wrong.
+using CliParse = Result<CliOptions>;
 
 // Reads the arguments after the program name. --help and --version need no input file.
+// A value follows its option as the next argument, or in the same one: "--seed=7", "-oFILE".
 // defaultEncoding is the encoding used when no --encoding is given (see localeEncoding).
 CliParse parseCliArguments(const std::vector<std::string>& arguments,
                            TextEncoding defaultEncoding = TextEncoding::Ansi);

@@ -5,7 +5,10 @@
 #include <cstring>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "schedule/exportcsv.h"
 #include "schedule/exportics.h"
@@ -33,34 +36,34 @@ int fail(std::ostream& err, const std::string& message) {
     return 1;
 }
 
-int failWrite(std::ostream& err, const Status& status) {
-    return fail(err, "cannot write '" + status.path() + "': " + status.reason());
+int fail(std::ostream& err, const Status& status) {
+    if (status.code() == Status::Code::Usage) {
+        err << "trz-cli: " << status.message() << "\nTry 'trz-cli --help'.\n";
+        return 2;
+    }
+    return fail(err, status.message());
 }
 
-// Streams what write() produces into path, replacing the file only when all of it is written.
-// A write that fails fails the commit too, which names the path and the system's reason.
+// Streams what write() produces to standard output; the system's reason when it fails.
 template <class Write>
-Status writeFile(const std::string& path, LineEnd lineEnd, Write write) {
-    AtomicFile file(path);
-    if (Status status = file.open(); !status.ok()) return status;
-    TextLineWriter writer([&](std::string_view chunk) { return file.write(chunk); }, lineEnd);
-    const bool written = write(writer);
-    Status status = file.commit();
-    if (status.ok() && !written)
-        return Status::error(path, "the output failed", Status::Stage::Write);
-    return status;
-}
-
-// Streams what write() produces to standard output.
-template <class Write>
-bool writeStandardOutput(std::ostream& out, LineEnd lineEnd, Write write) {
+Status writeStandardOutput(std::ostream& out, LineEnd lineEnd, Write write) {
+    int error = 0;
+    auto failed = [&] {
+        // The stream keeps no error number; the failed write has just set errno.
+        if (error == 0) error = errno != 0 ? errno : EIO;
+        return false;
+    };
     TextLineWriter writer(
         [&](std::string_view chunk) {
+            errno = 0;
             out.write(chunk.data(), std::streamsize(chunk.size()));
-            return bool(out);
+            return bool(out) || failed();
         },
         lineEnd);
-    return write(writer) && bool(out.flush());
+    const bool written = write(writer);
+    errno = 0;
+    if (writer.finish() && written && (bool(out.flush()) || failed())) return Status::success();
+    return Status::system(Status::Code::CannotWrite, "-", error != 0 ? error : EIO);
 }
 
 // Writes one output to its file, or to out for "-"; the exit status it leaves.
@@ -68,11 +71,54 @@ template <class Write>
 int writeOutput(const std::string& target, const std::string& what, LineEnd lineEnd,
                 std::ostream& out, std::ostream& err, Write write) {
     if (target == "-") {
-        if (writeStandardOutput(out, lineEnd, write)) return 0;
-        return fail(err, "cannot write " + what + " to standard output");
+        const Status status = writeStandardOutput(out, lineEnd, write);
+        if (status.ok()) return 0;
+        return fail(err, "cannot write " + what + " to standard output: " + status.reason());
     }
-    const Status status = writeFile(target, lineEnd, write);
-    return status.ok() ? 0 : failWrite(err, status);
+    const Status status = writeStreamed(target, write, lineEnd);
+    return status.ok() ? 0 : fail(err, status);
+}
+
+// Two outputs that are one file would leave only the last written; an output that is the team
+// list would replace it. Paths that differ can still be one file (links, "..", hard links), so
+// they are compared as files. A usage error, found before anything is written.
+Status checkOutputsAreDistinctFiles(const CliOptions& options) {
+    struct Named {
+        const char* option;
+        const std::string& path;
+    };
+    const Named outputs[] = {{"--html", options.html},
+                             {"--csv", options.csv},
+                             {"--json", options.json},
+                             {"--ics", options.ics},
+                             {"--results-csv", options.resultsCsv},
+                             {"--standings-csv", options.standingsCsv},
+                             {"--standings-json", options.standingsJson},
+                             {"--standings-html", options.standingsHtml},
+                             {"-o", options.output}};
+    // The file read: the team list, or the results file the table is made from.
+    const std::string& read = options.standings.empty() ? options.input : options.standings;
+    const std::optional<FileIdentity> input =
+        read.empty() || read == "-" ? std::nullopt : identifyFile(read);
+    std::vector<std::pair<const Named*, FileIdentity>> seen;
+    for (const Named& output : outputs) {
+        if (output.path.empty() || output.path == "-") continue;
+        const std::optional<FileIdentity> identity = identifyFile(output.path);
+        if (!identity) continue;
+        if (identity == input) {
+            return Status::usage(std::string(output.option) + " '" + output.path +
+                                 "' is the team list being read: give the output another file");
+        }
+        for (const auto& [other, otherIdentity] : seen) {
+            if (otherIdentity == *identity) {
+                return Status::usage(std::string(other->option) + " '" + other->path + "' and " +
+                                     output.option + " '" + output.path +
+                                     "' are one file: give each output its own");
+            }
+        }
+        seen.emplace_back(&output, *identity);
+    }
+    return Status::success();
 }
 
 // A UTF-8 page says so on a line of its own before the page itself, so a browser does not
@@ -205,6 +251,9 @@ int runStandings(const CliOptions& options, std::istream& in, std::ostream& out,
 }  // namespace
 
 int runCli(const CliOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
+    if (const Status distinct = checkOutputsAreDistinctFiles(options); !distinct.ok()) {
+        return fail(err, distinct);
+    }
     if (!options.standings.empty()) return runStandings(options, in, out, err);
     std::string bytes;
     if (options.input == "-") {
@@ -213,7 +262,7 @@ int runCli(const CliOptions& options, std::istream& in, std::ostream& out, std::
     } else if (ReadResult<std::string> read = readFile(options.input); read.ok()) {
         bytes = std::move(read.value);
     } else {
-        return fail(err, "cannot read '" + read.status.path() + "': " + read.status.reason());
+        return fail(err, read.status);
     }
 
     const bool teamList = options.format == InputFormat::TeamList ||
@@ -243,8 +292,7 @@ int runCli(const CliOptions& options, std::istream& in, std::ostream& out, std::
         !options.resultsCsv.empty()) {
         if (const auto problem = checkExportOptions(options.dates, tours.tourCount(), rounds,
                                                     !options.ics.empty())) {
-            err << "trz-cli: --start: " << *problem << "\nTry 'trz-cli --help'.\n";
-            return 2;
+            return fail(err, Status::usage("--start: " + *problem));
         }
     }
     return writeOutputs(options, tours, out, err);

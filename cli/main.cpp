@@ -1,6 +1,8 @@
 // trz-cli: the schedule composer for scripts and servers, on the same engine as the program.
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <new>
 #include <stdexcept>
@@ -9,9 +11,22 @@
 
 #include "clioptions.h"
 #include "clirun.h"
+#include "support/textfile.h"
 #include "version.h"
 
 namespace {
+
+// Prints text to standard output; a failure (a full disk, a closed pipe) is an error with the
+// system's reason, exit status 1, as for any other output.
+int print(const std::string& text, const char* what) {
+    errno = 0;
+    std::cout << text << std::flush;
+    if (std::cout) return 0;
+    const int error = errno != 0 ? errno : EIO;
+    std::cerr << "trz-cli: cannot write " << what << " to standard output: " << std::strerror(error)
+              << '\n';
+    return 1;
+}
 
 int run(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -19,19 +34,15 @@ int run(int argc, char** argv) {
     const trz::TextEncoding encoding =
         trz::localeEncoding(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
     const trz::CliParse parse = trz::parseCliArguments(arguments, encoding);
-    if (!parse.options) {
-        std::cerr << "trz-cli: " << parse.error << "\nTry 'trz-cli --help'.\n";
+    if (!parse.ok()) {
+        std::cerr << "trz-cli: " << parse.status.message() << "\nTry 'trz-cli --help'.\n";
         return 2;
     }
-    if (parse.options->help) {
-        std::cout << trz::cliUsage();
-        return 0;
+    if (parse.value.help) return print(trz::cliUsage(), "the help");
+    if (parse.value.version) {
+        return print(std::string("trz-cli (TRZ) ") + trz::kVersion + "\n", "the version");
     }
-    if (parse.options->version) {
-        std::cout << trz::kVersion << "\n";
-        return 0;
-    }
-    return trz::runCli(*parse.options, std::cin, std::cout, std::cerr);
+    return trz::runCli(parse.value, std::cin, std::cout, std::cerr);
 }
 
 }  // namespace
@@ -40,6 +51,8 @@ int main(int argc, char** argv) {
     // Past the file-size limit a write then fails with "File too large" and is reported like any
     // other write error, instead of the signal ending the program without a word.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Ctrl+C, a closed terminal or a kill while a file is written: its temporary file goes too.
+    trz::removeTemporariesOnTermination();
     std::ios::sync_with_stdio(false);
     // An input too big for memory (a huge file, /dev/zero) is an error like any other, not a
     // crash: whatever was being built is freed on the way out here.

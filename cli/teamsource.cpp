@@ -142,7 +142,7 @@ TeamSource readTeamListNames(std::string_view bytes) {
     ParsedTeamList parsed = parseTeamListText(bytes);
     TeamListContent& content = parsed.content;
     LoadResult result = parsed.result;
-    if (result.ok() && !LoadsOnSomeScreen(content.geometry)) result = content.geometry.placeProblem;
+    if (result.ok() && !loadsOnSomeScreen(content.geometry)) result = content.geometry.placeProblem;
     if (!result.ok()) {
         source.error = "not a team list: " + result.message();
         return source;

@@ -3,7 +3,6 @@
 #include "htmlpage.h"
 #include "support/defaultextension.h"
 #include "support/textfile.h"
-#include "support/textlinewriter.h"
 
 namespace trz {
 
@@ -11,12 +10,8 @@ namespace {
 
 // The page goes out as it is formatted, into a file that replaces the old one only when whole.
 Status writePage(const std::string& path, const GeneratedSchedule& schedule) {
-    AtomicFile file(path);
-    if (Status status = file.open(); !status.ok()) return status;
-    TextLineWriter page([&](std::string_view chunk) { return file.write(chunk); });
-    // A failed write is the file's to report: commit() names the path and the reason.
-    writeHtmlPage(schedule, page);
-    return file.commit();
+    // A failed write is the file's to report: the status names the path and the reason.
+    return writeStreamed(path, [&](TextLineWriter& page) { return writeHtmlPage(schedule, page); });
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ run_packages=(
 full_packages=(
   git clang clang-format libclang-rt-14-dev ccache
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth x11-utils imagemagick
+  xvfb xauth x11-utils imagemagick openbox xdotool xclip
   hyperfine time
   dpkg-dev lintian file binutils desktop-file-utils appstream man-db groff-base libxml2-utils
   shared-mime-info python3 python3-icalendar poppler-utils

@@ -1,36 +1,100 @@
 #pragma once
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <utility>
 
 namespace trz {
 
-// The outcome of a file operation: success, or the file concerned, the system's reason and
-// whether the file could not be opened or created at all, or failed while being written.
-// Callers decide what to show; nothing below the widgets layer opens a message box.
+// The outcome of an operation that can fail: success, or a code and the values that say what
+// failed - the file concerned, the system's error number and its reason, or a sentence for a
+// refusal the system has no number for. Each face renders it in its own language: message() in
+// English for trz-cli and logs; the window renders the code and values in Russian. Nothing
+// below the widgets layer opens a message box.
 class Status {
 public:
+    enum class Code {
+        Ok,
+        CannotCreate,  // path: the file could not be opened or created for writing
+        CannotWrite,   // path: the file failed while being written (disk full, quota, a signal)
+        CannotRead,    // path: the file could not be opened or read
+        Cancelled,     // path: the writer gave up (the user cancelled); the old file is intact
+        Usage,         // a command line that cannot be run: reason() says why
+    };
+    // Which step of writing a file failed, as the window's messages tell them apart.
     enum class Stage { Open, Write };
 
     static Status success() { return Status(); }
+    // A failure with the system's error number: reason() is the system's text for it.
+    static Status system(Code code, std::string path, int error) {
+        Status status(code, std::move(path), reasonFor(error));
+        status.systemError_ = error != 0 ? error : kUnknownError;
+        return status;
+    }
+    // A failure the system has no number for; reason is an English sentence fragment.
     static Status error(std::string path, std::string reason, Stage stage = Stage::Open) {
-        return Status(std::move(path), std::move(reason), stage);
+        return Status(stage == Stage::Write ? Code::CannotWrite : Code::CannotCreate,
+                      std::move(path), std::move(reason));
+    }
+    static Status cancelled(std::string path) {
+        return Status(Code::Cancelled, std::move(path), {});
+    }
+    static Status usage(std::string reason) { return Status(Code::Usage, {}, std::move(reason)); }
+
+    bool ok() const { return code_ == Code::Ok; }
+    Code code() const { return code_; }
+    const std::string& path() const { return path_; }
+    // The system's reason ("No space left on device") or the refusal's sentence.
+    const std::string& reason() const { return reason_; }
+    // The system's error number (errno), or 0 when the failure did not come from the system.
+    int systemError() const { return systemError_; }
+    Stage stage() const { return code_ == Code::CannotWrite ? Stage::Write : Stage::Open; }
+
+    // In English, for trz-cli: "cannot write 'PATH': REASON", "cannot read 'PATH': REASON", or
+    // the usage error's reason; empty for success.
+    std::string message() const {
+        switch (code_) {
+            case Code::Ok:
+                return {};
+            case Code::CannotCreate:
+            case Code::CannotWrite:
+                return "cannot write '" + path_ + "': " + reason_;
+            case Code::CannotRead:
+                return "cannot read '" + path_ + "': " + reason_;
+            case Code::Cancelled:
+                return "writing '" + path_ + "' was cancelled";
+            case Code::Usage:
+                break;
+        }
+        return reason_;
     }
 
-    bool ok() const { return !failed_; }
-    const std::string& path() const { return path_; }
-    const std::string& reason() const { return reason_; }
-    Stage stage() const { return stage_; }
-
 private:
-    Status() = default;
-    Status(std::string path, std::string reason, Stage stage)
-        : failed_(true), path_(std::move(path)), reason_(std::move(reason)), stage_(stage) {}
+    // A failure the system gave no number for still says something.
+    static constexpr int kUnknownError = EIO;
+    static std::string reasonFor(int error) {
+        return std::strerror(error != 0 ? error : kUnknownError);
+    }
 
-    bool failed_ = false;
+    Status() = default;
+    Status(Code code, std::string path, std::string reason)
+        : code_(code), path_(std::move(path)), reason_(std::move(reason)) {}
+
+    Code code_ = Code::Ok;
     std::string path_;
     std::string reason_;
-    Stage stage_ = Stage::Open;
+    int systemError_ = 0;
+};
+
+// A value, or the status that says why there is none. Kept beside Status because it carries
+// the value read or parsed; value is default-constructed whenever status is not ok.
+template <typename T>
+struct Result {
+    Status status = Status::success();
+    T value{};
+
+    bool ok() const { return status.ok(); }
 };
 
 }  // namespace trz

@@ -4,7 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -13,10 +18,8 @@
 namespace trz {
 namespace {
 
-// The system's reason for the last failure; never empty, so a message always says why.
-std::string systemReason(int error) {
-    return std::strerror(error != 0 ? error : EIO);
-}
+// How many links the system follows before it calls a chain a loop (Linux: 40).
+constexpr int kMaxLinkHops = 40;
 
 // The descriptor a path names when it is one of this process's own (/dev/stdout, /dev/fd/1,
 // /proc/self/fd/1), or -1. Such a path means "where this descriptor already goes" - a pipe, a
@@ -40,9 +43,11 @@ int ownDescriptor(const std::string& path) {
 }
 
 // Follows a chain of symbolic links to the file it ends at, existing or not, so that replacing
-// the file keeps the links.
-std::string followLinks(std::string path) {
-    for (int hop = 0; hop < 40; ++hop) {
+// the file keeps the links. A chain longer than the system follows is a loop, refused as the
+// system refuses it (ELOOP); error is set then and the path returned is meaningless.
+std::string followLinks(std::string path, int& error) {
+    error = 0;
+    for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
         struct stat info {};
         if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
         std::string target(std::size_t(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
@@ -55,7 +60,84 @@ std::string followLinks(std::string path) {
         }
         path = std::move(target);
     }
+    error = ELOOP;
     return path;
+}
+
+// The folder part of a path, with its slash ("" for a name alone), and the name.
+std::pair<std::string, std::string> splitFolder(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {std::string(), path};
+    return {path.substr(0, slash + 1), path.substr(slash + 1)};
+}
+
+// The mode a file created now gets: 0666 less the umask. Read from the kernel's record of this
+// process, since setting the umask to learn it would race with other threads creating files.
+mode_t modeForNewFile() {
+    mode_t mask = 022;
+    if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status)) {
+            unsigned value = 0;
+            if (std::sscanf(line, "Umask: %o", &value) == 1) {
+                mask = mode_t(value);
+                break;
+            }
+        }
+        std::fclose(status);
+    }
+    return 0666 & ~mask;
+}
+
+// Temporary files being written, so that a terminating signal can remove them. The handler may
+// only read: a slot holds a path while its state is kReady, and is filled or emptied by its
+// writer with the state elsewhere.
+constexpr int kMaxPendingFiles = 8;
+constexpr int kFree = 0, kBusy = 1, kReady = 2;
+struct PendingFile {
+    std::atomic<int> state{kFree};
+    char path[PATH_MAX] = {};
+};
+std::array<PendingFile, kMaxPendingFiles> pendingFiles;
+
+int registerPending(const std::string& path) {
+    if (path.size() >= PATH_MAX) return -1;
+    for (int i = 0; i < kMaxPendingFiles; ++i) {
+        int expected = kFree;
+        if (!pendingFiles[i].state.compare_exchange_strong(expected, kBusy)) continue;
+        std::memcpy(pendingFiles[i].path, path.c_str(), path.size() + 1);
+        pendingFiles[i].state.store(kReady);
+        return i;
+    }
+    return -1;  // more writes at once than slots: that one's temporary may stay behind
+}
+
+// Holds off SIGINT, SIGTERM and SIGHUP in this thread for the scope.
+class TerminationBlocked {
+public:
+    TerminationBlocked() {
+        sigset_t set;
+        sigemptyset(&set);
+        for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&set, signal);
+        ::pthread_sigmask(SIG_BLOCK, &set, &saved_);
+    }
+    ~TerminationBlocked() { ::pthread_sigmask(SIG_SETMASK, &saved_, nullptr); }
+    TerminationBlocked(const TerminationBlocked&) = delete;
+    TerminationBlocked& operator=(const TerminationBlocked&) = delete;
+
+private:
+    sigset_t saved_;
+};
+
+void unregisterPending(int slot) {
+    if (slot >= 0) pendingFiles[std::size_t(slot)].state.store(kFree);
+}
+
+void removePendingAndExit(int signal) {
+    for (PendingFile& file : pendingFiles) {
+        if (file.state.load() == kReady) ::unlink(file.path);
+    }
+    ::_exit(128 + signal);
 }
 
 bool writeAll(int fd, std::string_view bytes, int& error) {
@@ -76,12 +158,16 @@ bool writeAll(int fd, std::string_view bytes, int& error) {
 struct AtomicFile::Impl {
     int fd = -1;
     bool direct = false;     // written in place: not a regular file, or an own descriptor
-    std::string finalPath;   // the file the temporary one replaces
-    std::string tempPath;    // empty once renamed or removed
-    std::string writeError;  // the first failed write's reason
+    bool replacing = false;  // finalPath exists: its mode and owner carry over
+    struct stat old {};
+    std::string finalPath;  // the file the temporary one replaces
+    std::string tempPath;   // empty once renamed or removed
+    int pendingSlot = -1;   // where a terminating signal finds tempPath
+    int writeError = 0;     // the first failed write's error number
 
     Status openDirect(const std::string& path, int ownFd);
     Status openTemporary(const std::string& path);
+    int giveTargetsMode();
     void discard();
 };
 
@@ -89,45 +175,65 @@ Status AtomicFile::Impl::openDirect(const std::string& path, int ownFd) {
     direct = true;
     fd = ownFd >= 0 ? ::fcntl(ownFd, F_DUPFD_CLOEXEC, 3)
                     : ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return Status::error(path, systemReason(errno));
+    if (fd < 0) return Status::system(Status::Code::CannotCreate, path, errno);
     return Status::success();
 }
 
 Status AtomicFile::Impl::openTemporary(const std::string& path) {
-    finalPath = followLinks(path);
-    struct stat old {};
-    const bool replacing = ::stat(finalPath.c_str(), &old) == 0;
-    if (replacing && S_ISDIR(old.st_mode)) return Status::error(path, systemReason(EISDIR));
+    int linkError = 0;
+    finalPath = followLinks(path, linkError);
+    if (linkError != 0) return Status::system(Status::Code::CannotCreate, path, linkError);
+    replacing = ::stat(finalPath.c_str(), &old) == 0;
+    if (!replacing && errno != ENOENT) {
+        return Status::system(Status::Code::CannotCreate, path, errno);
+    }
+    if (replacing && S_ISDIR(old.st_mode)) {
+        return Status::system(Status::Code::CannotCreate, path, EISDIR);
+    }
 
-    const std::size_t slash = finalPath.rfind('/');
-    const std::string folder =
-        slash == std::string::npos ? std::string() : finalPath.substr(0, slash + 1);
-    // Hidden, and short enough for any name the target itself may have.
-    const std::string stem = folder + "." + finalPath.substr(slash + 1).substr(0, 200) + ".";
+    // ".NAME.XXXXXXXX": hidden, and cut short where NAME would make it longer than the folder
+    // allows, so any name the target may have its temporary file may have too.
+    const auto [folder, name] = splitFolder(finalPath);
+    const long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    const std::size_t fits = std::size_t(limit > 10 ? limit : 255) - 10;
+    std::size_t keep = std::min(name.size(), fits);
+    // Cut at a character's start, for file systems that hold names as UTF-8.
+    while (keep > 0 && keep < name.size() &&
+           (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
+        --keep;
+    const std::string stem = folder + "." + name.substr(0, keep) + ".";
     std::random_device entropy;
+    // A terminating signal finds the temporary file registered the moment it exists.
+    TerminationBlocked blocked;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         char suffix[16];
         std::snprintf(suffix, sizeof suffix, "%08x", unsigned(entropy()));
         tempPath = stem + suffix;
-        // New files get the usual mode through the umask; a replaced file's mode is copied below.
-        fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+        // Private until complete: nobody else may read the new content before it is whole, and
+        // a file replaced by root may hold what its mode kept from others.
+        fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
         const int error = errno;
         tempPath.clear();
-        return Status::error(path, systemReason(error));
+        return Status::system(Status::Code::CannotCreate, path, error);
     }
-    if (replacing) {
-        // The owner first: changing it may clear set-id bits that the mode then restores. Who
-        // may not give a file away still keeps its group when a member of it.
-        // (When neither works the file stays the writer's, as any file it creates; a (void) cast
-        // does not quiet the C library's warn_unused_result under _FORTIFY_SOURCE.)
-        if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, uid_t(-1), old.st_gid) != 0) {
-        }
-        (void)::fchmod(fd, old.st_mode & 07777);
-    }
+    pendingSlot = registerPending(tempPath);
     return Status::success();
+}
+
+// Gives the complete temporary file the mode and owner of the file it replaces, or the mode a
+// new file gets; the error number when that fails (0 otherwise).
+int AtomicFile::Impl::giveTargetsMode() {
+    if (!replacing) return ::fchmod(fd, modeForNewFile()) == 0 ? 0 : errno;
+    // The owner first: changing it may clear set-id bits that the mode then restores. Who may
+    // not give a file away still keeps its group when a member of it.
+    // When neither works the file stays the writer's, as any file it creates; a (void) cast
+    // does not quiet the C library's warn_unused_result under _FORTIFY_SOURCE.
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, uid_t(-1), old.st_gid) != 0) {
+    }
+    return ::fchmod(fd, old.st_mode & 07777) == 0 ? 0 : errno;
 }
 
 void AtomicFile::Impl::discard() {
@@ -135,6 +241,7 @@ void AtomicFile::Impl::discard() {
     fd = -1;
     if (!tempPath.empty()) ::unlink(tempPath.c_str());
     tempPath.clear();
+    unregisterPending(std::exchange(pendingSlot, -1));
 }
 
 AtomicFile::AtomicFile(const std::string& path) : path_(path), impl_(new Impl) {}
@@ -156,40 +263,92 @@ Status AtomicFile::open() {
 }
 
 bool AtomicFile::write(std::string_view bytes) {
-    if (impl_->fd < 0 || !impl_->writeError.empty()) return false;
+    if (impl_->fd < 0 || impl_->writeError != 0) return false;
     int error = 0;
     if (writeAll(impl_->fd, bytes, error)) return true;
-    impl_->writeError = systemReason(error);
+    impl_->writeError = error != 0 ? error : EIO;
     return false;
 }
 
 Status AtomicFile::commit() {
     Impl& d = *impl_;
-    if (d.fd < 0 && d.writeError.empty()) return Status::error(path_, systemReason(EBADF));
-    if (d.writeError.empty()) {
+    if (d.fd < 0 && d.writeError == 0) {
+        return Status::system(Status::Code::CannotWrite, path_, EBADF);
+    }
+    if (d.writeError == 0) {
+        if (!d.direct) d.writeError = d.giveTargetsMode();
         // A full disk or a quota may show only now: some file systems reserve space at write
         // time, others report it when the data reaches the disk or when the file is closed.
-        if (!d.direct && ::fsync(d.fd) != 0 && errno != EINVAL && errno != EROFS) {
-            d.writeError = systemReason(errno);
+        if (d.writeError == 0 && !d.direct && ::fsync(d.fd) != 0 && errno != EINVAL &&
+            errno != EROFS) {
+            d.writeError = errno;
         }
         const int fd = std::exchange(d.fd, -1);
-        if (::close(fd) != 0 && errno != EINTR && d.writeError.empty()) {
-            d.writeError = systemReason(errno);
-        }
+        if (::close(fd) != 0 && errno != EINTR && d.writeError == 0) d.writeError = errno;
     }
-    if (!d.writeError.empty()) {
+    if (d.writeError != 0) {
+        const int error = d.writeError;
         d.discard();
-        return Status::error(path_, d.writeError, Status::Stage::Write);
+        return Status::system(Status::Code::CannotWrite, path_, error);
     }
     if (!d.direct) {
         if (::rename(d.tempPath.c_str(), d.finalPath.c_str()) != 0) {
             const int error = errno;
             d.discard();
-            return Status::error(path_, systemReason(error), Status::Stage::Write);
+            return Status::system(Status::Code::CannotWrite, path_, error);
         }
         d.tempPath.clear();
+        unregisterPending(std::exchange(d.pendingSlot, -1));
     }
     return Status::success();
+}
+
+Status writeStreamed(const std::string& path, const std::function<bool(TextLineWriter&)>& write,
+                     LineEnd lineEnd, const WriteProgress& written) {
+    AtomicFile file(path);
+    if (Status status = file.open(); !status.ok()) return status;
+    std::int64_t total = 0;
+    bool cancelled = false;
+    TextLineWriter lines(
+        [&](std::string_view chunk) {
+            if (!file.write(chunk)) return false;
+            total += std::int64_t(chunk.size());
+            cancelled = written && !written(total);
+            return !cancelled;
+        },
+        lineEnd);
+    const bool complete = write(lines);
+    if (cancelled) return Status::cancelled(path);
+    // A writer that stopped because a write failed gets that failure, with the system's reason,
+    // from commit(); one that stopped of its own accord was cancelled. Either way the file is
+    // destroyed uncommitted and the old one stays as it was.
+    if (lines.finish() && !complete) return Status::cancelled(path);
+    return file.commit();
+}
+
+std::optional<FileIdentity> identifyFile(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) return FileIdentity{info.st_dev, info.st_ino, {}};
+    if (errno != ENOENT) return std::nullopt;
+    int linkError = 0;
+    const std::string target = followLinks(path, linkError);
+    if (linkError != 0) return std::nullopt;
+    const auto [folder, name] = splitFolder(target);
+    if (::stat(folder.empty() ? "." : folder.c_str(), &info) != 0) return std::nullopt;
+    return FileIdentity{info.st_dev, info.st_ino, name};
+}
+
+void removeTemporariesOnTermination() {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction action {};
+        if (::sigaction(signal, nullptr, &action) == 0 && action.sa_handler == SIG_IGN) continue;
+        action = {};
+        action.sa_handler = removePendingAndExit;
+        sigemptyset(&action.sa_mask);
+        // One terminating signal at a time: a second one waits while the first cleans up.
+        for (int other : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&action.sa_mask, other);
+        ::sigaction(signal, &action, nullptr);
+    }
 }
 
 Status writeFileAtomically(const std::string& path, std::string_view bytes) {
@@ -205,7 +364,7 @@ Status writeStringList(const std::string& path, const StringList& lines) {
 
 ReadResult<std::string> readFile(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return {Status::error(path, systemReason(errno))};
+    if (fd < 0) return {Status::system(Status::Code::CannotRead, path, errno)};
     // Sized from the file when it has a size; a pipe or a device is read until its end.
     struct stat info {};
     ReadResult<std::string> result;
@@ -220,7 +379,7 @@ ReadResult<std::string> readFile(const std::string& path) {
         if (got < 0) {
             const int error = errno;
             ::close(fd);
-            return {Status::error(path, systemReason(error))};
+            return {Status::system(Status::Code::CannotRead, path, error)};
         }
         if (got == 0) break;
         data.append(chunk, std::size_t(got));

@@ -10,6 +10,8 @@ namespace trz {
 // window are as they were before the read; the caller decides what to show. The reason is a code
 // with its numbers, so each face renders it in its own language: reason() in English (trz-cli,
 // logs, tests), the window in Russian.
+// A shape of its own beside Status (support/status.h): it carries the reader's reason codes
+// with their line, item, count and field, which a Status has no place for.
 class LoadResult {
 public:
     enum class Failure {

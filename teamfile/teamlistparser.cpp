@@ -265,7 +265,7 @@ bool maximizesOn(const TeamListGeometry& geometry, const ScreenRect& workArea) {
     return !(geometry.width < workArea.width || geometry.height < workArea.height);
 }
 
-bool LoadsOnSomeScreen(const TeamListGeometry& geometry) {
+bool loadsOnSomeScreen(const TeamListGeometry& geometry) {
     // A screen's work area is at least one pixel each way.
     return geometry.placeProblem.ok() || (geometry.width >= 1 && geometry.height >= 1);
 }

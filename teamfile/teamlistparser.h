@@ -30,7 +30,7 @@ bool maximizesOn(const TeamListGeometry& geometry, const ScreenRect& workArea);
 
 // Whether the list loads on some screen: its window can be placed, or it is maximised on a
 // screen small enough.
-bool LoadsOnSomeScreen(const TeamListGeometry& geometry);
+bool loadsOnSomeScreen(const TeamListGeometry& geometry);
 
 // Everything a team list text holds, checked, ready to be applied to a grid and a window.
 struct TeamListContent {

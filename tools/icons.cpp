@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         const QString name = folder.filePath(QStringLiteral("%1.png").arg(size));
-        if (!AppIconImage(size).save(name, "PNG")) {
+        if (!appIconImage(size).save(name, "PNG")) {
             std::fprintf(stderr, "trz-icons: cannot write %s\n", qPrintable(name));
             return 1;
         }

@@ -29,10 +29,10 @@ void ColorButton::setColor(QColor& field, const QColor& color) {
 }
 
 void ColorButton::setRestColor(const QColor& color) {
-    setColor(up_, color);
+    setColor(rest_, color);
 }
 void ColorButton::setHoverColor(const QColor& color) {
-    setColor(down_, color);
+    setColor(hover_, color);
 }
 void ColorButton::setPressColor(const QColor& color) {
     setColor(press_, color);
@@ -55,7 +55,7 @@ QColor ColorButton::currentFill() const {
     if (isDown()) {
         return press_;
     }
-    return underMouse() ? down_ : up_;
+    return underMouse() ? hover_ : rest_;
 }
 
 QSize ColorButton::sizeHint() const {

@@ -26,8 +26,8 @@ public:
 
     explicit ColorButton(const QString& caption = {}, QWidget* parent = nullptr);
 
-    QColor restColor() const { return up_; }
-    QColor hoverColor() const { return down_; }  // the fill under the mouse pointer
+    QColor restColor() const { return rest_; }
+    QColor hoverColor() const { return hover_; }  // the fill under the mouse pointer
     QColor pressColor() const { return press_; }
     QColor borderColor() const { return border_; }
     Style buttonStyle() const { return style_; }
@@ -55,8 +55,8 @@ private:
     void paintModern();
     void setColor(QColor& field, const QColor& color);
 
-    QColor up_{Qt::black};
-    QColor down_{Qt::black};
+    QColor rest_{Qt::black};
+    QColor hover_{Qt::black};
     QColor press_{Qt::black};
     QColor border_{Qt::black};
     Style style_ = Style::Modern;

@@ -10,12 +10,15 @@
 
 #include "widgets/ansi.h"
 #include "widgets/palette.h"
+#include "widgets/scheduleviewclipboard.h"
 
 namespace trz {
 
 namespace {
 
 constexpr int kMargin = 2;  // between the frame and the text, left and right
+// The scroll bar's largest value once the lines outgrow its int range.
+constexpr std::size_t kScaledRange = std::size_t(1) << 30;
 
 }  // namespace
 
@@ -33,6 +36,8 @@ ScheduleView::ScheduleView(QWidget* parent)
     colours.setColor(QPalette::Text, trz::palette::kBlack);
     colours.setColor(QPalette::WindowText, trz::palette::kBlack);  // the frame
     setPalette(colours);
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this,
+            &ScheduleView::scrollBarAction);
 }
 
 void ScheduleView::setSource(std::shared_ptr<const ListingSource> source) {
@@ -40,7 +45,7 @@ void ScheduleView::setSource(std::shared_ptr<const ListingSource> source) {
     source_ = source ? std::move(source) : listingSource(trz::StringList());
     anchor_ = cursor_ = {};
     selecting_ = false;
-    verticalScrollBar()->setValue(0);
+    top_ = 0;
     relayout();
     emit linesReplaced();
 }
@@ -48,12 +53,66 @@ void ScheduleView::setSource(std::shared_ptr<const ListingSource> source) {
 // The scroll range ends where the last line sits at the bottom, so it follows the width,
 // the font and the text.
 void ScheduleView::relayout() {
-    const std::size_t last =
-        ListingPage::lastTopLine(*source_, font(), wrapWidth(), viewport()->height());
-    verticalScrollBar()->setRange(0, int(last));
+    lastTop_ = ListingPage::lastTopLine(*source_, font(), wrapWidth(), viewport()->height());
+    scale_ = lastTop_ <= std::size_t(INT_MAX) ? 1 : lastTop_ / kScaledRange + 1;
+    top_ = std::min(top_, lastTop_);
+    QScrollBar* bar = verticalScrollBar();
+    keepTop_ = true;
+    bar->setRange(0, int((lastTop_ + scale_ - 1) / scale_));
     // A page is as many lines as fit unwrapped; wrapped lines make it scroll a little further.
     const int rowHeight = QFontMetrics(font()).height();
-    verticalScrollBar()->setPageStep(qMax(1, viewport()->height() / rowHeight));
+    bar->setPageStep(qMax(1, viewport()->height() / rowHeight / int(scale_)));
+    showTopLine();
+}
+
+// The last line at the bottom is the bar at its end, even when the lines do not divide evenly.
+int ScheduleView::barValue() const {
+    return top_ == lastTop_ ? verticalScrollBar()->maximum() : int(top_ / scale_);
+}
+
+void ScheduleView::showTopLine() {
+    keepTop_ = true;
+    verticalScrollBar()->setValue(barValue());
+    keepTop_ = false;
+    pageStale_ = true;
+    viewport()->update();
+}
+
+// Beyond the bar's range the arrows, keys and page steps move the text by lines and pages, not
+// by the bar's steps; a drag or the wheel moves the bar and the text follows it.
+void ScheduleView::scrollBarAction(int action) {
+    if (scale_ == 1) return;
+    const std::size_t page =
+        std::size_t(qMax(1, viewport()->height() / QFontMetrics(font()).height()));
+    std::size_t top = top_;
+    switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd:
+            top = std::min(lastTop_, top_ + 1);
+            break;
+        case QAbstractSlider::SliderSingleStepSub:
+            top = top_ - std::min<std::size_t>(top_, 1);
+            break;
+        case QAbstractSlider::SliderPageStepAdd:
+            top = std::min(lastTop_, top_ + page);
+            break;
+        case QAbstractSlider::SliderPageStepSub:
+            top = top_ - std::min(top_, page);
+            break;
+        case QAbstractSlider::SliderToMinimum:
+            top = 0;
+            break;
+        case QAbstractSlider::SliderToMaximum:
+            top = lastTop_;
+            break;
+        default:
+            return;
+    }
+    top_ = top;
+    QScrollBar* bar = verticalScrollBar();
+    bar->setSliderPosition(barValue());
+    // The bar sets its value from the slider position after this; when that changes nothing,
+    // scrollContentsBy is not called and the text is moved here.
+    keepTop_ = bar->sliderPosition() != bar->value();
     pageStale_ = true;
     viewport()->update();
 }
@@ -71,11 +130,12 @@ const ListingPage& ScheduleView::page() const {
 }
 
 std::size_t ScheduleView::firstVisibleLine() const {
-    return std::size_t(verticalScrollBar()->value());
+    return top_;
 }
 
 void ScheduleView::scrollToLine(std::size_t line) {
-    verticalScrollBar()->setValue(int(std::min<std::size_t>(line, INT_MAX)));
+    top_ = std::min(line, lastTop_);
+    showTopLine();
 }
 
 QRect ScheduleView::lineRect(std::size_t line) const {
@@ -87,6 +147,10 @@ QRect ScheduleView::lineRect(std::size_t line) const {
 }
 
 void ScheduleView::scrollContentsBy(int, int) {
+    if (!keepTop_) {
+        top_ = std::min(std::size_t(verticalScrollBar()->value()) * scale_, lastTop_);
+    }
+    keepTop_ = false;
     pageStale_ = true;
     viewport()->update();
 }
@@ -132,26 +196,7 @@ QString ScheduleView::selectedText() const {
     if (from == to) {
         return {};
     }
-    // The selected lines are made once, straight into one buffer: a whole listing is sized
-    // in advance, and each line is cut to the selection where it ends.
-    std::string bytes;
-    bytes.reserve(from.line == 0 && to.line + 1 == source_->lineCount()
-                      ? source_->textBytes() + source_->lineCount()
-                      : 0);
-    for (std::size_t index = from.line; index <= to.line; ++index) {
-        const std::size_t lineStart = bytes.size();
-        source_->appendLine(index, bytes);
-        if (index == to.line) {
-            bytes.resize(std::min(bytes.size(), lineStart + std::size_t(to.column)));
-        }
-        if (index == from.line) {
-            bytes.erase(lineStart, std::min(bytes.size() - lineStart, std::size_t(from.column)));
-        }
-        if (index != to.line) {
-            bytes.push_back('\n');
-        }
-    }
-    return trz::ansi::fromAnsi(bytes);
+    return ListingMimeData(source_, from, to).decodedText();
 }
 
 QString ScheduleView::lineText(std::size_t line) const {
@@ -207,8 +252,33 @@ void ScheduleView::selectAll() {
 }
 
 void ScheduleView::copy() {
-    if (hasSelection()) {
-        QGuiApplication::clipboard()->setText(selectedText());
+    if (!hasSelection()) {
+        return;
+    }
+    const auto [from, to] = std::minmax(anchor_, cursor_);
+    auto text = std::make_unique<ListingMimeData>(source_, from, to);
+    // The whole listing's length is known at once; a part is reckoned from its lines.
+    const std::size_t lines = to.line - from.line + 1;
+    const std::size_t length =
+        lines == source_->lineCount()
+            ? text->textLength()
+            : std::size_t(double(source_->textBytes() + source_->lineCount()) /
+                          double(source_->lineCount()) * double(lines));
+    if (!fitsClipboard(length)) {
+        throw ClipboardTooLarge(
+            QStringLiteral("Выделенный текст слишком велик для буфера обмена (%1 МБ). Выделите "
+                           "меньшую часть расписания или сохраните его в файл.")
+                .arg(qulonglong(length >> 20))
+                .toStdString());
+    }
+    QGuiApplication::clipboard()->setMimeData(text.release());
+}
+
+void ScheduleView::runCommand(const std::function<void()>& command) {
+    if (guard_) {
+        guard_(command);
+    } else {
+        command();
     }
 }
 
@@ -249,16 +319,17 @@ void ScheduleView::mouseReleaseEvent(QMouseEvent* event) {
     selecting_ = false;
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard->supportsSelection() && hasSelection()) {
-        clipboard->setText(selectedText(), QClipboard::Selection);
+        const auto [from, to] = std::minmax(anchor_, cursor_);
+        clipboard->setMimeData(new ListingMimeData(source_, from, to), QClipboard::Selection);
     }
 }
 
 void ScheduleView::keyPressEvent(QKeyEvent* event) {
     QScrollBar* bar = verticalScrollBar();
     if (event->matches(QKeySequence::Copy)) {
-        copy();
+        runCommand([this] { copy(); });
     } else if (event->matches(QKeySequence::SelectAll)) {
-        selectAll();
+        runCommand([this] { selectAll(); });
     } else if (event->matches(QKeySequence::MoveToStartOfDocument)) {
         bar->triggerAction(QAbstractSlider::SliderToMinimum);
     } else if (event->matches(QKeySequence::MoveToEndOfDocument)) {
@@ -270,12 +341,13 @@ void ScheduleView::keyPressEvent(QKeyEvent* event) {
 
 void ScheduleView::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    QAction* copyAction = menu.addAction(QStringLiteral("Копировать"), this, &ScheduleView::copy);
+    QAction* copyAction = menu.addAction(QStringLiteral("Копировать"), this,
+                                         [this] { runCommand([this] { copy(); }); });
     copyAction->setShortcut(QKeySequence::Copy);
     copyAction->setEnabled(hasSelection());
     menu.addSeparator();
-    QAction* allAction =
-        menu.addAction(QStringLiteral("Выделить все"), this, &ScheduleView::selectAll);
+    QAction* allAction = menu.addAction(QStringLiteral("Выделить все"), this,
+                                        [this] { runCommand([this] { selectAll(); }); });
     allAction->setShortcut(QKeySequence::SelectAll);
     allAction->setEnabled(source_->lineCount() != 0);
     if (!contextActions_.isEmpty()) {

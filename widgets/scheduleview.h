@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <functional>
 #include <memory>
 
 #include "support/stringlist.h"
@@ -14,9 +15,11 @@ namespace trz {
 // bytes, a generated schedule's listing made on demand or a list given as it is) and hands them
 // back unchanged; only the lines on screen are made, decoded and laid out, so a listing of
 // millions of lines shows at once and costs no memory of its own. Lines wrap at the box's width;
-// the vertical scroll bar counts lines, not pixels. Text is selected with the mouse (drag,
-// Shift+click) or Ctrl+A and copied as Unicode with Ctrl+C or the context menu. Its look starts as
-// the main window's box: sky blue, a flat one-pixel frame, the listing font.
+// the vertical scroll bar counts lines, not pixels (beyond its int range, a step of it stands for
+// a few lines, while the arrows, keys and pages still move line by line). Text is selected with
+// the mouse (drag, Shift+click) or Ctrl+A and copied as Unicode with Ctrl+C or the context menu;
+// the clipboard is given the text only when a program asks for it. Its look starts as the main
+// window's box: sky blue, a flat one-pixel frame, the listing font.
 class ScheduleView : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -48,8 +51,15 @@ public:
     ListingPosition selectionAnchor() const { return anchor_; }
     ListingPosition selectionCursor() const { return cursor_; }
     void selectAll();
-    // Puts the selected text on the clipboard; without a selection nothing happens.
+    // Puts the selected text on the clipboard, to be made when it is pasted; without a
+    // selection nothing happens. Throws ClipboardTooLarge when the text could not be made in
+    // this machine's memory.
     void copy();
+
+    // Runs the box's own commands (copy, select all: from keys and the context menu), so that
+    // the window's command guard stops what they throw. By default they run as they are.
+    using CommandGuard = std::function<void(const std::function<void()>&)>;
+    void setCommandGuard(CommandGuard guard) { guard_ = std::move(guard); }
 
     // Actions the context menu shows below copy and select all (the window's print and export
     // commands); the view neither owns nor triggers them itself.
@@ -87,6 +97,11 @@ private:
     QList<QTextLayout::FormatRange> selectionIn(const ListingPage::Line& line) const;
     // The length of a line in bytes (= characters).
     int lineLength(std::size_t line) const;
+    void runCommand(const std::function<void()>& command);
+    // The scroll bar's value for the first visible line, and back.
+    void showTopLine();
+    int barValue() const;
+    void scrollBarAction(int action);
 
     std::shared_ptr<const ListingSource> source_;
     ListingPosition anchor_;
@@ -95,6 +110,13 @@ private:
     mutable ListingPage page_;
     mutable bool pageStale_ = true;
     QList<QAction*> contextActions_;
+    CommandGuard guard_;
+    // The first visible line and the highest it may be. The scroll bar's value is top_ / scale_:
+    // scale_ is 1 unless the listing has more lines than the bar's int range holds.
+    std::size_t top_ = 0;
+    std::size_t lastTop_ = 0;
+    std::size_t scale_ = 1;
+    bool keepTop_ = false;  // top_ is set exactly; the bar's coming value only follows it
 };
 
 }  // namespace trz

@@ -39,8 +39,11 @@ QVariant TeamGridModel::data(const QModelIndex& index, int role) const {
 
 QVariant TeamGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || grid_.fixedRows() == 0) return {};
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return trz::ansi::fromAnsi(grid_.cell(section, 0));
+    if (role == Qt::DisplayRole) return trz::ansi::fromAnsi(grid_.cell(section, 0));
+    if (role == Qt::AccessibleTextRole) {
+        const QString text = trz::ansi::fromAnsi(grid_.cell(section, 0));
+        return text.isEmpty() ? columnAccessibleName_ : text;
+    }
     if (role == SortArrowRole && section == grid_.sortCol()) {
         return grid_.sortDirection() == trz::SortDirection::Ascending ? Qt::AscendingOrder
                                                                       : Qt::DescendingOrder;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QString>
 
 #include "grid/gridobserver.h"
 #include "grid/sortgrid.h"
@@ -45,6 +46,10 @@ public:
     // character of it cannot be held or the index is not a cell.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
+    // What assistive technology calls a column whose header text is empty (the header row of a
+    // team list is usually empty).
+    void setColumnAccessibleName(const QString& name) { columnAccessibleName_ = name; }
+
     // The grid row a table row shows.
     int gridRow(const QModelIndex& index) const { return index.row() + grid_.fixedRows(); }
     // The table index of the grid's current cell.
@@ -76,6 +81,7 @@ private:
 
     trz::SortGrid& grid_;
     bool resetting_ = false;  // between beginResetModel and endResetModel
+    QString columnAccessibleName_;
 };
 
 }  // namespace trz

@@ -151,6 +151,10 @@ void TeamGridView::sortClicked(int column, trz::MouseButton button) {
     grid().headerClickSort(column, button);
 }
 
+void TeamGridView::setColumnAccessibleName(const QString& name) {
+    model_->setColumnAccessibleName(name);
+}
+
 void TeamGridView::commitEdit() {
     if (QWidget* editor = openEditor()) {
         commitData(editor);

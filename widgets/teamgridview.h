@@ -53,6 +53,9 @@ public:
     QColor selectionFontColor() const { return look_.selectionFontColor; }
     void setSelectionFontColor(const QColor& color);
 
+    // What assistive technology calls a column whose header text is empty.
+    void setColumnAccessibleName(const QString& name);
+
     // Writes an open editor's text into its cell and closes the editor; nothing when no editor
     // is open. The window calls it before every command.
     void commitEdit();

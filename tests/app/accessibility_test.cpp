@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QHeaderView>
 #include <QtTest>
 #include <memory>
 
@@ -126,6 +127,22 @@ private slots:
         }
         text->setSelection(0, 0, 14);
         QCOMPARE(listingBox()->selectedText(), u"=== Тур 1 ===\n"_qs);
+    }
+
+    // The grid and its column header are named as the listing box is, and its header cell is
+    // read by what the column holds while the header row is empty.
+    void grid_andItsHeaderAreNamed() {
+        auto* grid = form().findChild<TeamGridView*>("Teams");
+        QCOMPARE(nameOf(grid), u"Команды"_qs);
+        QCOMPARE(nameOf(grid->horizontalHeader()), u"Заголовок списка команд"_qs);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(grid);
+        QStringList headerCells;
+        for (int i = 0; i < face->childCount(); ++i) {
+            QAccessibleInterface* child = face->child(i);
+            if (child->role() == QAccessible::ColumnHeader)
+                headerCells.append(child->text(QAccessible::Name));
+        }
+        QCOMPARE(headerCells, QStringList{u"Команда"_qs});
     }
 
     void grid_cellsAreReadAsTheNames() {

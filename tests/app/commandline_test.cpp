@@ -3,6 +3,8 @@
 #include <QtTest>
 #include <memory>
 
+#include <sys/stat.h>
+
 #include "app/commandline.h"
 #include "app/mainwindow.h"
 #include "app/programwindows.h"
@@ -71,7 +73,11 @@ private slots:
     void badTeamList_showsTheOpenCommandsErrorAndKeepsTheGridEmpty();
     void noTeamList_touchesNothing();
 
+    void textFile_addsItsNamesAsADropDoes();
+    void fifo_isRefusedUnread();
+
     void helpAndVersion_answerWithoutAWindow();
+    void usageError_needsNoDisplay();
     void unknownOption_isAUsageError();
 };
 
@@ -103,7 +109,18 @@ void TestCommandLine::parse_data() {
         << QStringList{"--", "--help"} << Action::Start << "--help" << none;
     QTest::newRow("a lone dash is a file name") << QStringList{"-"} << Action::Start << "-" << none;
     QTest::newRow("two files") << QStringList{"a.trz", "b.trz"} << Action::UsageError << none
-                               << "only one team list can be given, not also 'b.trz'";
+                               << "only one file can be given, not also 'b.trz'";
+    // Qt's own options are left to QApplication, with their values.
+    QTest::newRow("Qt's platform option")
+        << QStringList{"-platform", "offscreen", "cup.trz"} << Action::Start << "cup.trz" << none;
+    QTest::newRow("Qt's option with =")
+        << QStringList{"--style=fusion", "cup.trz"} << Action::Start << "cup.trz" << none;
+    QTest::newRow("Qt's flag") << QStringList{"-reverse"} << Action::Start << none << none;
+    QTest::newRow("Qt's option without its value") << QStringList{"-platform"} << Action::UsageError
+                                                   << none << "missing value after '-platform'";
+    QTest::newRow("unknown option with a value")
+        << QStringList{"--colour=red"} << Action::UsageError << none
+        << "unknown option '--colour=red'";
     QTest::newRow("empty name") << QStringList{""} << Action::UsageError << none
                                 << "an empty file name";
 }
@@ -115,7 +132,7 @@ void TestCommandLine::parse() {
     QFETCH(QString, error);
     const ProgramCommandLine result = trz::parseProgramCommandLine(arguments);
     QCOMPARE(result.action, action);
-    QCOMPARE(result.teamList, teamList);
+    QCOMPARE(result.file, teamList);
     QCOMPARE(result.error, error);
 }
 
@@ -153,8 +170,8 @@ void TestCommandLine::badTeamList_showsTheOpenCommandsErrorAndKeepsTheGridEmpty(
     writeAll(dir.filePath(QStringLiteral("truncated.trz")),
              "GenerelSettings,0\r\nFontColSettings\r\n");
     writeAll(dir.filePath(QStringLiteral("empty.trz")), "");
-    for (const char* name : {"truncated.trz", "empty.trz", "missing.trz", ""}) {
-        const QString file = dir.filePath(QString::fromLatin1(name));  // "": the folder itself
+    for (const char* name : {"truncated.trz", "empty.trz", "missing.trz"}) {
+        const QString file = dir.filePath(QString::fromLatin1(name));
         Program byDialog;
         byDialog.seam.answer(file);
         QTest::mouseClick(byDialog.form().findChild<ColorButton*>("ColorBtn4"), Qt::LeftButton);
@@ -168,6 +185,43 @@ void TestCommandLine::badTeamList_showsTheOpenCommandsErrorAndKeepsTheGridEmpty(
         QCOMPARE(byArgument.form().teamGrid().teamNames(), emptyGrid);
         QCOMPARE(byArgument.form().geometry(), place);
         QVERIFY(byArgument.seam.requests().empty());
+    }
+}
+
+// A text of names on the command line goes in as it does when dropped: below the last named
+// row, with no dialog; the window stays at its designed place.
+void TestCommandLine::textFile_addsItsNamesAsADropDoes() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("names.txt"));
+    writeAll(file, "\xD6\xD1\xCA\xC0\r\nZenit\r\n");  // Windows-1251
+    Program program;
+    program.windows.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&program.form()));
+    trz::applyProgramCommandLine(trz::parseProgramCommandLine({file}), program.form());
+    QCOMPARE(program.form().teamGrid().teamNames(),
+             (std::vector<std::string>{"\xD6\xD1\xCA\xC0", "Zenit"}));
+    QVERIFY(program.seam.errors().isEmpty());
+    QVERIFY(program.seam.requests().empty());
+    QCOMPARE(program.form().placement().frameLeft(), 209);
+    QCOMPARE(program.form().placement().frameTop(), 151);
+}
+
+// A FIFO named as a team list would block the window until something wrote to it.
+void TestCommandLine::fifo_isRefusedUnread() {
+    QTemporaryDir dir;
+    for (const char* name : {"cup.trz", "names.txt"}) {
+        const QString file = dir.filePath(QString::fromLatin1(name));
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        Program program;
+        const std::vector<std::string> emptyGrid = program.form().teamGrid().teamNames();
+        trz::applyProgramCommandLine(trz::parseProgramCommandLine({file}), program.form());
+        QCOMPARE(program.form().teamGrid().teamNames(), emptyGrid);
+        QCOMPARE(program.seam.errors().size(), 1);
+        QVERIFY2(program.seam.errors()[0].contains(QStringLiteral("\"%1\"").arg(file)),
+                 qPrintable(program.seam.errors()[0]));
+        QVERIFY2(program.seam.errors()[0].contains(
+                     QStringLiteral("Это не обычный файл, а канал, сокет или устройство.")),
+                 qPrintable(program.seam.errors()[0]));
     }
 }
 
@@ -197,6 +251,19 @@ void TestCommandLine::helpAndVersion_answerWithoutAWindow() {
     }
 }
 
+// The usage error is found before the application starts: no display is needed to say it.
+void TestCommandLine::usageError_needsNoDisplay() {
+    for (const QStringList& arguments :
+         {QStringList{"--bogus"}, QStringList{"a.trz", "b.trz"}, QStringList{"-platform"}}) {
+        const Run run = runProgram(arguments, false);
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY2(run.err.startsWith("trz: ") && run.err.endsWith("\nTry 'trz --help'.\n"),
+                 run.err.constData());
+        QCOMPARE(run.err.count('\n'), 2);
+    }
+}
+
 void TestCommandLine::unknownOption_isAUsageError() {
     // Qt's own options are still taken: "-platform offscreen" is not an unknown option.
     const QStringList arguments = {QStringLiteral("-platform"), QStringLiteral("offscreen"),
@@ -211,7 +278,7 @@ void TestCommandLine::unknownOption_isAUsageError() {
 
     const Run twoFiles = runProgram({QStringLiteral("a.trz"), QStringLiteral("b.trz")}, true);
     QCOMPARE(twoFiles.exitCode, 2);
-    QVERIFY2(twoFiles.err.contains("trz: only one team list can be given, not also 'b.trz'\n"),
+    QVERIFY2(twoFiles.err.contains("trz: only one file can be given, not also 'b.trz'\n"),
              twoFiles.err.constData());
 }
 

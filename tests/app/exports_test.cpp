@@ -2,6 +2,7 @@
 // calendar, CSV and JSON exports, on the real window under the offscreen platform. The files
 // are read back with real parsers: pdftotext, and Python's csv, json and python3-icalendar.
 #include <QAction>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,10 +15,12 @@
 #include <memory>
 
 #include "app/calendardialog.h"
+#include "app/exportcommands.h"
 #include "app/mainwindow.h"
 #include "app/programwindows.h"
-#include "app/scheduleprinter.h"
 #include "grid/sortgrid.h"
+#include "schedule/makeschedule.h"
+#include "schedule/randomsource.h"
 #include "scriptedexportseam.h"
 #include "widgets/ansi.h"
 #include "widgets/colorbutton.h"
@@ -119,7 +122,11 @@ private slots:
     void exports_writeFailureShownAsSaveDoes();
     void pdf_hasHeadingsEveryGameAndPageNumbers();
     void print_rendersThroughThePrintSeam();
-    void printer_longTourGoesOnOverFurtherPages();
+    void exports_cancelledLeaveTheOldFile_data();
+    void exports_cancelledLeaveTheOldFile();
+    void pdf_longToursGoOnOverPagesAndCountThem();
+    void copy_ofAListingTooLargeForMemory_isAnErrorBox();
+    void pdf_pastTheWritersSizeLimit_isRefusedAndKeepsTheOldFile();
     void calendarDialog_startsOnTheDesignedAnswersAndGivesBackWhatIsTyped();
 };
 
@@ -312,18 +319,20 @@ void TestScheduleExports::pdf_hasHeadingsEveryGameAndPageNumbers() {
     QVERIFY(seam_->errors().isEmpty());
     const QString text = pdfText(path(QStringLiteral("schedule.pdf")));
     const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
-    // Five teams and a bye: five tours a round, a page each.
-    QCOMPARE(pages.size(), 10);
+    // Five teams and a bye, two rounds: ten tours of two games and the resting team's line
+    // flow onto two pages.
+    QCOMPARE(pages.size(), 2);
+    QStringList headings;
+    QStringList rests;
     int games = 0;
-    for (int page = 0; page < pages.size(); ++page) {
-        const QString& pageText = pages[page];
-        const int round = page < 5 ? 1 : 2;
-        QVERIFY2(pageText.contains(QStringLiteral("Круг %1").arg(round)), qPrintable(pageText));
-        QVERIFY2(pageText.contains(QStringLiteral("Тур %1").arg(page % 5 + 1)),
-                 qPrintable(pageText));
-        QVERIFY2(pageText.contains(QStringLiteral("Страница %1 из 10").arg(page + 1)),
-                 qPrintable(pageText));
-        for (const QString& line : pageText.split(u'\n')) {
+    for (int page = 0; page < 2; ++page) {
+        QVERIFY(pages[page].contains(QStringLiteral("Страница %1 из 2").arg(page + 1)));
+        for (const QString& line : pages[page].split(u'\n')) {
+            const QString trimmed = line.trimmed();
+            if (trimmed.startsWith(QStringLiteral("Круг")) ||
+                trimmed.startsWith(QStringLiteral("Тур")))
+                headings.append(trimmed);
+            if (trimmed.startsWith(QStringLiteral("Отдыхает: "))) rests.append(trimmed.mid(10));
             const QRegularExpression game(
                 QStringLiteral("^\\s*(\\d+)\\.\\s+(.+?)\\s{2,}(.+?)\\s*$"));
             const QRegularExpressionMatch match = game.match(line);
@@ -333,7 +342,23 @@ void TestScheduleExports::pdf_hasHeadingsEveryGameAndPageNumbers() {
             ++games;
         }
     }
+    QCOMPARE(headings, (QStringList{"Круг 1", "Тур 1", "Тур 2", "Тур 3", "Тур 4", "Тур 5", "Круг 2",
+                                    "Тур 1", "Тур 2", "Тур 3", "Тур 4", "Тур 5"}));
     QCOMPARE(games, 5 * 4 / 2 * 2);
+    // Each team rests once a round.
+    QCOMPARE(rests.size(), 10);
+    for (const QStringList& round : {rests.mid(0, 5), rests.mid(5)}) {
+        QStringList sorted = round;
+        QStringList expected = names;
+        sorted.sort();
+        expected.sort();
+        QCOMPARE(sorted, expected);
+    }
+    // The export watched its pages.
+    QCOMPARE(exportSeam_->works.size(), std::size_t(1));
+    QCOMPARE(exportSeam_->works[0].label, QStringLiteral("Экспорт в PDF…"));
+    QCOMPARE(exportSeam_->works[0].steps.back(), (std::pair<std::int64_t, std::int64_t>(2, 2)));
+    QVERIFY(exportSeam_->works[0].finished);
 }
 
 void TestScheduleExports::print_rendersThroughThePrintSeam() {
@@ -343,9 +368,9 @@ void TestScheduleExports::print_rendersThroughThePrintSeam() {
     action("PrintAction")->trigger();
     QCOMPARE(exportSeam_->printRequests, 1);
     const QString text = pdfText(exportSeam_->printFile);
-    QCOMPARE(text.split(u'\f', Qt::SkipEmptyParts).size(), 3);
+    QCOMPARE(text.split(u'\f', Qt::SkipEmptyParts).size(), 1);  // three tours on one page
     for (const QString& expected :
-         {QStringLiteral("Тур 1"), QStringLiteral("Тур 3"), QStringLiteral("Страница 3 из 3"),
+         {QStringLiteral("Тур 1"), QStringLiteral("Тур 3"), QStringLiteral("Страница 1 из 1"),
           QStringLiteral("Зенит"), QStringLiteral("Ротор")}) {
         QVERIFY2(text.contains(expected), qPrintable(expected));
     }
@@ -353,37 +378,130 @@ void TestScheduleExports::print_rendersThroughThePrintSeam() {
     QVERIFY(seam_->requests().empty());               // printing asks for no file
 }
 
-void TestScheduleExports::printer_longTourGoesOnOverFurtherPages() {
-    PrintedTour tour{QString(), QStringLiteral("Тур 1"), {}};
-    for (int i = 1; i <= 150; ++i) {
-        tour.games.emplace_back(QStringLiteral("Home%1").arg(i), QStringLiteral("Away%1").arg(i));
+// Cancelled in its progress dialog, an export leaves the file it was to replace as it was,
+// says nothing, and leaves no temporary file behind.
+void TestScheduleExports::exports_cancelledLeaveTheOldFile_data() {
+    QTest::addColumn<QString>("actionName");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("teams");
+    QTest::newRow("pdf, on its second page") << "PdfAction"
+                                             << "games.pdf" << 120;
+    QTest::newRow("csv") << "CsvAction"
+                         << "games.csv" << 6;
+    QTest::newRow("json") << "JsonAction"
+                          << "games.json" << 6;
+}
+
+void TestScheduleExports::exports_cancelledLeaveTheOldFile() {
+    QFETCH(QString, actionName);
+    QFETCH(QString, file);
+    QFETCH(int, teams);
+    QStringList names;
+    for (int i = 1; i <= teams; ++i) names.append(QStringLiteral("Команда %1").arg(i));
+    setTeams(names);
+    generate(false);
+    QFile old(path(file));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("the old file\n");
+    old.close();
+    exportSeam_->cancelAtStep = 2;
+    if (actionName != QStringLiteral("PdfAction")) exportSeam_->cancelAtStep = 1;
+    seam_->answer(path(file));
+    action(actionName.toLatin1().constData())->trigger();
+    QVERIFY(seam_->errors().isEmpty());
+    QCOMPARE(exportSeam_->works.size(), std::size_t(1));
+    QCOMPARE(exportSeam_->works[0].steps.size(), *exportSeam_->cancelAtStep);
+    QVERIFY(exportSeam_->works[0].finished);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("the old file\n"));
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), (QStringList{file}));
+
+    // Not cancelled, the same export replaces it.
+    exportSeam_->cancelAtStep.reset();
+    seam_->answer(path(file));
+    action(actionName.toLatin1().constData())->trigger();
+    QVERIFY(seam_->errors().isEmpty());
+    QVERIFY(QFileInfo(path(file)).size() > 100);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), (QStringList{file}));
+}
+
+// The pages of a long tour go on under its heading; a PDF of many pages counts them as it goes.
+void TestScheduleExports::pdf_longToursGoOnOverPagesAndCountThem() {
+    QStringList names;
+    for (int i = 1; i <= 120; ++i) names.append(QStringLiteral("Команда %1").arg(i));
+    setTeams(names);
+    generate(false);
+    seam_->answer(path(QStringLiteral("long.pdf")));
+    action("PdfAction")->trigger();
+    QVERIFY(seam_->errors().isEmpty());
+    const QStringList pages =
+        pdfText(path(QStringLiteral("long.pdf"))).split(u'\f', Qt::SkipEmptyParts);
+    // 119 tours of 60 games, each longer than a page; no page holds 40 games.
+    QVERIFY2(pages.size() > 119 * 60 / 40, qPrintable(QString::number(pages.size())));
+    QVERIFY(pages[1].contains(QStringLiteral("(продолжение)")));
+    const auto& steps = exportSeam_->works.at(0).steps;
+    QCOMPARE(steps.size(), std::size_t(pages.size()));
+    QCOMPARE(steps.back(), (std::pair<std::int64_t, std::int64_t>(pages.size(), pages.size())));
+    for (int page = 0; page < pages.size(); ++page) {
+        QVERIFY(pages[page].contains(
+            QStringLiteral("Страница %1 из %2").arg(page + 1).arg(pages.size())));
     }
-    PrintedTour shortTour{QString(), QStringLiteral("Тур 2"), {{"P", "Q"}}};
-    const QByteArray pdf = SchedulePrinter({tour, shortTour}).pdf();
-    QFile file(path(QStringLiteral("long.pdf")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(pdf);
-    file.close();
-    const QString text = pdfText(file.fileName());
-    const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
-    QVERIFY2(pages.size() >= 3, qPrintable(QString::number(pages.size())));
-    const int total = int(pages.size());
-    QVERIFY(pages[0].contains(QStringLiteral("Тур 1")));
-    QVERIFY(!pages[0].contains(QStringLiteral("продолжение")));
-    for (int page = 1; page < total - 1; ++page) {
-        QVERIFY2(pages[page].contains(QStringLiteral("Тур 1 (продолжение)")),
-                 qPrintable(pages[page]));
-    }
-    QVERIFY(pages[total - 1].contains(QStringLiteral("Тур 2")));
-    for (int page = 0; page < total; ++page) {
-        QVERIFY(pages[page].contains(QStringLiteral("Страница %1 из %2").arg(page + 1).arg(total)));
-    }
-    // Every game once, numbered on across the pages.
-    for (int i = 1; i <= 150; ++i) {
-        const QRegularExpression row(QStringLiteral("^\\s*%1\\.\\s+Home%1\\s+Away%1\\s*$").arg(i),
-                                     QRegularExpression::MultilineOption);
-        QCOMPARE(text.count(row), 1);
-    }
+}
+
+// At 70 000 teams the listing is about 60 GB of text: the window's guard shows the refusal and
+// the window goes on, its grid as it was.
+void TestScheduleExports::copy_ofAListingTooLargeForMemory_isAnErrorBox() {
+    grid().setRowCount(70001);
+    for (int i = 1; i <= 70000; ++i) grid().setCell(0, i, "T" + std::to_string(i));
+    generate(false);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("before"));
+    box()->setFocus();
+    QTest::keyClick(box(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(seam_->errors().size(), 1);
+    QVERIFY2(seam_->errors()[0].startsWith(
+                 QStringLiteral("Выделенный текст слишком велик для буфера обмена")),
+             qPrintable(seam_->errors()[0]));
+    QCOMPARE(clipboard->text(), QStringLiteral("before"));
+    QCOMPARE(grid().rowCount(), 70001);
+    QCOMPARE(grid().cell(0, 70000), std::string("T70000"));
+}
+
+// Qt's PDF writer counts its file offsets in an int: a PDF that would pass the limit is refused
+// with the reason, the old file kept and nothing left behind. Here the limit is made small.
+void TestScheduleExports::pdf_pastTheWritersSizeLimit_isRefusedAndKeepsTheOldFile() {
+    std::vector<std::string> names;
+    for (int i = 1; i <= 120; ++i) names.push_back("Team " + std::to_string(i));
+    RandomSource random([] { return 1000u; });
+    const GeneratedSchedule schedule =
+        makeSchedule(names, ScheduleOptions{1, false}, random, {}).schedule;
+    SaveDialog saveDialog(*seam_);
+    ExportCommands commands(*seam_, *exportSeam_, saveDialog);
+    const QString file = path(QStringLiteral("big.pdf"));
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("the old file\n");
+    old.close();
+
+    commands.setPdfByteLimit(64 * 1024);
+    seam_->answer(file);
+    commands.exportPdf(schedule, false);
+    QCOMPARE(seam_->errors().size(), 1);
+    QVERIFY2(seam_->errors()[0].contains(QStringLiteral("2 ГБ")), qPrintable(seam_->errors()[0]));
+    // It stopped once past the limit, long before the last page.
+    const auto& steps = exportSeam_->works.at(0).steps;
+    QVERIFY(steps.back().first < steps.back().second / 2);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("the old file\n"));
+    old.close();
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{QStringLiteral("big.pdf")});
+
+    commands.setPdfByteLimit(std::int64_t(1) << 30);  // room enough: written
+    seam_->answer(file);
+    commands.exportPdf(schedule, false);
+    QCOMPARE(seam_->errors().size(), 1);
+    QVERIFY(pdfText(file).contains(QStringLiteral("Тур 119")));
 }
 
 void TestScheduleExports::calendarDialog_startsOnTheDesignedAnswersAndGivesBackWhatIsTyped() {

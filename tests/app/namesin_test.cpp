@@ -8,6 +8,9 @@
 #include <QtTest>
 #include <memory>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "app/mainwindow.h"
 #include "app/programwindows.h"
 #include "grid/sortgrid.h"
@@ -38,8 +41,18 @@ private:
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return {};
         return path;
     }
-    // Drags the files onto the window and drops them there, as the window system does.
+    // Drags the files onto the window and drops them there, as the window system does. The drop
+    // is over before any file is read or any message shows (the dragging program waits for it);
+    // the files are taken in right after.
     bool drop(const QStringList& paths) {
+        const QStringList namesBefore = names();
+        const qsizetype errorsBefore = seam_->errors().size();
+        if (!dropOnly(paths)) return false;
+        if (names() != namesBefore || seam_->errors().size() != errorsBefore) return false;
+        QCoreApplication::processEvents();
+        return true;
+    }
+    bool dropOnly(const QStringList& paths) {
         QMimeData mime;
         QList<QUrl> urls;
         for (const QString& path : paths) urls.append(QUrl::fromLocalFile(path));
@@ -69,6 +82,10 @@ private slots:
     void drop_severalFilesGoInTheirOrder();
     void drop_refusedOrUnreadableFileChangesNothing();
     void drop_refusesWhatIsNotALocalFile();
+    void drop_manyFilesGiveOneMessageNamingTheRefused();
+    void drop_whatIsNotARegularFileIsRefusedUnread();
+    void drop_systemReasonIsGivenInRussian_data();
+    void drop_systemReasonIsGivenInRussian();
 };
 
 void TestNamesIn::init() {
@@ -244,6 +261,88 @@ void TestNamesIn::drop_refusesWhatIsNotALocalFile() {
                               Qt::NoModifier);
     QApplication::sendEvent(&form(), &textEnter);
     QVERIFY(!textEnter.isAccepted());
+}
+
+// 300 files, every other one with a control character: the good ones go in, in their order, and
+// one message counts the refused ones and names them.
+void TestNamesIn::drop_manyFilesGiveOneMessageNamingTheRefused() {
+    setTeams({"A"});
+    QStringList files;
+    QStringList expected{"A"};
+    for (int i = 0; i < 300; ++i) {
+        const QString name = QStringLiteral("team%1.txt").arg(i, 3, 10, QLatin1Char('0'));
+        const bool bad = i % 2 == 1;
+        files.append(writeFile(name, bad ? QByteArray("X\x07\n") : "T" + QByteArray::number(i)));
+        if (!bad) expected.append(QStringLiteral("T%1").arg(i));
+    }
+    QVERIFY(drop(files));
+    QCOMPARE(names(), expected);
+    QCOMPARE(seam_->errors().size(), 1);
+    const QString message = seam_->errors()[0];
+    QVERIFY2(message.startsWith(QStringLiteral("Не добавлено файлов: 150 из 300.\n\n"
+                                               "Файл \"team001.txt\". Строка 1: управляющий "
+                                               "символ U+0007")),
+             qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("И ещё 147: team007.txt, team009.txt")),
+             qPrintable(message));
+    QVERIFY(!message.contains(QStringLiteral("team002.txt")));
+}
+
+// A FIFO would block the window until a writer came, a folder is no text: both are refused
+// without being opened, beside a file that goes in.
+void TestNamesIn::drop_whatIsNotARegularFileIsRefusedUnread() {
+    setTeams({"A"});
+    const QString fifoText = dir_->filePath(QStringLiteral("names.txt"));
+    const QString fifoList = dir_->filePath(QStringLiteral("list.trz"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifoText).constData(), 0600), 0);
+    QCOMPARE(::mkfifo(QFile::encodeName(fifoList).constData(), 0600), 0);
+    const QString good = writeFile(QStringLiteral("good.txt"), "B\n");
+    QVERIFY(drop({fifoText, good, fifoList, dir_->path()}));
+    QCOMPARE(names(), (QStringList{"A", "B"}));
+    QCOMPARE(seam_->errors().size(), 1);
+    const QString message = seam_->errors()[0];
+    QVERIFY2(message.startsWith(QStringLiteral("Не добавлено файлов: 3 из 4.")),
+             qPrintable(message));
+    const QString notRegular =
+        QStringLiteral("Это не обычный файл, а канал, сокет или устройство.");
+    QVERIFY2(message.contains(QStringLiteral("Не удалось прочитать файл \"%1\". ").arg(fifoText) +
+                              notRegular),
+             qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("Не удалось загрузить список команд из файла \"%1\".\n"
+                                             "Файл не открывается: ")
+                                  .arg(fifoList) +
+                              notRegular + QStringLiteral("\nСписок команд не изменён.")),
+             qPrintable(message));
+    QVERIFY2(message.contains(
+                 QStringLiteral("Не удалось прочитать файл \"%1\". Это папка.").arg(dir_->path())),
+             qPrintable(message));
+}
+
+void TestNamesIn::drop_systemReasonIsGivenInRussian_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "missing.txt"
+                             << "Нет такого файла или папки.";
+    QTest::newRow("below a file") << "plain.txt/names.txt"
+                                  << "Часть пути не является папкой.";
+    QTest::newRow("name too long") << QString(300, QLatin1Char('n')) + ".txt"
+                                   << "Слишком длинное имя файла.";
+    QTest::newRow("link loop") << "loop.txt"
+                               << "Слишком много уровней символических ссылок.";
+}
+
+void TestNamesIn::drop_systemReasonIsGivenInRussian() {
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    writeFile(QStringLiteral("plain.txt"), "A\n");
+    QVERIFY(QFile::link(dir_->filePath(QStringLiteral("loop.txt")),
+                        dir_->filePath(QStringLiteral("loop.txt"))));
+    setTeams({"A"});
+    const QString path = dir_->filePath(name);
+    QVERIFY(drop({path}));
+    QCOMPARE(names(), QStringList{"A"});
+    QCOMPARE(seam_->errors(),
+             QStringList{QStringLiteral("Не удалось прочитать файл \"%1\". %2").arg(path, reason)});
 }
 
 QTEST_MAIN(TestNamesIn)

@@ -361,6 +361,155 @@ class OutputsTest(CliTestCase):
             self.assertIn(word, text)
 
 
+
+# --- The writers' details, through trz-cli ----------------------------------------------------
+
+# Names as a team list holds them, which keeps tabs, blanks at the ends and empty names that a
+# text list would cut or drop; multi-byte characters fall on the 75-octet fold of "SUMMARY:".
+LISTED = SEPARATORS_AND_MARKUP + [
+    '«Ёлки» — №1',
+    'Tab\there',
+    '  padded  ',
+    '',
+    'a' * 66 + 'Ж' * 5,
+    'b' * 67 + 'Ж' * 5,
+    'Щ' * 100,
+    'Quote at end"',
+    ',',
+]
+
+
+def team_list(path, names):
+    """Writes a one-column .trz team list of the names (str as Windows-1251, or bytes)."""
+    def item(name):
+        raw = name if isinstance(name, bytes) else name.encode('cp1251')
+        return b'"' + raw.replace(b'"', b'""') + b'"'
+    lines = [b'GenerelSettings,0', b'FontColSettings', b'FontRowSettings', b'UserSettings',
+             b'623,427,100,0,0', b'""'] + [item(name) for name in names]
+    with open(path, 'wb') as file:
+        file.write(b''.join(line + b'\r\n' for line in lines))
+    return path
+
+
+class WriterDetailsTest(CliTestCase):
+    def export(self, option, names, *args):
+        """One export of the names in their own order, from a team list, as bytes."""
+        teams = team_list(self.path('teams.trz'), names)
+        raw = run(['--keep-order', option, '-', '-o', self.path('l.txt'), *args, teams]).stdout
+        self.assertCrLfUtf8(raw)
+        return raw
+
+    def test_csv_numbers_games_and_swaps_even_rounds(self):
+        rows = csv_rows(self.export('--csv', LISTED, '--two-rounds'))
+        body = rows[1:]
+        self.assertTrue(all(len(row) == 6 for row in body))
+        self.assertRoundRobin(LISTED, [(int(r[0]), r[4], r[5]) for r in body], 2)
+        per_tour = {}
+        for row in body:
+            per_tour.setdefault((int(row[0]), int(row[1])), []).append(int(row[2]))
+        tours = len(LISTED)  # odd: a tour for each team
+        self.assertEqual(sorted(per_tour), [(r, t) for r in (1, 2) for t in range(1, tours + 1)])
+        for games in per_tour.values():
+            self.assertEqual(games, list(range(1, len(games) + 1)))
+        first = {(r[1], r[2]): (r[4], r[5]) for r in body if r[0] == '1'}
+        second = {(r[1], r[2]): (r[5], r[4]) for r in body if r[0] == '2'}
+        self.assertEqual(first, second)
+
+    def test_csv_fields_quoted_only_when_needed(self):
+        raw = self.export('--csv', ['Plain', 'With, comma']).decode('utf-8')
+        self.assertEqual(raw.split('\r\n')[1], '1,1,1,,Plain,"With, comma"')
+
+    def test_json_numbers_tours_across_rounds(self):
+        names = LISTED + ['Ctrl\x7f']
+        doc = json.loads(self.export('--json', names, '--two-rounds', '--start', '2027-12-20'))
+        self.assertEqual(set(doc), {'rounds', 'tours'})
+        self.assertEqual(doc['rounds'], 2)
+        n = len(names)  # even: n - 1 tours a round
+        self.assertEqual(len(doc['tours']), 2 * (n - 1))
+        games = []
+        for k, tour in enumerate(doc['tours']):
+            self.assertEqual(set(tour), {'round', 'tour', 'date', 'games'})
+            self.assertEqual(tour['round'], 1 + k // (n - 1))
+            self.assertEqual(tour['tour'], 1 + k % (n - 1))
+            date = datetime.date(2027, 12, 20) + datetime.timedelta(days=7 * k)
+            self.assertEqual(tour['date'], date.isoformat())
+            self.assertEqual(len(tour['games']), n // 2)
+            games += [(tour['round'], g['first'], g['second']) for g in tour['games']]
+        self.assertRoundRobin(names, games, 2)
+
+    def test_json_of_tiny_schedules(self):
+        for names, tours, games in [([], 1, 0), (['Solo'], 1, 0), (['A', 'B'], 1, 1),
+                                    (['A', 'B', 'C'], 3, 1)]:
+            with self.subTest(names=names):
+                doc = json.loads(self.export('--json', names))
+                self.assertEqual(doc['rounds'], 1)
+                self.assertEqual(len(doc['tours']), tours)
+                for tour in doc['tours']:
+                    self.assertIsNone(tour['date'])
+                    self.assertEqual(len(tour['games']), games)
+
+    def test_json_escapes_control_characters(self):
+        raw = self.export('--json', ['Tab\tname', 'Ctrl\x1f', 'Del\x7f'])
+        self.assertNotIn(b'\t', raw)
+        self.assertNotIn(b'\x1f', raw)
+        self.assertIn(b'\\u001f', raw)
+        names = {g[side] for tour in json.loads(raw)['tours'] for g in tour['games']
+                 for side in ('first', 'second')}
+        self.assertEqual(names, {'Tab\tname', 'Ctrl\x1f', 'Del\x7f'})
+
+    def test_calendar_properties_and_folding(self):
+        venue = 'Стадион «Труд», поле 2; вход\\север'
+        raw = self.export('--ics', LISTED, '--two-rounds', '--start', '2027-03-27',
+                          '--venue', venue)
+        for line in raw.split(b'\r\n'):
+            self.assertLessEqual(len(line), 75)
+            line.decode('utf-8')  # no physical line ends inside a character
+        self.assertIn(b'\r\n ', raw)  # the long names did fold
+        cal = icalendar.Calendar.from_ical(raw)
+        self.assertEqual(str(cal['VERSION']), '2.0')
+        release = run(['--version']).stdout.decode().split()[-1]  # "1.2" or "trz-cli (TRZ) 1.2"
+        self.assertEqual(str(cal['PRODID']), f'-//TRZ//TRZ {release}//RU')
+        self.assertEqual(str(cal['CALSCALE']), 'GREGORIAN')
+        games = []
+        for event in cal.walk('VEVENT'):
+            first, second = str(event['SUMMARY']).split(f' {EN_DASH} ')
+            description = str(event['DESCRIPTION'])
+            round_number = int(description.split(', ')[0].removeprefix('Круг '))
+            tour = int(description.split(', ')[1].removeprefix('Тур '))
+            self.assertEqual(description, f'Круг {round_number}, Тур {tour}')
+            self.assertRegex(str(event['UID']),
+                             rf'^[0-9a-f]{{16}}-{round_number}-{tour}-\d+@trz$')
+            self.assertEqual(str(event['LOCATION']), venue)
+            games.append((round_number, first, second))
+        self.assertRoundRobin(LISTED, games, 2)
+
+    def test_every_byte_of_a_name_reads_back(self):
+        """Names as a team list file holds them: any Windows-1251 byte but 0, CR and LF."""
+        names = [bytes(range(start, min(start + 16, 256))).translate(None, b'\0\r\n')
+                 for start in range(0, 256, 16)]
+
+        def expected(name):
+            # Python's codec leaves 0x98 undefined; the program gives every byte a character.
+            return ''.join(name[i:i + 1].decode('cp1251', errors='replace')
+                           for i in range(len(name)))
+
+        doc = json.loads(self.export('--json', names))
+        got = sorted({g[s] for t in doc['tours'] for g in t['games'] for s in ('first', 'second')})
+        want = sorted(expected(name) for name in names)
+        self.assertEqual(len(got), len(want))
+        for g, w in zip(got, want):
+            self.assertEqual(len(g), len(w))
+            self.assertEqual([c for c, d in zip(g, w) if d != '\ufffd'],
+                             [d for d in w if d != '\ufffd'])
+        rows = csv_rows(self.export('--csv', names))
+        self.assertEqual(len(rows), 1 + len(names) * (len(names) - 1) // 2)
+        self.assertEqual(sorted({r[4] for r in rows[1:]} | {r[5] for r in rows[1:]}), got)
+        raw = self.export('--ics', names, '--start', '2027-01-01')
+        self.assertTrue(all(len(line) <= 75 for line in raw.split(b'\r\n')))
+        events = icalendar.Calendar.from_ical(raw).walk('VEVENT')
+        self.assertEqual(len(events), len(names) * (len(names) - 1) // 2)
+
+
 if __name__ == '__main__':
     CLI = os.path.abspath(sys.argv.pop(1))
     unittest.main(verbosity=1)

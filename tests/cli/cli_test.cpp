@@ -3,6 +3,7 @@
 #include "cli/clioptions.h"
 #include "testing/filebytes.h"
 #include "testing/filesizelimit.h"
+#include "version.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -13,6 +14,7 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -341,27 +343,6 @@ TEST_F(CliTest, aClosedPipeEndsTheRunWithAnError) {
               std::string::npos);
 }
 
-TEST_F(CliTest, usageErrorsExitWithTwo) {
-    const QStringList cases[] = {
-        {},
-        {"--no-such-option", "-"},
-        {"--seed", "-1", "-"},
-        {"--seed", "4294967296", "-"},
-        {"--seed", "12x", "-"},
-        {"--seed"},
-        {"-o"},
-        {"--encoding", "koi8-r", "-"},
-        {"--seed", "5", "--keep-order", "-"},
-        {"a.txt", "b.txt"},
-    };
-    for (const QStringList& arguments : cases) {
-        const Outcome result = run(arguments);
-        EXPECT_EQ(result.exitCode, 2) << arguments.join(' ').toStdString();
-        EXPECT_EQ(result.out, "");
-        EXPECT_NE(result.err.find("trz-cli: "), std::string::npos);
-    }
-}
-
 TEST_F(CliTest, helpAndVersion) {
     const Outcome help = run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
@@ -371,7 +352,45 @@ TEST_F(CliTest, helpAndVersion) {
     }
     const Outcome version = run({"--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, "1.2\n");
+    // The release as CMake's project(VERSION) states it.
+    EXPECT_EQ(version.out, std::string("trz-cli (TRZ) ") + TRZ_VERSION + "\n");
+    EXPECT_TRUE(std::regex_match(version.out, std::regex("trz-cli \\(TRZ\\) [0-9]+\\.[0-9]+\n")))
+        << version.out;
+}
+
+// Standard output that cannot take the text (a full disk, a file-size limit) is an error with
+// the system's reason, whatever goes there: the help, the version, the listing, the page.
+TEST_F(CliTest, standardOutputThatFailsGivesTheReasonAndExitsOne) {
+    const struct {
+        QStringList arguments;
+        std::string what;
+    } cases[] = {
+        {{"--help"}, "the help"},
+        {{"--version"}, "the version"},
+        {{"--keep-order", "-"}, "the listing"},
+        {{"--html", "-", "-o", qpath("listing.txt"), "-"}, "the page"},
+    };
+    for (const auto& c : cases) {
+        QProcess process;
+        process.setStandardOutputFile(qpath("out.txt"));
+        process.setChildProcessModifier([] {
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 10;
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        process.start(TRZ_CLI_PATH, c.arguments);
+        ASSERT_TRUE(process.waitForStarted());
+        process.write("A\nB\nC\nD\n");
+        process.closeWriteChannel();
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << c.what;
+        EXPECT_EQ(process.exitCode(), 1) << c.what;
+        EXPECT_EQ(process.readAllStandardError().toStdString(),
+                  "trz-cli: cannot write " + c.what +
+                      " to standard output: " + std::strerror(EFBIG) + "\n");
+        EXPECT_EQ(trz::testing::fileBytes(path("out.txt")).size(), 10u) << c.what;
+    }
 }
 
 // The bytes of text in UTF-16 with its byte-order mark.
@@ -405,6 +424,10 @@ TEST(CliOptionsTest, valuesGivenWithEqualsDashesAndTheEndOfOptions) {
         {{"--output=a=b", "-"}, "in=- out=a=b html= seed=none utf8 auto"},
         {{"--output=-", "-"}, "in=- out=- html= seed=none utf8 auto"},
         {{"-o", "-", "-"}, "in=- out=- html= seed=none utf8 auto"},
+        {{"-ol.txt", "-"}, "in=- out=l.txt html= seed=none utf8 auto"},
+        {{"-o-", "-"}, "in=- out=- html= seed=none utf8 auto"},
+        {{"-o=x", "-"}, "in=- out==x html= seed=none utf8 auto"},
+        {{"-o", "-ol.txt", "-"}, "in=- out=-ol.txt html= seed=none utf8 auto"},
         {{"--html=p.html", "t.txt"}, "in=t.txt out= html=p.html seed=none utf8 auto"},
         {{"--html", "-", "-o", "l.txt", "-"}, "in=- out=l.txt html=- seed=none utf8 auto"},
         {{"--seed=42", "-"}, "in=- out= html= seed=42 utf8 auto"},
@@ -419,8 +442,8 @@ TEST(CliOptionsTest, valuesGivenWithEqualsDashesAndTheEndOfOptions) {
     };
     for (const auto& c : cases) {
         const trz::CliParse parse = trz::parseCliArguments(c.arguments, trz::TextEncoding::Utf8);
-        ASSERT_TRUE(parse.options) << c.expected << ": " << parse.error;
-        EXPECT_EQ(summary(*parse.options), c.expected);
+        ASSERT_TRUE(parse.ok()) << c.expected << ": " << parse.status.message();
+        EXPECT_EQ(summary(parse.value), c.expected);
     }
 }
 
@@ -490,8 +513,8 @@ TEST(CliOptionsTest, exportTargetsAndTheirDates) {
     };
     for (const auto& c : cases) {
         const trz::CliParse parse = trz::parseCliArguments(c.arguments, c.encoding);
-        ASSERT_TRUE(parse.options) << c.arguments.front() << ": " << parse.error;
-        const trz::CliOptions& o = *parse.options;
+        ASSERT_TRUE(parse.ok()) << c.arguments.front() << ": " << parse.status.message();
+        const trz::CliOptions& o = parse.value;
         EXPECT_EQ(o.csv, c.csv);
         EXPECT_EQ(o.json, c.json);
         EXPECT_EQ(o.ics, c.ics);
@@ -557,22 +580,36 @@ TEST(CliOptionsTest, theFirstSetLocaleVariableDecidesTheEncoding) {
     }
 }
 
+// Every usage error: exit status 2, nothing on standard output, and on standard error the
+// reason and a hint, two lines.
 TEST_F(CliTest, usageErrorsPrintTheReasonAndAHint) {
     const QStringList cases[] = {
+        {},
+        {"-x"},
+        {"--no-such-option", "-"},
+        {"-hx", "-"},
         {"--two-rounds=yes", "-"},
         {"--show-seed=1", "-"},
+        {"--seed"},
         {"--seed=", "-"},
         {"--seed=x1", "-"},
+        {"--seed", "-1", "-"},
+        {"--seed", "12x", "-"},
+        {"--seed", "4294967296", "-"},
+        {"-o"},
+        {"-o", "", "-"},
         {"--output=", "-"},
         {"--html=", "-"},
-        {"--encoding=koi8-r", "-"},
-        {"--encoding", "utf-16", "-"},
         {"--encoding"},
+        {"--encoding=koi8-r", "-"},
+        {"--encoding", "koi8-r", "-"},
+        {"--encoding", "utf-16", "-"},
         {"--format=csv", "-"},
         {"-o", "-", "--html", "-", "-"},
         {"--html", "-", "-"},
+        {"--seed", "5", "--keep-order", "-"},
         {"--show-seed", "--keep-order", "-"},
-        {"-x"},
+        {"a.txt", "b.txt"},
         {"--", "a.txt", "b.txt"},
     };
     for (const QStringList& arguments : cases) {
@@ -582,6 +619,102 @@ TEST_F(CliTest, usageErrorsPrintTheReasonAndAHint) {
         EXPECT_EQ(result.out, "") << what;
         const std::regex twoLines("trz-cli: [^\n]+\nTry 'trz-cli --help'\\.\n");
         EXPECT_TRUE(std::regex_match(result.err, twoLines)) << what << ": " << result.err;
+    }
+}
+
+// An output that is the team list, or two outputs that are one file, whatever the names: a
+// usage error before anything is read or written.
+TEST_F(CliTest, outputsThatAreOneFileAreRefusedAndNothingIsWritten) {
+    spit(path("in.txt"), "A\nB\n");
+    spit(path("c.csv"), "old csv");
+    spit(path("other.txt"), "old listing");
+    std::filesystem::create_directory(path("sub"));
+    std::filesystem::create_symlink("c.csv", path("l.csv"));
+    std::filesystem::create_symlink("in.txt", path("team-link.txt"));
+    std::filesystem::create_hard_link(path("other.txt"), path("hard.txt"));
+    std::filesystem::create_symlink("new.json", path("to-new.json"));
+    const struct {
+        QStringList arguments;
+        std::string reason;
+    } cases[] = {
+        {{"-o", qpath("in.txt"), qpath("in.txt")},
+         "-o '" + path("in.txt") + "' is the team list being read"},
+        {{"-o", qpath("sub/../in.txt"), qpath("in.txt")}, "is the team list being read"},
+        {{"--html", qpath("team-link.txt"), "-o", qpath("other.txt"), qpath("in.txt")},
+         "--html '" + path("team-link.txt") + "' is the team list being read"},
+        {{"--csv", qpath("c.csv"), "-o", qpath("l.csv"), qpath("in.txt")},
+         "--csv '" + path("c.csv") + "' and -o '" + path("l.csv") + "' are one file"},
+        {{"--json", qpath("hard.txt"), "-o", qpath("other.txt"), qpath("in.txt")}, "are one file"},
+        {{"--json", qpath("new.json"), "--csv", qpath("to-new.json"), "-o", qpath("other.txt"),
+          qpath("in.txt")},
+         "are one file"},
+    };
+    for (const auto& c : cases) {
+        const Outcome result = run(c.arguments);
+        const std::string what = c.arguments.join(' ').toStdString();
+        EXPECT_EQ(result.exitCode, 2) << what;
+        EXPECT_EQ(result.out, "") << what;
+        EXPECT_NE(result.err.find(c.reason), std::string::npos) << what << ": " << result.err;
+        EXPECT_NE(result.err.find("\nTry 'trz-cli --help'.\n"), std::string::npos) << result.err;
+        EXPECT_EQ(trz::testing::fileBytes(path("in.txt")), "A\nB\n") << what;
+        EXPECT_EQ(trz::testing::fileBytes(path("c.csv")), "old csv") << what;
+        EXPECT_EQ(trz::testing::fileBytes(path("other.txt")), "old listing") << what;
+        EXPECT_TRUE(std::filesystem::is_symlink(path("l.csv"))) << what;
+        EXPECT_FALSE(std::filesystem::exists(path("new.json"))) << what;
+    }
+    // Different files in the same folder are not one file.
+    const Outcome distinct =
+        run({"--csv", qpath("c.csv"), "-o", qpath("other.txt"), "--keep-order", qpath("in.txt")});
+    EXPECT_EQ(distinct.exitCode, 0) << distinct.err;
+    EXPECT_EQ(trz::testing::fileBytes(path("other.txt")), kTour1 + "\r\nA - B\r\n");
+}
+
+// A value attached to a short option, as other tools take it.
+TEST_F(CliTest, anAttachedValueFollowsAShortOption) {
+    const Outcome result = run({"--keep-order", "-o" + qpath("listing.txt"), "-"}, "A\nB\n");
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(trz::testing::fileBytes(path("listing.txt")), kTour1 + "\r\nA - B\r\n");
+}
+
+// Ctrl+C, a kill or a closed terminal while a large listing is written: the old file stays, the
+// temporary file goes, and the exit status says which signal ended the run.
+TEST_F(CliTest, aTerminatingSignalRemovesTheTemporaryFile) {
+    std::string teams;
+    for (int i = 0; i < 3000; ++i) teams += "Team " + std::to_string(i) + "\n";
+    spit(path("teams.txt"), teams);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        spit(path("listing.txt"), "keep");
+        QProcess process;
+        // Started from a shell that ignores SIGINT, as a background job is: not for this test.
+        process.setChildProcessModifier([] {
+            std::signal(SIGINT, SIG_DFL);
+            std::signal(SIGHUP, SIG_DFL);
+        });
+        process.start(TRZ_CLI_PATH,
+                      {"--two-rounds", "-o", qpath("listing.txt"), qpath("teams.txt")});
+        ASSERT_TRUE(process.waitForStarted());
+        // Wait for the temporary file to appear, then end the run while it is written.
+        bool seen = false;
+        while (!seen && process.state() == QProcess::Running) {
+            for (const auto& entry :
+                 std::filesystem::directory_iterator(dir_.path().toStdString())) {
+                if (entry.path().filename().string().rfind(".listing.txt.", 0) == 0) seen = true;
+            }
+            if (!seen) ::usleep(200);
+        }
+        ASSERT_TRUE(seen) << "the run ended before its temporary file was seen";
+        ::kill(pid_t(process.processId()), signal);
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << signal;
+        EXPECT_EQ(process.exitCode(), 128 + signal) << signal;
+        EXPECT_EQ(trz::testing::fileBytes(path("listing.txt")), "keep") << signal;
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir_.path().toStdString())) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"listing.txt", "teams.txt"})) << signal;
     }
 }
 

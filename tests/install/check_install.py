@@ -166,7 +166,6 @@ def check_installed(prefix, source_dir, work):
     code, usage = run([os.path.join(prefix, "bin", "trz-cli"), "--help"])
     options = sorted(set(re.findall(r"(?<![\w-])--[a-z][a-z0-9-]*", usage)) - {"--option"})
     check(code == 0 and "--output" in options, "trz-cli --help names no options: %r" % options)
-    # The pages are installed compressed.
     with gzip.open(os.path.join(share, "man", "man1", "trz-cli.1.gz"), "rt", encoding="utf-8") as f:
         cli_page = f.read()
     completion_text = open(os.path.join(share, "bash-completion", "completions", "trz-cli"),
@@ -215,7 +214,7 @@ def check_installed(prefix, source_dir, work):
 def check_lintian(deb):
     """lintian finds no error and no warning; of its notes, none about hardening or the desktop
     entry's keywords."""
-    code, out = run(["lintian", "--fail-on", "error,warning", "--display-info", "--no-tag-display-limit",
+    code, out = run(["lintian", "--fail-on", "error,warning", "--display-info", "--tag-display-limit", "0",
                      deb])
     tags = [line for line in out.splitlines() if re.match(r"[EWI]: ", line)]
     problems = [t for t in tags if t[0] in "EW" or re.search(r" (hardening-|desktop-entry-)", t)]
@@ -247,7 +246,11 @@ def check_changelog(path, source_dir, work):
         unpacked.write(packed.read())
     code, out = run(["dpkg-parsechangelog", "-l", plain, "--all", "--format", "rfc822"])
     entries = []
-    for version, date in re.findall(r"^Version: (\S+)\nDate: (.+)$", out, re.MULTILINE):
+    for paragraph in out.split("\n\n"):
+        fields = dict(re.findall(r"^(Version|Date): (.+)$", paragraph, re.MULTILINE))
+        if set(fields) != {"Version", "Date"}:
+            continue
+        version, date = fields["Version"], fields["Date"]
         day = subprocess.run(["date", "-u", "-d", date, "+%F"], stdout=subprocess.PIPE,
                              text=True).stdout.strip()
         entries.append((version, day))

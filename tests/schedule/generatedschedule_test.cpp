@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 
 #include "reference/referencelisting.h"
@@ -221,6 +222,31 @@ TEST(GeneratedScheduleTest, walkStopsWhenTheVisitorSaysSo) {
         const std::size_t finishedTours = (after + 99) / 100;
         EXPECT_EQ(visitor.games.size(), finishedTours * 100) << after;
         EXPECT_EQ(visitor.tours.size(), finishedTours) << after;
+    }
+}
+
+// The visitor CONTRIBUTING.md shows: over two rounds every team is named first against each
+// opponent exactly once; over one round the sides are as even as the rotation makes them.
+struct HomeGames : ScheduleVisitor {
+    std::vector<int> home;
+    explicit HomeGames(const GeneratedSchedule& s) : home(std::size_t(s.drawnCount())) {}
+    void game(const GameStep& step) { ++home[std::size_t(step.firstPlace)]; }
+};
+
+TEST(GeneratedScheduleTest, twoRoundsGiveEveryTeamItsHomeGames) {
+    for (int n : {2, 3, 6, 7, 20}) {
+        const GeneratedSchedule schedule = drawn(names(n), 2, 12u);
+        HomeGames counts(schedule);
+        schedule.walk(counts);
+        for (std::int32_t p = 0; p < n; ++p) {
+            EXPECT_EQ(counts.home[std::size_t(p)], n - 1) << "n=" << n << " place " << p;
+        }
+        const GeneratedSchedule single = drawn(names(n), 1, 12u);
+        HomeGames firstOnly(single);
+        single.walk(firstOnly);
+        for (std::int32_t p = 0; p < n; ++p) {
+            EXPECT_LE(std::abs(2 * firstOnly.home[std::size_t(p)] - (n - 1)), 1) << n;
+        }
     }
 }
 

@@ -43,17 +43,25 @@ std::vector<std::vector<std::string>> pairs(const Schedule& schedule) {
     return tours;
 }
 
-TEST(RandomSourceTest, pickIsTheUpperHalfOfTheProductWithTheAdvancedState) {
+// From state 1000 the states run 1631826825, 3006080430, 1690268775, 2331664900, 26081813, and a
+// pick of m is the upper half of m times the new state.
+TEST(RandomSourceTest, picksAndStatesFromStateOneThousand) {
     RandomSource random = fixedSource(1000);
     random.reseed();
     EXPECT_EQ(random.state(), 1000u);
-    const std::uint32_t next = 1000u * 134775813u + 1u;
-    EXPECT_EQ(random.pick(5), std::uint32_t((5ull * next) >> 32));
-    EXPECT_EQ(random.state(), next);
-
-    const std::uint32_t before = random.state();
-    EXPECT_EQ(random.pick(0), 0u);  // pick(0) still advances the state
-    EXPECT_EQ(random.state(), before * 134775813u + 1u);
+    const struct {
+        std::uint32_t m, pick, state;
+    } steps[] = {
+        {5, 1, 1631826825u},
+        {1000000, 699907, 3006080430u},
+        {0xFFFFFFFFu, 1690268774u, 1690268775u},
+        {0, 0, 2331664900u},  // pick(0) still advances the state
+        {7, 0, 26081813u},
+    };
+    for (const auto& step : steps) {
+        EXPECT_EQ(random.pick(step.m), step.pick) << step.m;
+        EXPECT_EQ(random.state(), step.state) << step.m;
+    }
 }
 
 TEST(RandomSourceTest, rangePickStaysWithinBothBoundsInEitherOrder) {

@@ -3,28 +3,51 @@
 #include <gtest/gtest.h>
 
 #include "streamed.h"
+#include "testing/filebytes.h"
 
 namespace trz {
 namespace {
 
-StringList pageOf(const std::vector<std::string>& names, bool twoRounds) {
-    const GeneratedSchedule schedule = trz::testing::keptOrder(names, twoRounds ? 2 : 1);
-    StringList lines;
-    for (const std::string& line : trz::testing::crLfLines(trz::testing::streamedBy(
-             [&](TextLineWriter& page) { return writeHtmlPage(schedule, page); }))) {
-        lines.append(line);
-    }
-    return lines;
+std::string pageOf(const std::vector<std::string>& names, std::int32_t rounds) {
+    const GeneratedSchedule schedule = trz::testing::keptOrder(names, rounds);
+    return trz::testing::streamedBy(
+        [&](TextLineWriter& page) { return writeHtmlPage(schedule, page); });
 }
 
-std::string header(std::string_view text) {
-    return std::string(html::kHeaderBefore) + std::string(text) + std::string(html::kHeaderAfter);
+std::vector<std::string> pageLines(const std::vector<std::string>& names, std::int32_t rounds) {
+    return trz::testing::crLfLines(pageOf(names, rounds));
 }
-std::string row(std::string_view text) {
-    return std::string(html::kRowBefore) + std::string(text) + std::string(html::kRowAfter);
+
+std::string fixture(const char* name) {
+    const std::string bytes =
+        trz::testing::fileBytes(std::string(TRZ_SCHEDULE_FIXTURES) + "/" + name);
+    EXPECT_FALSE(bytes.empty()) << name;
+    return bytes;
 }
-const std::string kFooter =
-    std::string(html::kFooterBefore) + "1.1" + std::string(html::kFooterAfter);
+
+// The pages written out by hand from the page's texts (fixtures/README.md): every byte of
+// every template is in one of them.
+TEST(HtmlPageTest, pagesAreTheFixturesByteForByte) {
+    const struct {
+        const char* file;
+        std::vector<std::string> names;
+        std::int32_t rounds;
+    } cases[] = {
+        {"page-two-teams-one-round.html", {"A", "B"}, 1},
+        {"page-two-teams-two-rounds.html", {"A", "B"}, 2},
+        {"page-three-teams-three-rounds.html",
+         {"R&D <1>", "\xC4\xE8\xED\xE0\xEC\xEE", "x%sy"},  // "Динамо"
+         3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string expected = fixture(c.file);
+        const std::string page = pageOf(c.names, c.rounds);
+        EXPECT_EQ(page.size(), expected.size());
+        EXPECT_EQ(trz::testing::crLfLines(page), trz::testing::crLfLines(expected));
+    }
+    EXPECT_EQ(fixture("page-two-teams-two-rounds.html").size(), 1349u);
+}
 
 TEST(HtmlPageTest, fixedTextsHaveTheirLengths) {
     EXPECT_EQ(html::kOpening.size(), 216u);
@@ -35,52 +58,26 @@ TEST(HtmlPageTest, fixedTextsHaveTheirLengths) {
     EXPECT_EQ(html::kFooterBefore.size() + 2 + html::kFooterAfter.size(), 103u);
 }
 
-TEST(HtmlPageTest, twoTeamsTwoRoundsIsTheTenLinePage) {
-    const StringList page = pageOf({"A", "B"}, true);
-    const std::vector<std::string> expected = {
-        std::string(html::kOpening), header("\xCA\xF0\xF3\xE3 1"),
-        header("\xD2\xF3\xF0 1"),    row("A - B"),
-        std::string(html::kSpacer),  header("\xCA\xF0\xF3\xE3 2"),
-        header("\xD2\xF3\xF0 1"),    row("B - A"),
-        std::string(html::kClosing), kFooter,
-    };
-    EXPECT_EQ(page.toVector(), expected);
-    EXPECT_EQ(page.toText().size(), 1349u);
-}
-
-TEST(HtmlPageTest, oneRoundKeepsLinesOneThreeFourNineTen) {
-    const std::vector<std::string> expected = {
-        std::string(html::kOpening),
-        header("\xD2\xF3\xF0 1"),
-        row("A - B"),
-        std::string(html::kClosing),
-        kFooter,
-    };
-    EXPECT_EQ(pageOf({"A", "B"}, false).toVector(), expected);
-}
-
 TEST(HtmlPageTest, singleTeamHasNoMatchRow) {
-    EXPECT_EQ(pageOf({"Solo"}, false).size(), 4u);
-    EXPECT_EQ(pageOf({"Solo"}, true).size(), 8u);
-    EXPECT_EQ(pageOf({"Solo"}, false)[1], header("\xD2\xF3\xF0 1"));
+    const std::vector<std::string> two = pageLines({"A", "B"}, 1);
+    EXPECT_EQ(pageLines({"Solo"}, 1), (std::vector<std::string>{two[0], two[1], two[3], two[4]}));
+    EXPECT_EQ(pageLines({"Solo"}, 2).size(), 8u);
 }
 
-TEST(HtmlPageTest, lineCountsAreXPlusThreeAndTwoXPlusSix) {
-    const StringList one = pageOf({"a", "b", "c", "d", "e"}, false);
-    const StringList two = pageOf({"a", "b", "c", "d", "e"}, true);
-    const std::size_t X = 5 + 5 * 2;
-    EXPECT_EQ(one.size(), X + 3);
-    EXPECT_EQ(two.size(), 2 * X + 6);
+// With X the lines of a one-round listing: X + 3 lines with one round; with N rounds a header
+// before each round and a spacer between two, N (X + 2) + 2 (2X + 6 for two rounds).
+TEST(HtmlPageTest, lineCountsFollowTheListing) {
+    const std::size_t X = 5 + 5 * 2;  // five teams: five tours of two games
+    for (std::int32_t rounds = 1; rounds <= kMaxRounds; ++rounds) {
+        const std::size_t expected = rounds == 1 ? X + 3 : std::size_t(rounds) * (X + 2) + 2;
+        EXPECT_EQ(pageLines({"a", "b", "c", "d", "e"}, rounds).size(), expected) << rounds;
+    }
+    EXPECT_EQ(pageLines({"a", "b", "c", "d", "e"}, 2).size(), 2 * X + 6);
 }
 
-TEST(HtmlPageTest, teamNamesCannotInjectMarkup) {
-    const StringList page = pageOf({"<b>R&D</b>", "\"Q\" 'x'"}, false);
-    EXPECT_EQ(page[2], row("&lt;b&gt;R&amp;D&lt;/b&gt; - \"Q\" 'x'"));
-    EXPECT_EQ(escapeHtml("a&&<>b\xCA"), "a&amp;&amp;&lt;&gt;b\xCA");
-}
-
-TEST(HtmlPageTest, percentInANameIsNotAPattern) {
-    EXPECT_EQ(pageOf({"100%", "%s"}, false)[2], row("100% - %s"));
+TEST(HtmlPageTest, escapingLeavesOtherBytesAlone) {
+    EXPECT_EQ(escapeHtml("a&&<>b\xCA\"'%s"), "a&amp;&amp;&lt;&gt;b\xCA\"'%s");
+    EXPECT_EQ(escapeHtml(""), "");
 }
 
 }  // namespace

@@ -69,9 +69,9 @@ TEST_F(MakeScheduleTest, existingPageIsReplacedAndHtmlNamesAreKept) {
     ASSERT_TRUE(run({"A", "B"}, {1, true}, [&] {
                     return std::optional<std::string>(path("old.html"));
                 }).ok());
-    const std::string page = trz::testing::fileBytes(path("old.html"));
-    EXPECT_EQ(page.substr(0, html::kOpening.size()), html::kOpening);
-    EXPECT_EQ(page.substr(page.size() - 2), "\r\n");
+    EXPECT_EQ(trz::testing::fileBytes(path("old.html")),
+              trz::testing::fileBytes(std::string(TRZ_SCHEDULE_FIXTURES) +
+                                      "/page-two-teams-one-round.html"));
 }
 
 TEST_F(MakeScheduleTest, cancelWritesNothingAndReportsNothing) {

@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace trz {
 namespace {
@@ -220,6 +222,170 @@ TEST_F(TextFileTest, fullDisk_keepsOldFileAndNamesFileAndReason) {
     EXPECT_EQ(full.reason(), std::strerror(ENOSPC));
     EXPECT_EQ(kept, "old");
     EXPECT_TRUE(onlyOld);
+}
+
+// The folder's entries other than the given names: the temporary files a write leaves.
+std::vector<std::string> strayFiles(const std::string& folder,
+                                    const std::vector<std::string>& expected) {
+    std::vector<std::string> stray;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (std::find(expected.begin(), expected.end(), name) == expected.end()) {
+            stray.push_back(name);
+        }
+    }
+    return stray;
+}
+
+// Sets the process's umask for the scope.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : saved_(::umask(mask)) {}
+    ~Umask() { ::umask(saved_); }
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+
+private:
+    mode_t saved_;
+};
+
+// Nobody but the writer can open the new content while it is written, whatever the umask and
+// the replaced file's mode; the finished file gets the old file's mode, or the umask's.
+TEST_F(TextFileTest, temporaryFileIsPrivateUntilComplete) {
+    const struct {
+        const char* name;
+        int oldMode;  // -1: no old file
+        mode_t umask;
+        mode_t finalMode;
+    } cases[] = {
+        {"secret.txt", 0600, 0, 0600},     {"shared.txt", 0644, 0, 0644},
+        {"readonly.txt", 0444, 022, 0444}, {"new-open.txt", -1, 0, 0666},
+        {"new-usual.txt", -1, 022, 0644},  {"new-group.txt", -1, 027, 0640},
+    };
+    for (const auto& c : cases) {
+        const std::string path = pathOf(c.name);
+        if (c.oldMode >= 0) {
+            ASSERT_TRUE(writeFileAtomically(path, "old").ok());
+            ASSERT_EQ(::chmod(path.c_str(), mode_t(c.oldMode)), 0);
+        }
+        Umask mask(c.umask);
+        std::vector<mode_t> seen;
+        const Status status = writeStreamed(path, [&](TextLineWriter& lines) {
+            lines.append("new");
+            lines.finish();  // on the disk now, in the temporary file
+            for (const auto& entry :
+                 std::filesystem::directory_iterator(dir_.path().toStdString())) {
+                struct stat info {};
+                if (entry.path().filename().string().rfind(std::string(".") + c.name, 0) == 0 &&
+                    ::stat(entry.path().c_str(), &info) == 0) {
+                    seen.push_back(info.st_mode & 07777);
+                }
+            }
+        });
+        ASSERT_TRUE(status.ok()) << c.name << ": " << status.message();
+        EXPECT_EQ(seen, std::vector<mode_t>{0600}) << c.name;
+        struct stat info {};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, c.finalMode) << c.name;
+        EXPECT_EQ(trz::testing::fileBytes(path), "new\r\n") << c.name;
+    }
+}
+
+// A loop of links cannot lead to a file: refused as the system refuses it, the links kept.
+TEST_F(TextFileTest, symbolicLinkLoop_isRefusedAndKept) {
+    std::filesystem::create_symlink("self", pathOf("self"));
+    std::filesystem::create_symlink("pong", pathOf("ping"));
+    std::filesystem::create_symlink("ping", pathOf("pong"));
+    for (const char* name : {"self", "ping"}) {
+        const Status status = writeFileAtomically(pathOf(name), "x");
+        EXPECT_FALSE(status.ok()) << name;
+        EXPECT_EQ(status.code(), Status::Code::CannotCreate) << name;
+        EXPECT_EQ(status.systemError(), ELOOP) << name;
+        EXPECT_EQ(status.message(),
+                  "cannot write '" + pathOf(name) + "': Too many levels of symbolic links");
+    }
+    for (const char* name : {"self", "ping", "pong"}) {
+        EXPECT_TRUE(std::filesystem::is_symlink(pathOf(name))) << name;
+    }
+    EXPECT_EQ(strayFiles(dir_.path().toStdString(), {"self", "ping", "pong"}),
+              std::vector<std::string>{});
+}
+
+// A name as long as the folder allows is written, new or replaced; its temporary file's name
+// is cut to fit, at a character's start.
+TEST_F(TextFileTest, longestNameTheFolderAllows_isWritten) {
+    const long limit = ::pathconf(dir_.path().toStdString().c_str(), _PC_NAME_MAX);
+    ASSERT_GT(limit, 20);
+    std::string cyrillic;
+    while (cyrillic.size() + 2 <= std::size_t(limit)) cyrillic += "\xD1\x8F";  // "я"
+    for (const std::string& name : {std::string(std::size_t(limit), 'n'),
+                                    std::string(std::size_t(limit) - 1, 'n') + ".", cyrillic}) {
+        const std::string path = dir_.path().toStdString() + "/" + name;
+        for (const char* content : {"first", "second"}) {
+            const Status status = writeFileAtomically(path, content);
+            EXPECT_TRUE(status.ok()) << name.size() << ": " << status.message();
+            EXPECT_EQ(trz::testing::fileBytes(path), content) << name.size();
+        }
+        EXPECT_EQ(strayFiles(dir_.path().toStdString(), {name}), std::vector<std::string>{});
+        std::filesystem::remove(path);
+    }
+    const std::string tooLong =
+        dir_.path().toStdString() + "/" + std::string(std::size_t(limit) + 1, 'n');
+    EXPECT_EQ(writeFileAtomically(tooLong, "x").systemError(), ENAMETOOLONG);
+}
+
+// A writer that gives up leaves the old file as it was and no temporary file.
+TEST_F(TextFileTest, streamedWrite_cancelledKeepsTheOldFile) {
+    const std::string path = pathOf("export.csv");
+    ASSERT_TRUE(writeStreamed(path, [](TextLineWriter& lines) {
+                    lines.append("a,b");
+                    lines.append("c,d");
+                }).ok());
+    EXPECT_EQ(trz::testing::fileBytes(path), "a,b\r\nc,d\r\n");
+
+    const Status cancelled = writeStreamed(path, [](TextLineWriter& lines) {
+        lines.append(std::string(3 << 20, 'x'));  // more than the buffer: on the disk already
+        return false;
+    });
+    EXPECT_EQ(cancelled.code(), Status::Code::Cancelled);
+    EXPECT_EQ(cancelled.path(), path);
+    EXPECT_EQ(trz::testing::fileBytes(path), "a,b\r\nc,d\r\n");
+    EXPECT_EQ(strayFiles(dir_.path().toStdString(), {"export.csv"}), std::vector<std::string>{});
+
+    // A writer that stops because its writes failed gets the failure, not a cancel.
+    Status cut = Status::success();
+    {
+        trz::testing::FileSizeLimit limit(1024);
+        cut = writeStreamed(path, [](TextLineWriter& lines) {
+            lines.append(std::string(3 << 20, 'x'));
+            return lines.finish();
+        });
+    }
+    EXPECT_EQ(cut.code(), Status::Code::CannotWrite);
+    EXPECT_EQ(cut.systemError(), EFBIG);
+    EXPECT_EQ(trz::testing::fileBytes(path), "a,b\r\nc,d\r\n");
+}
+
+// Two paths are one file however they are spelt: through links, "..", or a link to a file
+// that is still to be made.
+TEST_F(TextFileTest, fileIdentity_seesThroughLinksAndSpellings) {
+    ASSERT_TRUE(writeFileAtomically(pathOf("c.csv"), "x").ok());
+    ASSERT_TRUE(writeFileAtomically(pathOf("other.csv"), "x").ok());
+    std::filesystem::create_directory(pathOf("sub"));
+    std::filesystem::create_symlink("c.csv", pathOf("l.csv"));
+    std::filesystem::create_symlink("../new.txt", pathOf("sub/dangling"));
+    std::filesystem::create_symlink("loop", pathOf("loop"));
+    const auto id = [&](const char* name) { return identifyFile(pathOf(name)); };
+    ASSERT_TRUE(id("c.csv"));
+    EXPECT_EQ(id("l.csv"), id("c.csv"));
+    EXPECT_EQ(id("sub/../c.csv"), id("c.csv"));
+    EXPECT_NE(id("other.csv"), id("c.csv"));
+    ASSERT_TRUE(id("new.txt"));
+    EXPECT_EQ(id("sub/dangling"), id("new.txt"));
+    EXPECT_EQ(id("sub/../new.txt"), id("new.txt"));
+    EXPECT_NE(id("new.txt"), id("other.txt"));
+    EXPECT_FALSE(id("loop"));
+    EXPECT_FALSE(id("no/such/folder/x"));
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ TEST_F(TeamListFileTest, maximiseOrPlace_isDecidedByTheScreenTheListIsAppliedTo)
         parseTeamListText(fileText(withRowLines({"\"\"", "A"}, "1920,1040,250")));
     ASSERT_TRUE(parsed.ok());
     EXPECT_FALSE(parsed.content.geometry.placeProblem.ok());
-    EXPECT_TRUE(LoadsOnSomeScreen(parsed.content.geometry));
+    EXPECT_TRUE(loadsOnSomeScreen(parsed.content.geometry));
 
     // On the screen it fills it maximises; on a bigger one it needs the place it does not have.
     window.area = {0, 0, 1920, 1040};
@@ -153,7 +153,7 @@ TEST_F(TeamListFileTest, maximiseOrPlace_isDecidedByTheScreenTheListIsAppliedTo)
     const ParsedTeamList nowhere =
         parseTeamListText(fileText(withRowLines({"\"\"", "A"}, "0,1040,250")));
     ASSERT_TRUE(nowhere.ok());
-    EXPECT_FALSE(LoadsOnSomeScreen(nowhere.content.geometry));
+    EXPECT_FALSE(loadsOnSomeScreen(nowhere.content.geometry));
 }
 
 TEST_F(TeamListFileTest, manyColumns_loadWithOneWidthPerColumnAndFewSizeChanges) {

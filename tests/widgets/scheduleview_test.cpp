@@ -8,8 +8,12 @@
 #include <memory>
 
 #include "pixels.h"
+#include "schedule/makeschedule.h"
+#include "schedule/randomsource.h"
 #include "shownlistingbox.h"
+#include "widgets/ansi.h"
 #include "widgets/palette.h"
+#include "widgets/scheduleviewclipboard.h"
 
 using namespace trz;
 
@@ -23,6 +27,16 @@ StringList numberedLines(int count) {
         lines.append("line " + std::to_string(i));
     }
     return lines;
+}
+
+// A generated schedule of teams named "Team N" (one round, drawn as listed).
+std::shared_ptr<const GeneratedSchedule> scheduleOf(int teams) {
+    std::vector<std::string> names;
+    names.reserve(std::size_t(teams));
+    for (int i = 1; i <= teams; ++i) names.push_back("Team " + std::to_string(i));
+    RandomSource random([] { return 1000u; });
+    return std::make_shared<const GeneratedSchedule>(
+        makeSchedule(names, ScheduleOptions{1, false, DrawMode::KeepOrder}, random, {}).schedule);
 }
 
 }  // namespace
@@ -147,6 +161,117 @@ private slots:
         // Wrapping changes the look only; the text is the same lines.
         QCOMPARE(view_->lines().size(), 4u);
         QCOMPARE(view_->lines()[1], words);
+    }
+
+    // Copying hands the clipboard a promise: the text is made when it is read, from the lines
+    // copied, whatever the box shows by then, and in the form asked for.
+    void copy_givesTheTextWhenItIsRead_data() {
+        QTest::addColumn<int>("anchorLine");
+        QTest::addColumn<int>("anchorColumn");
+        QTest::addColumn<int>("cursorLine");
+        QTest::addColumn<int>("cursorColumn");
+        QTest::newRow("all") << 0 << 0 << 3 << 5;
+        QTest::newRow("within a line") << 1 << 3 << 1 << 90;
+        QTest::newRow("across lines, upwards") << 2 << 2 << 0 << 4;
+        QTest::newRow("an empty line at the end") << 1 << 250 << 2 << 0;
+    }
+    void copy_givesTheTextWhenItIsRead() {
+        QFETCH(int, anchorLine);
+        QFETCH(int, anchorColumn);
+        QFETCH(int, cursorLine);
+        QFETCH(int, cursorColumn);
+        std::string every;  // every byte but the line breaks
+        for (int value = 1; value < 256; ++value) {
+            if (value != '\r' && value != '\n') every.push_back(char(value));
+        }
+        const StringList lines{"\xD2\xF3\xF0 1", every, "", "\xC0\xE1\x88\x98z"};
+        view_->setLines(lines);
+        view_->setSelection({std::size_t(anchorLine), anchorColumn},
+                            {std::size_t(cursorLine), cursorColumn});
+        // What the program's own decoder makes of the same stretch.
+        const ListingPosition anchor = view_->selectionAnchor();
+        const ListingPosition cursor = view_->selectionCursor();
+        const ListingPosition from = std::min(anchor, cursor);
+        const ListingPosition to = std::max(anchor, cursor);
+        QString expected;
+        for (std::size_t line = from.line; line <= to.line; ++line) {
+            QString text = ansi::fromAnsi(lines[line]);
+            if (line == to.line) text.truncate(to.column);
+            if (line == from.line) text.remove(0, from.column);
+            expected += text;
+            if (line != to.line) expected += u'\n';
+        }
+        QTest::keyClick(view_.get(), Qt::Key_C, Qt::ControlModifier);
+        view_->setLines({"something else"});
+
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(copied);
+        QCOMPARE(copied->formats(), QStringList{u"text/plain"_qs});
+        QCOMPARE(copied->text(), expected);
+        QCOMPARE(copied->data(u"text/plain"_qs), expected.toUtf8());
+    }
+
+    // The box's own commands go through the guard it is given, which sees what they throw: a
+    // listing of 70 000 teams is far larger than any clipboard text this machine could make.
+    void copy_tooLargeForMemory_isRefusedThroughTheGuard() {
+        int guarded = 0;
+        QString refused;
+        view_->setCommandGuard([&](const std::function<void()>& command) {
+            ++guarded;
+            try {
+                command();
+            } catch (const ClipboardTooLarge& error) {
+                refused = QString::fromUtf8(error.what());
+            }
+        });
+        view_->setSchedule(scheduleOf(70000));
+        QGuiApplication::clipboard()->setText(u"before"_qs);
+        QTest::keyClick(view_.get(), Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(view_->hasSelection());
+        QTest::keyClick(view_.get(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(guarded, 2);
+        QVERIFY2(refused.startsWith(u"Выделенный текст слишком велик для буфера обмена"_qs),
+                 qPrintable(refused));
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_qs);
+    }
+
+    // 70 000 teams list about 2.4 billion lines, more than the scroll bar's int range: the last
+    // line can still be reached, and the keys still move line by line and page by page.
+    void scrolling_reachesTheLastLineBeyondTheIntRange() {
+        const auto schedule = scheduleOf(70000);
+        view_->setSchedule(schedule);
+        const std::size_t count = view_->lineCount();
+        QVERIFY(count > std::size_t(INT_MAX));
+        QScrollBar* bar = view_->verticalScrollBar();
+        QTest::keyClick(view_.get(), Qt::Key_End, Qt::ControlModifier);
+        QVERIFY(view_->lineRect(count - 1).isValid());
+        QVERIFY(view_->lineRect(count - 1).bottom() < viewport()->height());
+        QCOMPARE(view_->lineText(count - 1), ansi::fromAnsi([&] {
+                     std::string last;
+                     schedule->appendLine(count - 1, last);
+                     return last;
+                 }()));
+        const std::size_t lastTop = view_->firstVisibleLine();
+        QVERIFY(view_->lineRect(lastTop - 1).isEmpty());
+        QCOMPARE(bar->value(), bar->maximum());
+
+        QTest::keyClick(view_.get(), Qt::Key_Up);
+        QCOMPARE(view_->firstVisibleLine(), lastTop - 1);
+        QTest::keyClick(view_.get(), Qt::Key_PageUp);
+        const std::size_t shown = std::size_t(viewport()->height() / rowHeight());
+        QCOMPARE(view_->firstVisibleLine(), lastTop - 1 - shown);
+        QTest::keyClick(view_.get(), Qt::Key_Down);
+        QCOMPARE(view_->firstVisibleLine(), lastTop - shown);
+
+        bar->setValue(bar->maximum() / 2);  // dragged half way: about the middle of the listing
+        const double middle = double(view_->firstVisibleLine()) / double(count);
+        QVERIFY2(middle > 0.49 && middle < 0.51, qPrintable(QString::number(middle)));
+        view_->scrollToLine(count - 2 * shown);
+        QCOMPARE(view_->firstVisibleLine(), count - 2 * shown);
+        QVERIFY(view_->lineRect(count - 2 * shown).isValid());
+        QTest::keyClick(view_.get(), Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(view_->firstVisibleLine(), 0u);
+        QCOMPARE(bar->value(), 0);
     }
 
     void scrolling_countsLinesAndStopsAtTheLastPage() {

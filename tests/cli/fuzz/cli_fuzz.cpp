@@ -141,14 +141,16 @@ std::optional<std::vector<std::string>> splitInput(std::string_view data, std::s
 }
 
 void checkRefusal(const Run& run, const std::string& input, bool teamList) {
-    static const std::regex kLine("^trz-cli: standard input: (not a team list: )?line ([0-9]+): ");
+    // The refusal is a line of its own, whatever else standard error holds (a seed, say).
+    static const std::regex kLine(
+        "(^|\n)trz-cli: standard input: (not a team list: )?line ([0-9]+): ");
     std::smatch match;
     const bool namesLine = std::regex_search(run.err, match, kLine);
     if (!teamList) {
         require(namesLine, "a refused text does not name its line");
     }
     if (!namesLine) return;
-    const std::size_t line = std::stoul(match[2].str());
+    const std::size_t line = std::stoul(match[3].str());
     const std::size_t lines = lineCount(input, teamList);
     require(line >= 1, "a refusal names line 0");
     require(line <= lines + (teamList ? 1 : 0), "a refusal names a line the input does not have");

@@ -49,6 +49,7 @@ void checkCommaText(std::string_view input) {
         require(item.find('\0') == std::string::npos, "an item read holds a byte 0");
     }
     require(readCommaText(writeCommaText(items)) == items, "items read do not survive a write");
+    require(countCommaItems(input) == items.size(), "items counted are not the items read");
     const Texts texts = split(input, std::string_view("\0", 1));
     require(readCommaText(writeCommaText(texts)) == texts, "write then read is not the identity");
 }

@@ -1,0 +1,101 @@
+// A dropped file too large for memory: the window says so in Russian and goes on. Memory is made
+// short by this test binary's operator new, which refuses any single block above 256 MB.
+#include <QDropEvent>
+#include <QMimeData>
+#include <QtTest>
+#include <cstdlib>
+#include <new>
+
+#include "widgets/ansi.h"
+#include "windowtest.h"
+
+namespace {
+
+constexpr std::size_t kLargestBlock = std::size_t(256) << 20;
+
+void* allocate(std::size_t size) {
+    if (size > kLargestBlock) throw std::bad_alloc();
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    return allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return allocate(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return allocate(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+
+using namespace trz;
+
+class TestOutOfMemory : public test::WindowTest {
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(openWindows()); }
+    void cleanup() {
+        QCOMPARE(seam_->unanswered(), 0);
+        closeWindows();
+    }
+
+    // A 1 GB text (sparse, so it costs no disk) beside a small one: the small one goes in, the
+    // large one is named with the reason in Russian, and the window goes on.
+    void droppedTextTooLargeForMemory_isNamedInRussian() {
+        const QString large = dir_->filePath(QStringLiteral("large.txt"));
+        QFile file(large);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64(1) << 30));
+        file.close();
+        const QString small = dir_->filePath(QStringLiteral("small.txt"));
+        test::writeAll(small, "B\n");
+        setTeams({QStringLiteral("A")});
+
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(large), QUrl::fromLocalFile(small)});
+        QDragEnterEvent enter(QPoint(150, 150), Qt::CopyAction, &mime, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(&form(), &enter);
+        QDropEvent drop(QPointF(150, 150), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&form(), &drop);
+        QVERIFY(drop.isAccepted());
+        QTRY_COMPARE(seam_->errors().size(), 1);
+        QCOMPARE(
+            seam_->errors()[0],
+            QStringLiteral("Не удалось прочитать файл \"%1\". Для этого файла не хватает памяти.")
+                .arg(large));
+        QCOMPARE(grid().teamNames(), (std::vector<std::string>{"A", "B"}));
+    }
+};
+
+QTEST_MAIN(TestOutOfMemory)
+#include "outofmemory_test.moc"
