@@ -414,7 +414,7 @@ void ResultsWindow::exportPdf() {
 void ResultsWindow::printTable() {
     QTextDocument page;
     page.setHtml(tablePage());
-    exports_->print([&page](QPrinter& printer) { page.print(&printer); });
+    exports_->printDocument([&page](QPrinter& printer) { page.print(&printer); });
 }
 
 void openResultsWindow(QWidget* parent, std::shared_ptr<const GeneratedSchedule> schedule,
