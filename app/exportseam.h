@@ -11,6 +11,9 @@
 namespace trz {
 
 class SchedulePrinter;
+}  // namespace trz
+class QPrinter;
+namespace trz {
 
 // Looks at calendar answers against the schedule (does a tour fit its days?): the reason in
 // Russian, or nothing.
@@ -29,6 +32,9 @@ public:
     // Lets the user preview the printer's pages and print them. Returns whether anything was
     // sent to a printer.
     virtual bool print(const SchedulePrinter& printer) = 0;
+    // The same for a short document that render paints onto the printer in one go (the
+    // standings table): Qt's own preview, which paints every page, suits a few pages.
+    virtual bool printDocument(const std::function<void(QPrinter&)>& render) = 0;
     // Starts watching a long command described by label: a progress dialog with a Cancel button
     // that shows only once the work has taken more than about half a second. The command ends
     // when the result is destroyed.

@@ -29,8 +29,12 @@ namespace {
 class CsvWriter : public ScheduleVisitor {
 public:
     CsvWriter(const GeneratedSchedule& schedule, const CalendarPlan& plan,
-              const ExportOptions& options, TextLineWriter& sink)
-        : schedule_(schedule), plan_(plan), options_(options), sink_(sink) {}
+              const ExportOptions& options, TextLineWriter& sink, bool scoreColumns)
+        : schedule_(schedule),
+          plan_(plan),
+          options_(options),
+          sink_(sink),
+          scoreColumns_(scoreColumns) {}
 
     void tour(const TourStep& step) {
         // Everything up to the game number is the same for the tour's games.
@@ -58,6 +62,7 @@ public:
         appendCsvField(line_, step.first);
         line_.push_back(',');
         appendCsvField(line_, step.second);
+        if (scoreColumns_) line_.append(",,");
         sink_.append(line_);
     }
     bool stopped() const { return sink_.failed(); }
@@ -68,17 +73,19 @@ private:
     const ExportOptions& options_;
     TextLineWriter& sink_;
     CalendarPlan::Tour tour_;
+    bool scoreColumns_;
     std::string prefix_, line_;
 };
 
 }  // namespace
 
-bool writeCsv(const GeneratedSchedule& schedule, const ExportOptions& options,
-              TextLineWriter& sink) {
+bool writeCsv(const GeneratedSchedule& schedule, const ExportOptions& options, TextLineWriter& sink,
+              bool scoreColumns) {
     const CalendarPlan plan(options, scheduleShape(schedule.tours(), schedule.rounds()));
     if (plan.problem()) return false;
-    sink.append(options.gamePlaces ? kCsvPlacesHeader : kCsvHeader);
-    CsvWriter csv(schedule, plan, options, sink);
+    sink.appendJoined({options.gamePlaces ? kCsvPlacesHeader : kCsvHeader,
+                       scoreColumns ? kResultsColumns : std::string_view()});
+    CsvWriter csv(schedule, plan, options, sink, scoreColumns);
     schedule.walk(csv);
     return sink.finish();
 }

@@ -15,6 +15,8 @@ class TextLineWriter;
 inline constexpr std::string_view kCsvHeader = "round,tour,game,date,first,second";
 // The header when the games' places were asked for (ExportOptions::gamePlaces).
 inline constexpr std::string_view kCsvPlacesHeader = "round,tour,game,date,time,venue,first,second";
+// What a results file adds to the header (see schedule/results.h).
+inline constexpr std::string_view kResultsColumns = ",first_score,second_score";
 
 // Appends a Windows-1251 name as a UTF-8 CSV field: quoted, with quotes doubled, when it holds
 // a comma, a quote, CR or LF; as it stands otherwise.
@@ -25,8 +27,9 @@ void appendCsvField(std::string& csv, std::string_view ansi);
 // holds the game's day (see CalendarPlan) when options has a start date and is empty otherwise;
 // with options.gamePlaces the time and venue columns follow it. options must have passed
 // checkExportOptions and CalendarPlan (nothing is written otherwise). Returns false when the
-// output failed (TextLineWriter::finish).
-bool writeCsv(const GeneratedSchedule& schedule, const ExportOptions& options,
-              TextLineWriter& sink);
+// output failed (TextLineWriter::finish). With scoreColumns, as a results file to fill in: every
+// line ends with the two empty columns first_score and second_score (kResultsColumns).
+bool writeCsv(const GeneratedSchedule& schedule, const ExportOptions& options, TextLineWriter& sink,
+              bool scoreColumns = false);
 
 }  // namespace trz

@@ -250,6 +250,37 @@ TEST(GeneratedScheduleTest, twoRoundsGiveEveryTeamItsHomeGames) {
     }
 }
 
+// 65 000 teams over ten rounds list some 21 billion lines: line numbers and counts past 32 bits
+// find the right line without the listing ever being made.
+TEST(GeneratedScheduleTest, aHugeScheduleIsReadLineByLine) {
+    const std::int32_t n = 65000, rounds = kMaxRounds;
+    const GeneratedSchedule schedule = drawn(names(n), rounds, 3u);
+    const std::size_t perRound = std::size_t(n - 1) * std::size_t(n / 2 + 1);
+    ASSERT_EQ(schedule.lineCount(), std::size_t(rounds) * (perRound + 2) - 1);
+    std::string line;
+    for (std::int32_t round = 1; round <= rounds; ++round) {
+        const std::size_t heading = std::size_t(round - 1) * (perRound + 2);
+        EXPECT_EQ(schedule.lineKind(heading), GeneratedSchedule::LineKind::RoundHeading);
+        line.clear();
+        schedule.appendLine(heading, line);
+        EXPECT_EQ(
+            line,
+            std::string("=== ").append(std::to_string(round)).append(" \xCA\xF0\xF3\xE3 ==="));
+        if (round > 1) {
+            EXPECT_EQ(schedule.lineKind(heading - 1), GeneratedSchedule::LineKind::Blank);
+        }
+    }
+    // The last line is the last game of the last tour, sides swapped in round ten.
+    line.clear();
+    schedule.appendLine(schedule.lineCount() - 1, line);
+    const std::int32_t lastTour = n - 2, lastGame = n / 2 - 1;
+    EXPECT_EQ(line, schedule.secondTeam(lastTour, lastGame).str() + " - " +
+                        schedule.firstTeam(lastTour, lastGame).str());
+    line.clear();
+    schedule.appendLine(schedule.lineCount() - 1 - std::size_t(n / 2), line);
+    EXPECT_EQ(line, "=== \xD2\xF3\xF0 64999 ===");
+}
+
 // A writer whose output fails says so.
 TEST(GeneratedScheduleTest, writersReportAFailedOutput) {
     const GeneratedSchedule schedule = drawn(names(30), 2, 5u);

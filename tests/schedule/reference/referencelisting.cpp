@@ -31,7 +31,8 @@ void appendListing(const Schedule& schedule, std::int32_t rounds, StringList& li
     for (std::int32_t round = 1; round <= rounds; ++round) {
         if (rounds > 1) {
             if (round > 1) listing.append("");
-            listing.append("=== " + std::to_string(round) + " " + kRound + " ===");
+            listing.append(std::string("=== ").append(std::to_string(round)).append(" ") + kRound +
+                           " ===");
         }
         for (std::int32_t t = 0; t < schedule.tourCount; ++t) {
             listing.append("=== " + kTour + " " + std::to_string(t + 1) + " ===");
