@@ -1,20 +1,32 @@
 #pragma once
 
+#include <QDate>
 #include <QDialog>
+#include <QString>
+#include <functional>
+#include <optional>
 
+#include "app/exportseam.h"
+#include "schedule/calendarplan.h"
 #include "schedule/exportoptions.h"
 
-class QDateEdit;
+class QCalendarWidget;
+class QLabel;
 class QLineEdit;
-class QSpinBox;
-class QTimeEdit;
+class QPlainTextEdit;
+class QToolButton;
 
 namespace trz {
 
-// Asks when the tours of a calendar export take place: the first tour's day, the days between
-// tours, the start time and length of a game, and an optional venue. Starts on today, every 7
-// days, 18:00, 90 minutes and no venue; setOptions() puts earlier answers in. The venue takes
-// only what a name can hold (Windows-1251, no control characters).
+// Why a season cannot be laid out, in Russian, for the window.
+QString calendarProblemText(const CalendarProblem& problem);
+
+// Asks when and where the tours of a calendar export take place: the first tour's day (typed as
+// it is shown, or picked from a calendar), the days between tours, the start times of a match day,
+// the length of a game, the venues (one a line) and the days off (a date or a stretch a line).
+// Starts on today, every 7 days, 18:00, 90 minutes, no venue and no day off; setOptions() puts
+// earlier answers in. OK reads every field: a value that cannot be used is named in the dialog,
+// in Russian, and the dialog stays open; only usable answers close it.
 class CalendarDialog : public QDialog {
     Q_OBJECT
 
@@ -22,15 +34,34 @@ public:
     explicit CalendarDialog(QWidget* parent = nullptr);
 
     void setOptions(const ExportOptions& options);
-    // What the fields hold; always with a start date.
-    ExportOptions options() const;
+    void setCheck(CalendarCheck check) { check_ = std::move(check); }
+
+    // What the fields hold, or why one of them cannot be used (and the field is focused).
+    struct Answer {
+        std::optional<ExportOptions> options;
+        QString problem;
+    };
+    Answer read();
+    // The accepted answers; always with a start date.
+    ExportOptions options() const { return accepted_; }
+
+    void accept() override;
 
 private:
-    QDateEdit* firstDay_;
-    QSpinBox* everyDays_;
-    QTimeEdit* startTime_;
-    QSpinBox* duration_;
-    QLineEdit* venue_;
+    void showProblem(const QString& problem);
+    void pickFirstDay();
+
+    QLineEdit* firstDay_;
+    QToolButton* firstDayPicker_;
+    QLineEdit* everyDays_;
+    QLineEdit* startTimes_;
+    QLineEdit* duration_;
+    QPlainTextEdit* venues_;
+    QPlainTextEdit* daysOff_;
+    QLabel* problem_;
+    QCalendarWidget* calendar_ = nullptr;
+    CalendarCheck check_;
+    ExportOptions accepted_;
 };
 
 }  // namespace trz

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/calendardialog.h"
 #include "app/messages.h"
 #include "support/defaultextension.h"
 #include "support/textfile.h"
@@ -124,10 +125,15 @@ void ExportCommands::writePdf(const std::string& path, const SchedulePrinter& pr
     if (!status.ok()) dialogs_.showError(fileErrorText(status));
 }
 
-void ExportCommands::showCalendarRefused() {
-    dialogs_.showError(
-        QStringLiteral("Последний тур выпадает позже 9999 года. Выберите более раннюю дату "
-                       "первого тура или меньший промежуток между турами."));
+std::optional<QString> ExportCommands::calendarRefusal(const ExportOptions& options,
+                                                       const ScheduleShape& shape) {
+    const CalendarPlan plan(options, shape);
+    if (plan.problem()) return calendarProblemText(*plan.problem());
+    return std::nullopt;
+}
+
+void ExportCommands::showNoGames() {
+    dialogs_.showError(QStringLiteral("В расписании нет игр: календарь не записан."));
 }
 
 }  // namespace trz

@@ -11,6 +11,7 @@
 #include "app/exportseam.h"
 #include "app/printsource.h"
 #include "app/scheduleprinter.h"
+#include "schedule/calendarplan.h"
 #include "schedule/exportcsv.h"
 #include "schedule/exportics.h"
 #include "schedule/exportjson.h"
@@ -78,13 +79,13 @@ public:
 
     template <class TourSource>
     void exportCalendar(const TourSource& tours, bool /*twoRounds: the schedule knows*/) {
-        const std::optional<ExportOptions> options = exportSeam_->askCalendarOptions(calendar_);
+        const ScheduleShape shape = scheduleShape(tours.tours(), tours.rounds());
+        if (shape.gamesPerTour == 0) return showNoGames();
+        const std::optional<ExportOptions> options = exportSeam_->askCalendarOptions(
+            calendar_,
+            [&shape](const ExportOptions& answer) { return calendarRefusal(answer, shape); });
         if (!options) return;
         calendar_ = *options;
-        if (checkExportOptions(*options, tours.tourCount(), tours.rounds(), true)) {
-            showCalendarRefused();
-            return;
-        }
         const std::optional<std::string> path = askFileName(kIcsFilter, ".ics");
         if (!path) return;
         const auto stamp =
@@ -104,7 +105,10 @@ private:
                     const std::function<bool(TextLineWriter&)>& write);
     // The printer's pages as a PDF into path, a page at a time; a failure is shown.
     void writePdf(const std::string& path, const SchedulePrinter& printer);
-    void showCalendarRefused();
+    // Why the calendar cannot be planned with these answers, in Russian, or nothing.
+    static std::optional<QString> calendarRefusal(const ExportOptions& options,
+                                                  const ScheduleShape& shape);
+    void showNoGames();
 
     DialogSeam& dialogs_;
     ExportSeam* exportSeam_;

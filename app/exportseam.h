@@ -15,6 +15,10 @@ class SchedulePrinter;
 class QPrinter;
 namespace trz {
 
+// Looks at calendar answers against the schedule (does a tour fit its days?): the reason in
+// Russian, or nothing.
+using CalendarCheck = std::function<std::optional<QString>(const ExportOptions&)>;
+
 // The print, calendar and progress dialogs, behind one interface so tests answer them in
 // advance (the file dialogs and message boxes go through DialogSeam).
 class ExportSeam {
@@ -22,8 +26,9 @@ public:
     virtual ~ExportSeam() = default;
 
     // Asks when the tours take place, starting from initial; nothing when cancelled. The answer
-    // has a start date.
-    virtual std::optional<ExportOptions> askCalendarOptions(const ExportOptions& initial) = 0;
+    // has a start date and passed check: answers it refuses keep the question open.
+    virtual std::optional<ExportOptions> askCalendarOptions(const ExportOptions& initial,
+                                                            const CalendarCheck& check) = 0;
     // Lets the user preview the printer's pages and print them. Returns whether anything was
     // sent to a printer.
     virtual bool print(const SchedulePrinter& printer) = 0;

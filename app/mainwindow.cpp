@@ -22,6 +22,7 @@
 #include "app/namepaste.h"
 #include "app/qtexportseam.h"
 #include "app/resultswindow.h"
+#include "app/roundsmenu.h"
 #include "app/scheduleactions.h"
 #include "app/windowtexts.h"
 #include "grid/teamcommands.h"
@@ -169,6 +170,7 @@ void MainWindow::createControls() {
     }
     for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
     fitBoxCaptions();
+    roundsMenu_ = new RoundsMenu(twoRoundsBox_);  // 3 and 4 rounds in the box's context menu
 
     teamGridView_->setAccessibleName(text(texts::kTeamGridName));
     teamGridView_->horizontalHeader()->setAccessibleName(text(texts::kTeamGridHeaderName));
@@ -253,7 +255,7 @@ void MainWindow::deleteTeam() {
 // --- Schedule -------------------------------------------------------------------------------
 
 void MainWindow::generateSchedule() {
-    const ScheduleOptions options{twoRoundsBox_->isChecked() ? 2 : 1, htmlExportBox_->isChecked()};
+    const ScheduleOptions options{roundsMenu_->rounds(), htmlExportBox_->isChecked()};
     // The window's own copy of the last schedule goes first; the box keeps showing it (and so
     // keeps it) until it is given the new one.
     schedule_.reset();
@@ -274,7 +276,7 @@ void MainWindow::generateSchedule() {
     }
     scheduleView_->setSchedule(schedule_);
     shownSchedule_ = schedule_;
-    scheduleActions_->setAvailable(true);
+    scheduleActions_->setAvailable(true, shownSchedule_->matchCount(0) > 0);
 }
 
 void MainWindow::saveListing() {

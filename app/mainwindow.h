@@ -33,6 +33,7 @@ class DialogSeam;
 class ScheduleView;
 class AboutWindow;
 class CrossCheckBox;
+class RoundsMenu;
 class ColorButton;
 class TeamGridView;
 class BackgroundPanel;
@@ -125,6 +126,7 @@ private:
     ColorButton* aboutButton_ = nullptr;
     ColorButton* exitButton_ = nullptr;
     CrossCheckBox* twoRoundsBox_ = nullptr;
+    RoundsMenu* roundsMenu_ = nullptr;
     CrossCheckBox* htmlExportBox_ = nullptr;
     // The check boxes with their designed widths.
     QList<std::pair<CrossCheckBox*, int>> boxWidths_;

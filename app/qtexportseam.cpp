@@ -11,9 +11,11 @@
 
 namespace trz {
 
-std::optional<ExportOptions> QtExportSeam::askCalendarOptions(const ExportOptions& initial) {
+std::optional<ExportOptions> QtExportSeam::askCalendarOptions(const ExportOptions& initial,
+                                                              const CalendarCheck& check) {
     CalendarDialog dialog(parent_);
     dialog.setOptions(initial);
+    dialog.setCheck(check);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.options();
 }

@@ -13,7 +13,8 @@ class QtExportSeam : public ExportSeam {
 public:
     explicit QtExportSeam(QWidget* parent = nullptr) : parent_(parent) {}
 
-    std::optional<ExportOptions> askCalendarOptions(const ExportOptions& initial) override;
+    std::optional<ExportOptions> askCalendarOptions(const ExportOptions& initial,
+                                                    const CalendarCheck& check) override;
     bool print(const SchedulePrinter& printer) override;
     bool printDocument(const std::function<void(QPrinter&)>& render) override;
     std::unique_ptr<WorkProgress> beginWork(const QString& label) override;

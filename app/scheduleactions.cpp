@@ -30,8 +30,9 @@ ScheduleActions::ScheduleActions(QWidget* window)
     window->addAction(print_);
 }
 
-void ScheduleActions::setAvailable(bool available) {
+void ScheduleActions::setAvailable(bool available, bool hasGames) {
     for (QAction* action : actions()) action->setEnabled(available);
+    calendar_->setEnabled(available && hasGames);
 }
 
 }  // namespace trz

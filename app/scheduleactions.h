@@ -28,7 +28,8 @@ public:
     // In menu order.
     QList<QAction*> actions() const { return {print_, pdf_, calendar_, csv_, json_, results_}; }
 
-    void setAvailable(bool available);
+    // A schedule without games has no calendar: an event needs a game.
+    void setAvailable(bool available, bool hasGames = true);
 
 private:
     QAction* print_;

@@ -28,7 +28,8 @@ bool endsWith(const std::string& text, const std::string& tail) {
            text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// Reads the value of a date option into dates; the usage error when it is refused.
+// Reads the value of a date option into dates (a venue as given: it is converted once the
+// options are read); the usage error when it is refused.
 Status readDateOption(const std::string& name, const std::string& text, ExportOptions& dates) {
     auto refused = [&](const std::string& reason) { return Status::usage(name + ": " + reason); };
     if (name == "--start") {
@@ -40,13 +41,20 @@ Status readDateOption(const std::string& name, const std::string& text, ExportOp
         if (!every.ok()) return refused(every.error() + " (days)");
         dates.everyDays = every.value();
     } else if (name == "--time") {
-        const auto time = parseTime(text);
-        if (!time.ok()) return refused(time.error());
-        dates.startTime = time.value();
+        const auto times = parseTimeList(text);
+        if (!times.ok()) return refused(times.error());
+        dates.startTimes = times.value();
     } else if (name == "--duration") {
         const auto duration = parsePositive(text, kMaxDurationMinutes);
         if (!duration.ok()) return refused(duration.error() + " (minutes)");
         dates.durationMinutes = duration.value();
+    } else if (name == "--venue") {
+        if (text.empty()) return refused("a venue needs a name, not ''");
+        dates.venues.push_back(text);
+    } else if (name == "--skip") {
+        const auto span = parseDaySpan(text);
+        if (!span.ok()) return refused(span.error());
+        dates.daysOff.push_back(span.value());
     }
     return Status::success();
 }
@@ -56,20 +64,21 @@ Status readDateOption(const std::string& name, const std::string& text, ExportOp
 Status checkDateOptions(const CliOptions& options, const std::set<std::string>& given) {
     const bool anyExport = !options.csv.empty() || !options.json.empty() || !options.ics.empty() ||
                            !options.resultsCsv.empty();
-    for (const char* name : {"--start", "--every"}) {
+    for (const char* name : {"--start", "--every", "--time", "--venue", "--skip"}) {
         if (given.count(name) && !anyExport) {
             return Status::usage(
                 std::string(name) +
-                " dates the exports: give --csv, --json, --ics or --results-csv too");
+                " is for the exports: give --csv, --json, --ics or --results-csv too");
         }
     }
-    for (const char* name : {"--time", "--duration", "--venue"}) {
-        if (given.count(name) && options.ics.empty()) {
-            return Status::usage(std::string(name) + " is for the calendar: give --ics too");
-        }
+    if (given.count("--duration") && options.ics.empty()) {
+        return Status::usage("--duration is for the calendar: give --ics too");
     }
-    if (given.count("--every") && !options.dates.startDate) {
-        return Status::usage("--every needs --start: without a first day there are no dates");
+    for (const char* name : {"--every", "--skip"}) {
+        if (given.count(name) && !options.dates.startDate) {
+            return Status::usage(std::string(name) +
+                                 " needs --start: without a first day there are no dates");
+        }
     }
     if (!options.ics.empty() && !options.dates.startDate) {
         return Status::usage("--ics needs --start, the first tour's day (YYYY-MM-DD)");
@@ -152,8 +161,8 @@ namespace {
 struct ParseState {
     CliOptions options;
     std::set<std::string> datesGiven;
-    std::set<std::string> given;  // every option named, for the checks of the combination
-    std::string venue;            // in the command line's encoding, converted once it is known
+    std::vector<std::int32_t> roundsGiven;  // --two-rounds is --rounds 2
+    std::set<std::string> given;            // every option named, for the checks of the combination
 };
 
 // One option: its names, whether it takes a value, what it does, and its lines of --help.
@@ -186,9 +195,7 @@ Status setTarget(std::string& target, const std::string& name, const std::string
 }
 
 Status setDate(ParseState& state, const std::string& name, const std::string& value) {
-    if (name == "--venue") {
-        state.venue = value;
-    } else if (Status status = readDateOption(name, value, state.options.dates); !status.ok()) {
+    if (Status status = readDateOption(name, value, state.options.dates); !status.ok()) {
         return status;
     }
     state.datesGiven.insert(name);
@@ -264,10 +271,22 @@ const OptionRow kOptions[] = {
      "                       needs -o FILE. The exports are always UTF-8.\n"},
     {nullptr, "--two-rounds", nullptr,
      [](ParseState& s, const std::string&, const std::string&) {
-         return setFlag(s.options.twoRounds);
+         s.roundsGiven.push_back(2);
+         return Status::success();
      },
      nullptr,
      "      --two-rounds     list the schedule twice, the second round with sides swapped\n"},
+    {nullptr, "--rounds", "needs a number 1..10",
+     [](ParseState& s, const std::string&, const std::string& v) {
+         const auto rounds = parsePositive(v, kMaxRounds);
+         if (!rounds.ok()) return Status::usage("--rounds: " + rounds.error());
+         s.roundsGiven.push_back(rounds.value());
+         s.datesGiven.insert("--rounds");
+         return Status::success();
+     },
+     nullptr,
+     "      --rounds N       play N rounds, 1..10: odd rounds as drawn, even rounds with\n"
+     "                       sides swapped (--two-rounds is --rounds 2)\n"},
     {nullptr, "--seed", "needs a number",
      [](ParseState& s, const std::string&, const std::string& v) {
          s.options.seed = parseSeed(v);
@@ -325,17 +344,26 @@ const OptionRow kOptions[] = {
      "                       LF in UTF-8 and in CR LF in windows-1251, the exports in\n"
      "                       CR LF; the calendar always ends lines in CR LF\n"},
     {nullptr, "--start", "needs a value", setDate,
-     "Dates of the exports (each refused when no export uses it):",
+     "Dates and places of the exports (each refused when no export uses it):",
      "      --start DATE     the first tour's day, YYYY-MM-DD: a date column in CSV\n"
      "                       and JSON, the events' days in the calendar\n"},
     {nullptr, "--every", "needs a value", setDate, nullptr,
      "      --every DAYS     days from one tour to the next (default 7); needs --start\n"},
+    {nullptr, "--skip", "needs a value", setDate, nullptr,
+     "      --skip DAY       a day off, YYYY-MM-DD, or FROM..TO for a stretch of them;\n"
+     "                       may be repeated. A tour on a day off moves on by --every\n"
+     "                       days, and every later tour with it; needs --start\n"},
     {nullptr, "--time", "needs a value", setDate, nullptr,
-     "      --time HH:MM     when the calendar's games start (default 18:00)\n"},
+     "      --time HH:MM[,HH:MM...]\n"
+     "                       the start times of a match day, ascending (default\n"
+     "                       18:00); CSV and JSON then give each game's time and venue\n"},
     {nullptr, "--duration", "needs a value", setDate, nullptr,
      "      --duration MIN   how long a game lasts in the calendar (default 90)\n"},
     {nullptr, "--venue", "needs a value", setDate, nullptr,
-     "      --venue TEXT     the calendar's location, in the text encoding\n"},
+     "      --venue TEXT     a venue (a pitch, a court, a board); may be repeated, and\n"
+     "                       may hold commas; in the locale's encoding. Each start time\n"
+     "                       at each venue holds one game; the games of a tour beyond\n"
+     "                       these places go on to the next day that is not a day off\n"},
     {nullptr, "--results-csv", kFileNeeded, setStandingsOption, nullptr,
      "      --results-csv FILE  also write the games as CSV with two empty score\n"
      "                       columns, first_score and second_score, to fill in\n"},
@@ -399,8 +427,8 @@ Status checkStandingsOptions(const CliOptions& options, bool haveInput,
             "--standings makes the table from the results file alone: give no team list"));
     }
     for (const char* name : {"--html", "--csv", "--json", "--ics", "--results-csv", "--two-rounds",
-                             "--seed", "--keep-order", "--show-seed", "--format", "--start",
-                             "--every", "--time", "--duration", "--venue"}) {
+                             "--rounds", "--skip", "--seed", "--keep-order", "--show-seed",
+                             "--format", "--start", "--every", "--time", "--duration", "--venue"}) {
         if (given.count(name))
             return Status::usage(std::string(name) + " is for a schedule, not for --standings");
     }
@@ -556,13 +584,30 @@ CliParse parseCliArguments(const std::vector<std::string>& arguments,
     if (Status status = checkCombination(options, state.datesGiven); !status.ok()) {
         return refused(std::move(status));
     }
-    if (options.encoding == TextEncoding::Ansi) {
-        options.dates.venue = state.venue;
-    } else if (auto ansi = utf8ToAnsi(state.venue)) {
-        options.dates.venue = std::move(*ansi);
-    } else {
-        return refused(
-            Status::usage("--venue: not UTF-8, or a character that windows-1251 cannot hold"));
+    for (std::int32_t rounds : state.roundsGiven) {
+        if (rounds != state.roundsGiven.front()) {
+            return refused(Status::usage("the number of rounds is given as both " +
+                                         std::to_string(state.roundsGiven.front()) + " and " +
+                                         std::to_string(rounds)));
+        }
+    }
+    if (!state.roundsGiven.empty()) options.rounds = state.roundsGiven.front();
+    const std::set<std::string>& given = state.datesGiven;
+    options.dates.gamePlaces = given.count("--time") || given.count("--venue");
+    // A season option asks for the resting team too; without one the JSON stays as it was.
+    options.dates.restingTeam =
+        options.dates.gamePlaces || given.count("--skip") || given.count("--rounds");
+    // Arguments come in the locale's encoding, whatever encoding the team file is read in.
+    if (defaultEncoding == TextEncoding::Utf8) {
+        for (std::string& venue : options.dates.venues) {
+            std::optional<std::string> ansi = utf8ToAnsi(venue);
+            if (!ansi) {
+                return refused(Status::usage("--venue: '" + venue +
+                                             "' is not UTF-8, or holds a character that "
+                                             "windows-1251 cannot hold"));
+            }
+            venue = std::move(*ansi);
+        }
     }
     return {Status::success(), options};
 }

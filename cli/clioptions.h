@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "schedule/exportoptions.h"
+#include "schedule/generatedschedule.h"
 #include "schedule/standings.h"
 #include "support/codepage.h"
 #include "support/status.h"
@@ -22,8 +23,8 @@ struct CliOptions {
     std::string csv;     // the exports, like html: empty for none, "-" for standard output
     std::string json;
     std::string ics;
-    ExportOptions dates;  // the exports' dates; the venue already in Windows-1251
-    bool twoRounds = false;
+    ExportOptions dates;      // the exports' dates and places; the venues already in Windows-1251
+    std::int32_t rounds = 1;  // 1..kMaxRounds; --two-rounds is 2
     bool keepOrder = false;
     bool showSeed = false;  // print the draw's seed to standard error
     std::optional<std::uint32_t> seed;

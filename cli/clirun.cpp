@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "schedule/calendarplan.h"
 #include "schedule/exportcsv.h"
 #include "schedule/exportics.h"
 #include "schedule/exportjson.h"
@@ -281,7 +282,7 @@ int runCli(const CliOptions& options, std::istream& in, std::ostream& out, std::
         options.seed.value_or(options.keepOrder ? 0 : RandomSource::steadyClockLow32());
     if (options.showSeed) err << "seed " << seed << '\n' << std::flush;
     RandomSource random([seed] { return seed; });
-    const std::int32_t rounds = options.twoRounds ? 2 : 1;
+    const std::int32_t rounds = options.rounds;
     const GeneratedSchedule tours(
         RoundRobin(teams.names, random, options.keepOrder ? DrawMode::KeepOrder : DrawMode::Random),
         rounds);
@@ -294,6 +295,17 @@ int runCli(const CliOptions& options, std::istream& in, std::ostream& out, std::
                                                     !options.ics.empty())) {
             return fail(err, Status::usage("--start: " + *problem));
         }
+        const CalendarPlan plan(options.dates, scheduleShape(tours.tours(), rounds));
+        if (plan.problem()) {
+            err << "trz-cli: " << describeCalendarProblem(*plan.problem())
+                << "\nTry 'trz-cli --help'.\n";
+            return 2;
+        }
+    }
+    // An iCalendar file needs at least one event.
+    if (!options.ics.empty() && tours.matchCount(0) == 0) {
+        return fail(err,
+                    "the schedule has no games (fewer than two teams): no calendar is written");
     }
     return writeOutputs(options, tours, out, err);
 }

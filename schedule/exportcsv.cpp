@@ -1,5 +1,6 @@
 #include "exportcsv.h"
 
+#include "calendarplan.h"
 #include "generatedschedule.h"
 #include "support/textlinewriter.h"
 #include "tournumber.h"
@@ -27,8 +28,13 @@ namespace {
 
 class CsvWriter : public ScheduleVisitor {
 public:
-    CsvWriter(const ExportOptions& options, TextLineWriter& sink, bool scoreColumns)
-        : options_(options), sink_(sink), scoreColumns_(scoreColumns) {}
+    CsvWriter(const GeneratedSchedule& schedule, const CalendarPlan& plan,
+              const ExportOptions& options, TextLineWriter& sink, bool scoreColumns)
+        : schedule_(schedule),
+          plan_(plan),
+          options_(options),
+          sink_(sink),
+          scoreColumns_(scoreColumns) {}
 
     void tour(const TourStep& step) {
         // Everything up to the game number is the same for the tour's games.
@@ -36,17 +42,23 @@ public:
         prefix_.push_back(',');
         prefix_.append(TourNumber(step.tour).view());
         prefix_.push_back(',');
-        date_.clear();
-        if (options_.startDate) {
-            appendIsoDate(date_, std::chrono::year_month_day(tourDay(options_, step.ordinal)));
-        }
+        tour_ = plan_.tour(step.ordinal, tourCenter(schedule_.tours(), step.tour - 1));
     }
     void game(const GameStep& step) {
+        const CalendarPlan::Game game = tour_.game(step.game - 1);
         line_.assign(prefix_);
         line_.append(TourNumber(step.game).view());
         line_.push_back(',');
-        line_.append(date_);
+        if (options_.startDate) appendIsoDate(line_, std::chrono::year_month_day(game.day));
         line_.push_back(',');
+        if (options_.gamePlaces) {
+            appendClockTime(line_, game.start);
+            line_.push_back(',');
+            if (!options_.venues.empty()) {
+                appendCsvField(line_, options_.venues[std::size_t(game.venue)]);
+            }
+            line_.push_back(',');
+        }
         appendCsvField(line_, step.first);
         line_.push_back(',');
         appendCsvField(line_, step.second);
@@ -56,18 +68,24 @@ public:
     bool stopped() const { return sink_.failed(); }
 
 private:
+    const GeneratedSchedule& schedule_;
+    const CalendarPlan& plan_;
     const ExportOptions& options_;
     TextLineWriter& sink_;
+    CalendarPlan::Tour tour_;
     bool scoreColumns_;
-    std::string prefix_, date_, line_;
+    std::string prefix_, line_;
 };
 
 }  // namespace
 
 bool writeCsv(const GeneratedSchedule& schedule, const ExportOptions& options, TextLineWriter& sink,
               bool scoreColumns) {
-    sink.appendJoined({kCsvHeader, scoreColumns ? kResultsColumns : std::string_view()});
-    CsvWriter csv(options, sink, scoreColumns);
+    const CalendarPlan plan(options, scheduleShape(schedule.tours(), schedule.rounds()));
+    if (plan.problem()) return false;
+    sink.appendJoined({options.gamePlaces ? kCsvPlacesHeader : kCsvHeader,
+                       scoreColumns ? kResultsColumns : std::string_view()});
+    CsvWriter csv(schedule, plan, options, sink, scoreColumns);
     schedule.walk(csv);
     return sink.finish();
 }

@@ -13,6 +13,8 @@ class TextLineWriter;
 // The CSV export (RFC 4180): a header line, then a line per game. UTF-8 without a byte-order
 // mark, CR LF line ends (the sink adds them). docs/export-csv.md describes it.
 inline constexpr std::string_view kCsvHeader = "round,tour,game,date,first,second";
+// The header when the games' places were asked for (ExportOptions::gamePlaces).
+inline constexpr std::string_view kCsvPlacesHeader = "round,tour,game,date,time,venue,first,second";
 // What a results file adds to the header (see schedule/results.h).
 inline constexpr std::string_view kResultsColumns = ",first_score,second_score";
 
@@ -22,10 +24,11 @@ void appendCsvField(std::string& csv, std::string_view ansi);
 
 // Writes the games of the schedule as CSV lines to the sink, round by round with the sides as
 // listed; tours and games are numbered from 1 within their round and tour. The date column
-// holds the tour's day when options has a start date and is empty otherwise. options must have
-// passed checkExportOptions. Returns false when the output failed (TextLineWriter::finish).
-// With scoreColumns, as a results file to fill in: every line ends with the two empty columns
-// first_score and second_score (kResultsColumns).
+// holds the game's day (see CalendarPlan) when options has a start date and is empty otherwise;
+// with options.gamePlaces the time and venue columns follow it. options must have passed
+// checkExportOptions and CalendarPlan (nothing is written otherwise). Returns false when the
+// output failed (TextLineWriter::finish). With scoreColumns, as a results file to fill in: every
+// line ends with the two empty columns first_score and second_score (kResultsColumns).
 bool writeCsv(const GeneratedSchedule& schedule, const ExportOptions& options, TextLineWriter& sink,
               bool scoreColumns = false);
 

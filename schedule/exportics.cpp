@@ -1,7 +1,9 @@
 #include "exportics.h"
 
 #include <cassert>
+#include <vector>
 
+#include "calendarplan.h"
 #include "generatedschedule.h"
 #include "htmlpage.h"
 #include "scheduletexts.h"
@@ -93,23 +95,22 @@ namespace {
 
 class IcsWriter : public ScheduleVisitor {
 public:
-    IcsWriter(const GeneratedSchedule& schedule, const ExportOptions& options,
-              std::chrono::sys_seconds dtstamp, TextLineWriter& sink)
-        : options_(options), sink_(sink), uidPrefix_(UidPrefix(scheduleIdentity(schedule))) {
+    IcsWriter(const GeneratedSchedule& schedule, const CalendarPlan& plan,
+              const ExportOptions& options, std::chrono::sys_seconds dtstamp, TextLineWriter& sink)
+        : schedule_(schedule),
+          plan_(plan),
+          options_(options),
+          sink_(sink),
+          uidPrefix_(UidPrefix(scheduleIdentity(schedule))) {
         appendIcsUtcTime(stamp_, dtstamp);
-        if (!options.venue.empty()) {
-            build("LOCATION", [&](std::string& out) { appendIcsText(out, options.venue); });
-            location_ = folded_;
+        for (const std::string& venue : options.venues) {
+            build("LOCATION", [&](std::string& out) { appendIcsText(out, venue); });
+            locations_.push_back(folded_);
         }
     }
 
     void tour(const TourStep& step) {
-        using namespace std::chrono;
-        const local_seconds start = tourDay(options_, step.ordinal) + options_.startTime;
-        start_.assign("DTSTART:");
-        appendIcsLocalTime(start_, start);
-        end_.assign("DTEND:");
-        appendIcsLocalTime(end_, start + minutes(options_.durationMinutes));
+        tour_ = plan_.tour(step.ordinal, tourCenter(schedule_.tours(), step.tour - 1));
         text_.clear();
         appendRoundTitle(text_, step.round);
         text_.append(ics::kTourJoin);
@@ -128,16 +129,23 @@ public:
             out.append(TourNumber(step.game).view());
             out.append(ics::kUidDomain);
         });
+        using namespace std::chrono;
+        const CalendarPlan::Game game = tour_.game(step.game - 1);
+        const local_seconds start = game.day + game.start;
         sink_.appendJoined({"DTSTAMP:", stamp_});
-        sink_.append(start_);
-        sink_.append(end_);
+        line_.assign("DTSTART:");
+        appendIcsLocalTime(line_, start);
+        sink_.append(line_);
+        line_.assign("DTEND:");
+        appendIcsLocalTime(line_, start + minutes(options_.durationMinutes));
+        sink_.append(line_);
         property("SUMMARY", [&](std::string& out) {
             appendIcsText(out, step.first);
             appendIcsText(out, ics::kMatchJoin);
             appendIcsText(out, step.second);
         });
         sink_.append(description_);
-        if (!location_.empty()) sink_.append(location_);
+        if (!locations_.empty()) sink_.append(locations_[std::size_t(game.venue)]);
         sink_.append("END:VEVENT");
     }
     bool stopped() const { return sink_.failed(); }
@@ -158,11 +166,15 @@ private:
         sink_.append(folded_);
     }
 
+    const GeneratedSchedule& schedule_;
+    const CalendarPlan& plan_;
     const ExportOptions& options_;
     TextLineWriter& sink_;
     std::string uidPrefix_;
-    std::string stamp_, location_;
-    std::string start_, end_, text_, description_;  // the tour's
+    std::string stamp_;
+    std::vector<std::string> locations_;  // folded, a venue each
+    CalendarPlan::Tour tour_;
+    std::string text_, description_;  // the tour's
     std::string line_, folded_;
 };
 
@@ -171,11 +183,13 @@ private:
 bool writeIcs(const GeneratedSchedule& schedule, const ExportOptions& options,
               std::chrono::sys_seconds dtstamp, TextLineWriter& sink) {
     assert(options.startDate && "a calendar's options are checked before it is written");
+    const CalendarPlan plan(options, scheduleShape(schedule.tours(), schedule.rounds()));
+    if (plan.problem()) return false;
     sink.append("BEGIN:VCALENDAR");
     sink.append("VERSION:2.0");
     sink.appendJoined({"PRODID:-//TRZ//TRZ ", kVersion, "//RU"});
     sink.append("CALSCALE:GREGORIAN");
-    IcsWriter calendar(schedule, options, dtstamp, sink);
+    IcsWriter calendar(schedule, plan, options, dtstamp, sink);
     schedule.walk(calendar);
     sink.append("END:VCALENDAR");
     return sink.finish();

@@ -1,5 +1,6 @@
 #include "exportjson.h"
 
+#include "calendarplan.h"
 #include "generatedschedule.h"
 #include "support/textlinewriter.h"
 #include "tournumber.h"
@@ -51,9 +52,11 @@ namespace {
 
 class JsonWriter : public ScheduleVisitor {
 public:
-    JsonWriter(const GeneratedSchedule& schedule, const ExportOptions& options,
-               TextLineWriter& sink)
-        : options_(options),
+    JsonWriter(const GeneratedSchedule& schedule, const CalendarPlan& plan,
+               const ExportOptions& options, TextLineWriter& sink)
+        : schedule_(schedule),
+          plan_(plan),
+          options_(options),
           sink_(sink),
           lastOrdinal_(schedule.rounds() * schedule.tourCount() - 1) {}
 
@@ -64,13 +67,12 @@ public:
         line_.append(TourNumber(step.round).view());
         line_.append(", \"tour\": ");
         line_.append(TourNumber(step.tour).view());
+        tour_ = plan_.tour(step.ordinal, tourCenter(schedule_.tours(), step.tour - 1));
         line_.append(", \"date\": ");
-        if (options_.startDate) {
-            line_.push_back('"');
-            appendIsoDate(line_, std::chrono::year_month_day(tourDay(options_, step.ordinal)));
-            line_.push_back('"');
-        } else {
-            line_.append("null");
+        appendDate(tour_.date());
+        if (options_.restingTeam && step.restPlace >= 0) {
+            line_.append(", \"rest\": ");
+            appendJsonString(line_, schedule_.drawn(step.restPlace));
         }
         line_.append(", \"games\": [");
         if (games_ == 0) line_.append(lastTour_ ? "]}" : "]},");
@@ -81,6 +83,19 @@ public:
         appendJsonString(line_, step.first);
         line_.append(", \"second\": ");
         appendJsonString(line_, step.second);
+        if (options_.gamePlaces) {
+            const CalendarPlan::Game game = tour_.game(step.game - 1);
+            line_.append(", \"date\": ");
+            appendDate(game.day);
+            line_.append(", \"time\": \"");
+            appendClockTime(line_, game.start);
+            line_.append("\", \"venue\": ");
+            if (options_.venues.empty()) {
+                line_.append("null");
+            } else {
+                appendJsonString(line_, options_.venues[std::size_t(game.venue)]);
+            }
+        }
         line_.append(step.game < games_ ? "}," : "}");
         sink_.append(line_);
         if (step.game == games_) sink_.append(lastTour_ ? "  ]}" : "  ]},");
@@ -88,11 +103,25 @@ public:
     bool stopped() const { return sink_.failed(); }
 
 private:
+    // "YYYY-MM-DD" when dated, null otherwise.
+    void appendDate(std::chrono::local_days day) {
+        if (!options_.startDate) {
+            line_.append("null");
+            return;
+        }
+        line_.push_back('"');
+        appendIsoDate(line_, std::chrono::year_month_day(day));
+        line_.push_back('"');
+    }
+
+    const GeneratedSchedule& schedule_;
+    const CalendarPlan& plan_;
     const ExportOptions& options_;
     TextLineWriter& sink_;
     std::int32_t lastOrdinal_;
     std::int32_t games_ = 0;
     bool lastTour_ = false;
+    CalendarPlan::Tour tour_;
     std::string line_;
 };
 
@@ -100,8 +129,10 @@ private:
 
 bool writeJson(const GeneratedSchedule& schedule, const ExportOptions& options,
                TextLineWriter& sink) {
+    const CalendarPlan plan(options, scheduleShape(schedule.tours(), schedule.rounds()));
+    if (plan.problem()) return false;
     sink.appendJoined({"{\"rounds\": ", TourNumber(schedule.rounds()).view(), ", \"tours\": ["});
-    JsonWriter json(schedule, options, sink);
+    JsonWriter json(schedule, plan, options, sink);
     schedule.walk(json);
     sink.append("]}");
     return sink.finish();

@@ -23,8 +23,11 @@ void appendJsonString(std::string& json, std::string_view ansi);
 //     ...
 //   ]}
 // a tour and a game a line, so it streams; date is null without a start date. Every round's
-// tours follow in turn, numbered from 1 again, the sides as listed. options must have passed
-// checkExportOptions. Returns false when the output failed (TextLineWriter::finish).
+// tours follow in turn, numbered from 1 again, the sides as listed. With options.gamePlaces each
+// game also has "date", "time" and "venue" (see CalendarPlan; null where there is none); with
+// options.restingTeam a tour of an odd count has "rest", the team that sits it out. options must
+// have passed checkExportOptions and CalendarPlan (nothing is written otherwise). Returns false
+// when the output failed (TextLineWriter::finish).
 // docs/export-json.md describes it.
 bool writeJson(const GeneratedSchedule& schedule, const ExportOptions& options,
                TextLineWriter& sink);

@@ -89,6 +89,51 @@ Parsed<minutes> parseTime(std::string_view text) {
     return Result::success(hours(h) + minutes(m));
 }
 
+Parsed<std::vector<minutes>> parseTimeList(std::string_view text) {
+    using Result = Parsed<std::vector<minutes>>;
+    std::vector<minutes> times;
+    for (std::size_t from = 0;;) {
+        const std::size_t comma = text.find(',', from);
+        const std::string_view item = text.substr(from, comma - from);
+        const Parsed<minutes> time = parseTime(item);
+        if (!time.ok()) return Result::error(time.error());
+        if (!times.empty() && time.value() == times.back()) {
+            return Result::error(quoted(text) + ": " + std::string(item) + " is given twice");
+        }
+        if (!times.empty() && time.value() < times.back()) {
+            std::string before;
+            appendClockTime(before, times.back());
+            return Result::error(quoted(text) + ": " + std::string(item) + " comes after " +
+                                 before + " (the times go in ascending order)");
+        }
+        times.push_back(time.value());
+        if (comma == std::string_view::npos) break;
+        from = comma + 1;
+    }
+    return Result::success(std::move(times));
+}
+
+Parsed<DaySpan> parseDaySpan(std::string_view text) {
+    using Result = Parsed<DaySpan>;
+    const std::size_t dots = text.find("..");
+    const Parsed<year_month_day> from = parseDate(text.substr(0, dots));
+    if (!from.ok()) return Result::error(from.error());
+    if (dots == std::string_view::npos) return Result::success({from.value(), from.value()});
+    const Parsed<year_month_day> to = parseDate(text.substr(dots + 2));
+    if (!to.ok()) return Result::error(to.error());
+    if (sys_days(to.value()) < sys_days(from.value())) {
+        return Result::error(quoted(text) + " runs backwards: the first day is after the last");
+    }
+    return Result::success({from.value(), to.value()});
+}
+
+void appendClockTime(std::string& out, minutes sinceMidnight) {
+    const hh_mm_ss<minutes> time(sinceMidnight);
+    appendPadded(out, time.hours().count(), 2);
+    out.push_back(':');
+    appendPadded(out, long(time.minutes().count()), 2);
+}
+
 Parsed<std::int32_t> parsePositive(std::string_view text, std::int32_t max) {
     using Result = Parsed<std::int32_t>;
     const std::string range = "1.." + std::to_string(max);
@@ -109,8 +154,23 @@ std::optional<std::string> checkExportOptions(const ExportOptions& options, std:
         return "the duration is out of range 1.." + std::to_string(kMaxDurationMinutes) +
                " minutes";
     }
-    if (options.startTime < minutes(0) || options.startTime >= days(1)) {
-        return std::string("the start time is not a time of day");
+    if (options.startTimes.empty()) return std::string("no start time is given");
+    for (std::size_t i = 0; i < options.startTimes.size(); ++i) {
+        const minutes time = options.startTimes[i];
+        if (time < minutes(0) || time >= days(1)) {
+            return std::string("a start time is not a time of day");
+        }
+        if (i > 0 && time <= options.startTimes[i - 1]) {
+            return std::string("the start times are not in ascending order");
+        }
+    }
+    for (const std::string& venue : options.venues) {
+        if (venue.empty()) return std::string("a venue has no name");
+    }
+    for (const DaySpan& span : options.daysOff) {
+        if (!span.from.ok() || !span.to.ok() || sys_days(span.to) < sys_days(span.from)) {
+            return std::string("a stretch of days off runs backwards");
+        }
     }
     if (!options.startDate) {
         if (needsStartDate) return std::string("a start date is needed for a calendar");
@@ -124,7 +184,7 @@ std::optional<std::string> checkExportOptions(const ExportOptions& options, std:
     const std::int64_t daysLeft = (sys_days(kLastDay) - sys_days(*options.startDate)).count();
     const std::int64_t lastGameEnds =
         (std::int64_t(lastTour < 0 ? 0 : lastTour) * options.everyDays * 24 * 60 +
-         options.startTime.count() + options.durationMinutes);
+         options.startTimes.back().count() + options.durationMinutes);
     if (lastGameEnds >= (daysLeft + 1) * 24 * 60) {
         return std::string("the last tour falls after the year 9999");
     }

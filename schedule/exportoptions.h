@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace trz {
 
@@ -32,21 +33,41 @@ private:
 inline constexpr std::int32_t kMaxEveryDays = 3650;
 inline constexpr std::int32_t kMaxDurationMinutes = 7 * 24 * 60;
 
-// When the tours of an export take place. Tour k (0-based, counting on across the rounds)
-// is on startDate + k * everyDays; each game starts at startTime on its tour's day and lasts
-// durationMinutes.
+// A stretch of days off, both ends included; from == to for a single day.
+struct DaySpan {
+    std::chrono::year_month_day from;
+    std::chrono::year_month_day to;
+    friend bool operator==(const DaySpan&, const DaySpan&) = default;
+};
+
+// When and where the tours of an export take place. Tour k (0-based, counting on across the
+// rounds) is on startDate + k * everyDays, moved on by everyDays while that day is a day off
+// (and every later tour with it). A match day has its start times (slots) at each venue; the
+// games of a tour fill these places (see CalendarPlan) and last durationMinutes.
 struct ExportOptions {
     std::optional<std::chrono::year_month_day> startDate;  // optional for CSV and JSON
     std::int32_t everyDays = 7;                            // 1..kMaxEveryDays
-    std::chrono::minutes startTime{18 * 60};               // since midnight, 0..23:59
-    std::int32_t durationMinutes = 90;                     // 1..kMaxDurationMinutes
-    std::string venue;  // Windows-1251, like the names; empty for none
+    // Since midnight, 0..23:59, ascending, each once; at least one.
+    std::vector<std::chrono::minutes> startTimes{std::chrono::minutes(18 * 60)};
+    std::int32_t durationMinutes = 90;  // 1..kMaxDurationMinutes
+    std::vector<std::string> venues;    // Windows-1251, like the names, none empty; none for none
+    std::vector<DaySpan> daysOff;       // no game is played on these days
+    // CSV and JSON give each game its start time and venue (trz-cli: --time or --venue given).
+    bool gamePlaces = false;
+    // JSON names each tour's resting team of an odd count (trz-cli: a season option given).
+    bool restingTeam = false;
 };
 
 // "YYYY-MM-DD", a real day of the Gregorian calendar, years 0001..9999.
 Parsed<std::chrono::year_month_day> parseDate(std::string_view text);
 // "HH:MM" (or "H:MM"), 00:00..23:59.
 Parsed<std::chrono::minutes> parseTime(std::string_view text);
+// "HH:MM[,HH:MM...]": the start times of a match day, ascending, none twice.
+Parsed<std::vector<std::chrono::minutes>> parseTimeList(std::string_view text);
+// "YYYY-MM-DD" for one day off, "YYYY-MM-DD..YYYY-MM-DD" for a stretch (not backwards).
+Parsed<DaySpan> parseDaySpan(std::string_view text);
+// Appends "HH:MM".
+void appendClockTime(std::string& out, std::chrono::minutes sinceMidnight);
 // A decimal integer 1..max, digits only.
 Parsed<std::int32_t> parsePositive(std::string_view text, std::int32_t max);
 

@@ -54,7 +54,7 @@ bool saveCalendarDialog(MainWindow& form, const QString& fileName) {
     ExportOptions options;
     options.startDate = std::chrono::year_month_day(std::chrono::year(2027), std::chrono::month(3),
                                                     std::chrono::day(6));
-    options.venue = *ansi::toAnsi(QStringLiteral("Стадион «Лужники»"));
+    options.venues = {*ansi::toAnsi(QStringLiteral("Стадион «Лужники»"))};
     dialog.setOptions(options);
     dialog.show();
     QApplication::processEvents();

@@ -74,7 +74,7 @@ void exportBench(benchmark::State& state, Write write) {
     trz::ExportOptions options;
     options.startDate = std::chrono::year(2027) / std::chrono::January / 1;
     options.everyDays = 1;
-    options.venue = "Stadium";
+    options.venues = {"Stadium"};
     std::size_t bytes = 0, games = 0;
     for (auto _ : state) {
         trz::TextLineWriter out(

@@ -25,12 +25,20 @@ public:
         calendarAnswers.push_back(std::move(options));
     }
 
-    std::optional<ExportOptions> askCalendarOptions(const ExportOptions& initial) override {
+    // An answer check refuses is kept in calendarRefusals and the next queued one given, as a
+    // user mends a value in the dialog that stays open.
+    std::optional<ExportOptions> askCalendarOptions(const ExportOptions& initial,
+                                                    const CalendarCheck& check) override {
         calendarQuestions.push_back(initial);
-        if (calendarAnswers.empty()) return std::nullopt;
-        std::optional<ExportOptions> answer = calendarAnswers.front();
-        calendarAnswers.pop_front();
-        return answer;
+        while (!calendarAnswers.empty()) {
+            std::optional<ExportOptions> answer = calendarAnswers.front();
+            calendarAnswers.pop_front();
+            if (!answer) return answer;
+            std::optional<QString> refusal = check ? check(*answer) : std::nullopt;
+            if (!refusal) return answer;
+            calendarRefusals.push_back(*refusal);
+        }
+        return std::nullopt;
     }
 
     bool printDocument(const std::function<void(QPrinter&)>& render) override {
@@ -60,6 +68,7 @@ public:
 
     std::deque<std::optional<ExportOptions>> calendarAnswers;
     std::vector<ExportOptions> calendarQuestions;
+    std::vector<QString> calendarRefusals;
     QString printFile;
     int printRequests = 0;
     std::vector<Work> works;

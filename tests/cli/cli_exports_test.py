@@ -203,12 +203,13 @@ class IcsTest(CliTestCase):
                           (0, 7, 14))
             self.assertNotIn('LOCATION', event)
 
-    def test_venue_follows_the_text_encoding(self):
+    def test_venue_follows_the_locale(self):
+        # Arguments come in the locale's encoding, whatever encoding the team file is read in.
         venue = 'Стадион «Труд»'
         cases = [(ANSI, [], venue.encode('cp1251')),
                  (UTF8, [], venue),
-                 (UTF8, ['--encoding', 'windows-1251'], venue.encode('cp1251')),
-                 (ANSI, ['--encoding=utf-8'], venue)]
+                 (UTF8, ['--encoding', 'windows-1251'], venue),
+                 (ANSI, ['--encoding=utf-8'], venue.encode('cp1251'))]
         for locale, options, given in cases:
             with self.subTest(locale=locale, options=options):
                 cal = self.calendar([*options, '--start', '2027-01-01', '--venue', given],
@@ -285,8 +286,15 @@ class OutputsTest(CliTestCase):
             (['--ics', 'i.ics', *exports], b'--start'),
             (['--start', '2027-01-01', '-o', 'l.txt'], b'--start'),
             (['--every', '7', *exports], b'--every'),
-            (['--time', '19:00', *exports], b'--ics'),
-            (['--venue', 'Arena', '-o', 'l.txt'], b'--ics'),
+            (['--time', '19:00', '-o', 'l.txt'], b'--time'),
+            (['--venue', 'Arena', '-o', 'l.txt'], b'--venue'),
+            (['--duration', '60', *exports], b'--ics'),
+            (['--time', '19:45,18:00', *exports], b'18:00'),
+            (['--time', '18:00,18:00', *exports], b'18:00 is given twice'),
+            (['--venue', 'A', '--venue', '', *exports], b'--venue'),
+            (['--start', '2027-01-01', '--skip', '2027-01-10..2027-01-01', *exports],
+             b'2027-01-10..2027-01-01'),
+            (['--rounds', '11', *exports], b'11'),
             (['--ics', 'i.ics', '--start', '2027-01-01', '--venue', 'Arena \u2713', *exports],
              b'--venue'),
             (['--ics', 'i.ics', '--start', '2027-01-01', '--venue', b'\xff\xfe', *exports],

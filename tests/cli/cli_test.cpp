@@ -499,9 +499,9 @@ TEST(CliOptionsTest, exportTargetsAndTheirDates) {
          0,
          90,
          "\xD1\xF2"},
-        // --encoding decides, wherever it stands.
-        {{"--ics=c.ics", "--start=2027-01-01", "--venue=Ж", "--encoding=utf-8", "t.txt"},
-         trz::TextEncoding::Ansi,
+        // Arguments are in the locale's encoding, whatever --encoding says of the team file.
+        {{"--ics=c.ics", "--start=2027-01-01", "--venue=Ж", "--encoding=windows-1251", "t.txt"},
+         trz::TextEncoding::Utf8,
          "",
          "",
          "c.ics",
@@ -520,9 +520,66 @@ TEST(CliOptionsTest, exportTargetsAndTheirDates) {
         EXPECT_EQ(o.ics, c.ics);
         EXPECT_EQ(o.dates.startDate, c.start);
         EXPECT_EQ(o.dates.everyDays, c.every);
-        EXPECT_EQ(o.dates.startTime, minutes(c.minutes));
+        EXPECT_EQ(o.dates.startTimes, std::vector<minutes>{minutes(c.minutes)});
         EXPECT_EQ(o.dates.durationMinutes, c.duration);
-        EXPECT_EQ(o.dates.venue, c.venue);
+        EXPECT_EQ(o.dates.venues,
+                  c.venue.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.venue});
+    }
+}
+
+TEST(CliOptionsTest, seasonOptionsReadTheirLists) {
+    using namespace std::chrono;
+    const trz::CliParse parse = trz::parseCliArguments(
+        {"--csv", "s.csv", "--start", "2027-03-06", "--time", "18:00,19:45", "--venue",
+         "Поле 1, север", "--venue=Поле 2", "--skip", "2027-03-08", "--skip=2027-05-01..2027-05-10",
+         "--rounds", "3", "-"},
+        trz::TextEncoding::Utf8);
+    ASSERT_TRUE(parse.ok()) << parse.status.message();
+    const trz::CliOptions& o = parse.value;
+    EXPECT_EQ(o.rounds, 3);
+    EXPECT_EQ(o.dates.startTimes, (std::vector<minutes>{minutes(18 * 60), minutes(19 * 60 + 45)}));
+    // Windows-1251: "Поле 1, север" and "Поле 2".
+    EXPECT_EQ(o.dates.venues, (std::vector<std::string>{"\xCF\xEE\xEB\xE5 1, \xF1\xE5\xE2\xE5\xF0",
+                                                        "\xCF\xEE\xEB\xE5 2"}));
+    ASSERT_EQ(o.dates.daysOff.size(), 2u);
+    EXPECT_EQ(o.dates.daysOff[0].from, 2027y / March / 8);
+    EXPECT_EQ(o.dates.daysOff[0].to, 2027y / March / 8);
+    EXPECT_EQ(o.dates.daysOff[1].to, 2027y / May / 10);
+    EXPECT_TRUE(o.dates.gamePlaces);
+
+    const auto plain = trz::parseCliArguments({"--csv", "s.csv", "--two-rounds", "-"});
+    ASSERT_TRUE(plain.ok()) << plain.status.message();
+    EXPECT_EQ(plain.value.rounds, 2);
+    EXPECT_FALSE(plain.value.dates.gamePlaces);  // the CSV keeps today's columns
+}
+
+// Each bad season value is a usage error whose message names the value.
+TEST(CliOptionsTest, badSeasonValuesAreNamed) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string named;
+    } cases[] = {
+        {{"--csv=s.csv", "--time", "19:45,18:00", "-"}, "18:00"},
+        {{"--csv=s.csv", "--time", "18:00,18:00", "-"}, "18:00 is given twice"},
+        {{"--csv=s.csv", "--time", "25:61", "-"}, "25:61"},
+        {{"--csv=s.csv", "--venue", "", "-"}, "--venue"},
+        {{"--csv=s.csv", "--venue=", "-"}, "--venue"},
+        {{"--csv=s.csv", "--start=2027-01-01", "--skip", "2027-01-10..2027-01-01", "-"},
+         "2027-01-10..2027-01-01"},
+        {{"--csv=s.csv", "--start=2027-01-01", "--skip", "2027-02-30", "-"}, "2027-02-30"},
+        {{"--csv=s.csv", "--skip", "2027-01-10", "-"}, "--skip needs --start"},
+        {{"--rounds", "11", "-"}, "'11'"},
+        {{"--rounds", "0", "-"}, "'0'"},
+        {{"--rounds=two", "-"}, "'two'"},
+        {{"--rounds", "3", "--two-rounds", "-"}, "3 and 2"},
+        {{"--time", "18:00", "-"}, "--time is for the exports"},
+        {{"--csv=s.csv", "--duration=60", "-"}, "--duration is for the calendar"},
+    };
+    for (const auto& c : cases) {
+        const trz::CliParse parse = trz::parseCliArguments(c.arguments, trz::TextEncoding::Utf8);
+        EXPECT_FALSE(parse.ok()) << c.named;
+        EXPECT_NE(parse.status.message().find(c.named), std::string::npos)
+            << c.named << ": " << parse.status.message();
     }
 }
 

@@ -102,7 +102,7 @@ TEST(ExportDatesTest, optionsRefusedWithAReason) {
     EXPECT_TRUE(checkExportOptions(ok, 5, 2, true));  // a calendar needs a start date
     ok.startDate = year(9999) / December / 1;
     ok.everyDays = 7;
-    ok.startTime = hours(23);
+    ok.startTimes = {hours(23)};
     ok.durationMinutes = 59;
     // Tours on Dec 1, 8, 15, 22 and 29; the last game ends at 23:59 on Dec 29.
     EXPECT_FALSE(checkExportOptions(ok, 5, 1, true));
@@ -116,14 +116,14 @@ TEST(ExportDatesTest, optionsRefusedWithAReason) {
     EXPECT_TRUE(refused([](ExportOptions& o) { o.everyDays = 0; }));
     EXPECT_TRUE(refused([](ExportOptions& o) { o.everyDays = kMaxEveryDays + 1; }));
     EXPECT_TRUE(refused([](ExportOptions& o) { o.durationMinutes = 0; }));
-    EXPECT_TRUE(refused([](ExportOptions& o) { o.startTime = hours(24); }));
-    EXPECT_TRUE(refused([](ExportOptions& o) { o.startTime = minutes(-1); }));
+    EXPECT_TRUE(refused([](ExportOptions& o) { o.startTimes = {hours(24)}; }));
+    EXPECT_TRUE(refused([](ExportOptions& o) { o.startTimes = {minutes(-1)}; }));
     EXPECT_TRUE(refused([](ExportOptions& o) { o.startDate = year(2027) / February / 30; }));
     EXPECT_TRUE(refused([](ExportOptions& o) { o.everyDays = 8; }));  // Jan 2, 10000
     // The last game would end at midnight, that is on 10000-01-01.
     EXPECT_TRUE(refused([](ExportOptions& o) {
         o.startDate = year(9999) / December / 31;
-        o.startTime = hours(22);
+        o.startTimes = {hours(22)};
         o.durationMinutes = 120;
     }));
 }

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "exportoptions.h"
+#include "roundrobin.h"
+
+namespace trz {
+
+// What a calendar needs to know of a schedule.
+struct ScheduleShape {
+    std::int32_t rounds = 1;
+    std::int32_t tourCount = 1;     // in each round
+    std::int32_t gamesPerTour = 0;  // every tour has as many
+    // An even count: game 0 of every tour holds the team that stays put in the rotation.
+    bool fixedTeam = false;
+};
+
+// The shape of a tour source with drawn places (GeneratedSchedule, RoundRobin) played in rounds.
+template <class Schedule>
+ScheduleShape scheduleShape(const Schedule& schedule, std::int32_t rounds) {
+    const std::int32_t games = schedule.tourCount() > 0 ? schedule.matchCount(0) : 0;
+    // Without a bye every drawn place plays, the fixed team in game 0.
+    return {rounds, schedule.tourCount(), games, games > 0 && 2 * games == schedule.drawnCount()};
+}
+
+// The drawn place of the team that meets the fixed team in game 0 of tour t (see CalendarPlan).
+template <class Schedule>
+std::int32_t tourCenter(const Schedule& schedule, std::int32_t t) {
+    if (schedule.matchCount(t) == 0) return 0;
+    const std::int32_t first = schedule.firstIndex(t, 0);
+    return first == schedule.drawnCount() - 1 ? schedule.secondIndex(t, 0) : first;
+}
+
+// Why a season cannot be laid out on the calendar.
+struct CalendarProblem {
+    enum class Kind {
+        TourTooLong,  // a tour's playing days reach the next tour's date
+        PastLastDay,  // a game would end after 9999-12-31
+    };
+    Kind kind = Kind::TourTooLong;
+    std::int32_t round = 0;  // the tour concerned, as written (from 1)
+    std::int32_t tour = 0;
+    std::int32_t daysNeeded = 0;  // TourTooLong: the tour's first to last playing day, inclusive
+    std::int32_t daysApart = 0;   // TourTooLong: from the tour's date to the next tour's
+    std::int32_t games = 0;       // TourTooLong: the games of a tour and the places of a day
+    std::int32_t places = 0;
+};
+
+// The problem in English, for trz-cli: what is wrong and how far apart things are.
+std::string describeCalendarProblem(const CalendarProblem& problem);
+
+// A season on the calendar: the date of every tour (days off stepped over), and for every game
+// its playing day, start time and venue.
+//
+// A match day offers places: each start time (slot) at each venue. The games of a tour take
+// them slot by slot, venue by venue (18:00 at A, 18:00 at B, 19:45 at A, ...); games beyond the
+// day's places go on to the next day that is not a day off, at the same places. One start time
+// at one venue (or none) is a single place that holds every game of the tour at once.
+//
+// Which game takes which place is rotated for fairness: with an even count, game 0 always holds
+// the team that stays put, so left alone it would always play first. Its game trades places with
+// game q = |2c| (c the place in the drawn order of its opponent, folded into 0..games-1 on the
+// ring of 2 * games - 1 places), which gives every team each place of the order at most twice a
+// round when 2 * games - 1 is not a multiple of 3. With an odd count every team already meets each
+// place twice and rests once, so the order stays.
+class CalendarPlan {
+public:
+    // options must have passed checkExportOptions. Plans every tour of shape.
+    CalendarPlan(const ExportOptions& options, const ScheduleShape& shape);
+
+    // Why the plan cannot be used, or nothing.
+    const std::optional<CalendarProblem>& problem() const { return problem_; }
+
+    // Places of a match day: slots times venues.
+    std::int32_t places() const { return places_; }
+    bool dated() const { return dated_; }
+
+    // Where and when one game is played.
+    struct Game {
+        std::chrono::local_days day;  // when dated(); the epoch otherwise
+        std::chrono::minutes start;   // since midnight
+        std::int32_t slot = 0;        // into options.startTimes
+        std::int32_t venue = 0;       // into options.venues; 0 when there is none
+        std::int32_t dayInTour = 0;   // 0 for the tour's date, 1 for its next playing day ...
+    };
+
+    // One tour's days, worked out once when a writer reaches the tour.
+    class Tour {
+    public:
+        // The tour's date (the epoch when not dated).
+        std::chrono::local_days date() const { return days_.empty() ? date_ : days_.front(); }
+        Game game(std::int32_t game) const;
+
+    private:
+        friend class CalendarPlan;
+        const CalendarPlan* plan_ = nullptr;
+        std::int32_t center_ = 0;
+        std::chrono::local_days date_{};
+        std::vector<std::chrono::local_days> days_;
+    };
+
+    // Tour k, counting on across the rounds (k = round * tourCount + tour, 0-based); center is
+    // the place in the drawn order of the team that meets the fixed team in game 0 (unused
+    // without a fixed team). Only when problem() is empty.
+    Tour tour(std::int32_t k, std::int32_t center) const;
+    // Where game m of a tour goes in the order its places are taken.
+    std::int32_t position(std::int32_t center, std::int32_t game) const;
+    // The day of tour k (when dated).
+    std::chrono::local_days tourDate(std::int32_t k) const { return tourDates_[std::size_t(k)]; }
+
+private:
+    bool isDayOff(std::chrono::local_days day) const;
+    std::chrono::local_days nextPlayingDay(std::chrono::local_days day) const;
+    void planDates(const ExportOptions& options);
+
+    ScheduleShape shape_;
+    std::vector<std::chrono::minutes> slots_;
+    std::int32_t venueCount_ = 1;
+    std::int32_t places_ = 1;
+    std::int32_t daysPerTour_ = 1;
+    std::int32_t everyDays_ = 7;
+    bool dated_ = false;
+    std::vector<std::pair<std::chrono::local_days, std::chrono::local_days>> daysOff_;  // merged
+    std::vector<std::chrono::local_days> tourDates_;
+    std::optional<CalendarProblem> problem_;
+};
+
+}  // namespace trz
