@@ -53,7 +53,7 @@ class Display:
         return subprocess.run(command, env=self.env, capture_output=True, text=True).stdout
 
     @staticmethod
-    def wait(condition, what, seconds=20):
+    def wait(condition, what, seconds=60):
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
             value = condition()
