@@ -21,6 +21,7 @@
 #include "app/messages.h"
 #include "app/namepaste.h"
 #include "app/qtexportseam.h"
+#include "app/resultswindow.h"
 #include "app/scheduleactions.h"
 #include "app/windowtexts.h"
 #include "grid/teamcommands.h"
@@ -209,6 +210,11 @@ void MainWindow::wireScheduleCommands() {
             });
         });
     }
+    connect(scheduleActions_->resultsAction(), &QAction::triggered, this, [this] {
+        runCommand([this] {
+            if (shownSchedule_) openResultsWindow(this, shownSchedule_, seam_);
+        });
+    });
     scheduleView_->setContextActions(scheduleActions_->actions());
     scheduleView_->setCommandGuard(
         [this](const std::function<void()>& command) { runCommand(command); });

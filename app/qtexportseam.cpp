@@ -1,5 +1,6 @@
 #include "app/qtexportseam.h"
 
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <exception>
 
@@ -39,6 +40,15 @@ bool QtExportSeam::print(const SchedulePrinter& schedule) {
     preview.exec();
     if (failure) std::rethrow_exception(failure);
     return printed;
+}
+
+bool QtExportSeam::printDocument(const std::function<void(QPrinter&)>& render) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Таблица"));
+    QPrintPreviewDialog preview(&printer, parent_);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&render](QPrinter* target) { render(*target); });
+    return preview.exec() == QDialog::Accepted;
 }
 
 std::unique_ptr<WorkProgress> QtExportSeam::beginWork(const QString& label) {

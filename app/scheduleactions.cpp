@@ -23,7 +23,8 @@ ScheduleActions::ScheduleActions(QWidget* window)
       calendar_(
           makeAction(window, QStringLiteral("Экспорт в календарь (iCalendar)…"), "CalendarAction")),
       csv_(makeAction(window, QStringLiteral("Экспорт в CSV…"), "CsvAction")),
-      json_(makeAction(window, QStringLiteral("Экспорт в JSON…"), "JsonAction")) {
+      json_(makeAction(window, QStringLiteral("Экспорт в JSON…"), "JsonAction")),
+      results_(makeAction(window, QStringLiteral("Результаты…"), "ResultsAction")) {
     print_->setShortcut(QKeySequence::Print);
     print_->setShortcutContext(Qt::WindowShortcut);
     window->addAction(print_);

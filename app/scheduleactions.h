@@ -23,8 +23,10 @@ public:
     QAction* calendarAction() const { return calendar_; }
     QAction* csvAction() const { return csv_; }
     QAction* jsonAction() const { return json_; }
+    // "Результаты…": the season's scores and standings in a window of their own.
+    QAction* resultsAction() const { return results_; }
     // In menu order.
-    QList<QAction*> actions() const { return {print_, pdf_, calendar_, csv_, json_}; }
+    QList<QAction*> actions() const { return {print_, pdf_, calendar_, csv_, json_, results_}; }
 
     void setAvailable(bool available);
 
@@ -34,6 +36,7 @@ private:
     QAction* calendar_;
     QAction* csv_;
     QAction* json_;
+    QAction* results_;
 };
 
 }  // namespace trz

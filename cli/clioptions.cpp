@@ -54,11 +54,13 @@ Status readDateOption(const std::string& name, const std::string& text, ExportOp
 // The date options each need an export that uses them: a date nothing uses is more likely a
 // mistake than a wish.
 Status checkDateOptions(const CliOptions& options, const std::set<std::string>& given) {
-    const bool anyExport = !options.csv.empty() || !options.json.empty() || !options.ics.empty();
+    const bool anyExport = !options.csv.empty() || !options.json.empty() || !options.ics.empty() ||
+                           !options.resultsCsv.empty();
     for (const char* name : {"--start", "--every"}) {
         if (given.count(name) && !anyExport) {
-            return Status::usage(std::string(name) +
-                                 " dates the exports: give --csv, --json or --ics too");
+            return Status::usage(
+                std::string(name) +
+                " dates the exports: give --csv, --json, --ics or --results-csv too");
         }
     }
     for (const char* name : {"--time", "--duration", "--venue"}) {
@@ -84,7 +86,8 @@ Status checkStandardOutput(const CliOptions& options) {
     } outputs[] = {{options.html, "--html", "the page"},
                    {options.csv, "--csv", "the CSV"},
                    {options.json, "--json", "the JSON"},
-                   {options.ics, "--ics", "the calendar"}};
+                   {options.ics, "--ics", "the calendar"},
+                   {options.resultsCsv, "--results-csv", "the results CSV"}};
     const char* taken = nullptr;
     for (const auto& output : outputs) {
         if (output.target != "-") continue;
@@ -106,8 +109,8 @@ Status checkStandardOutput(const CliOptions& options) {
 // here; the run compares the files themselves before it writes (links, hard links).
 Status checkDistinctFiles(const CliOptions& options) {
     std::set<std::filesystem::path> seen;
-    for (const std::string* target :
-         {&options.html, &options.csv, &options.json, &options.ics, &options.output}) {
+    for (const std::string* target : {&options.html, &options.csv, &options.json, &options.ics,
+                                      &options.resultsCsv, &options.output}) {
         if (target->empty() || *target == "-") continue;
         std::error_code error;
         std::filesystem::path path = std::filesystem::absolute(*target, error);
@@ -149,7 +152,8 @@ namespace {
 struct ParseState {
     CliOptions options;
     std::set<std::string> datesGiven;
-    std::string venue;  // in the command line's encoding, converted once it is known
+    std::set<std::string> given;  // every option named, for the checks of the combination
+    std::string venue;            // in the command line's encoding, converted once it is known
 };
 
 // One option: its names, whether it takes a value, what it does, and its lines of --help.
@@ -188,6 +192,35 @@ Status setDate(ParseState& state, const std::string& name, const std::string& va
         return status;
     }
     state.datesGiven.insert(name);
+    return Status::success();
+}
+
+// The value of a results or standings option, into the options.
+Status setStandingsOption(ParseState& state, const std::string& name, const std::string& text) {
+    CliOptions& options = state.options;
+    if (name == "--points") {
+        const auto points = parsePoints(text);
+        if (!points.ok()) return Status::usage(name + ": " + points.error());
+        options.points = points.value();
+        return Status::success();
+    }
+    if (name == "--tiebreak") {
+        const auto list = parseTieBreaks(text);
+        if (!list.ok()) return Status::usage(name + ": " + list.error());
+        options.tieBreaks = list.value();
+        return Status::success();
+    }
+    std::string& target = name == "--results-csv"      ? options.resultsCsv
+                          : name == "--standings"      ? options.standings
+                          : name == "--standings-csv"  ? options.standingsCsv
+                          : name == "--standings-json" ? options.standingsJson
+                                                       : options.standingsHtml;
+    if (text.empty()) {
+        return Status::usage(name == "--standings"
+                                 ? name + " needs a results file (- for standard input)"
+                                 : name + " needs a file name (- for standard output)");
+    }
+    target = text;
     return Status::success();
 }
 
@@ -303,6 +336,27 @@ const OptionRow kOptions[] = {
      "      --duration MIN   how long a game lasts in the calendar (default 90)\n"},
     {nullptr, "--venue", "needs a value", setDate, nullptr,
      "      --venue TEXT     the calendar's location, in the text encoding\n"},
+    {nullptr, "--results-csv", kFileNeeded, setStandingsOption, nullptr,
+     "      --results-csv FILE  also write the games as CSV with two empty score\n"
+     "                       columns, first_score and second_score, to fill in\n"},
+    {nullptr, "--standings", "needs a results file (- for standard input)", setStandingsOption,
+     "Standings (from a filled-in results file; no team list then):",
+     "      --standings RESULTS  print the table of the results file RESULTS\n"
+     "                       (- for standard input) as text, or to -o FILE\n"},
+    {nullptr, "--points", "needs a value", setStandingsOption, nullptr,
+     "      --points W,D,L   points for a win, a draw and a loss (default 3,1,0;\n"
+     "                       one decimal allowed, as in 1,0.5,0)\n"},
+    {nullptr, "--tiebreak", "needs a value", setStandingsOption, nullptr,
+     "      --tiebreak LIST  tie-breaks for teams equal on points, in order (default\n"
+     "                       h2h,h2hdiff,h2hfor,diff,for,wins; also sb, or none)\n"},
+    {nullptr, "--standings-csv", kFileNeeded, setStandingsOption, nullptr,
+     "      --standings-csv FILE   also write the table as CSV to FILE\n"},
+    {nullptr, "--standings-json", kFileNeeded, setStandingsOption, nullptr,
+     "      --standings-json FILE  also write the table as JSON to FILE\n"},
+    {nullptr, "--standings-html", kFileNeeded, setStandingsOption, nullptr,
+     "      --standings-html FILE  also write the table as an HTML page to FILE\n"
+     "                       One of these may be -, standard output, when the text\n"
+     "                       goes to -o FILE.\n"},
     {"-h", "--help", nullptr,
      [](ParseState& s, const std::string&, const std::string&) { return setFlag(s.options.help); },
      "", "  -h, --help           show this help and exit\n"},
@@ -325,6 +379,67 @@ bool takesAttachedShortValue(const std::string& arg) {
     if (arg.size() <= 2 || arg[1] == '-') return false;
     const OptionRow* row = findOption(std::string_view(arg).substr(0, 2));
     return row && row->needsValue;
+}
+
+// The table comes from a results file alone: the schedule's input and outputs have no place
+// beside it, and its own options need it.
+Status checkStandingsOptions(const CliOptions& options, bool haveInput,
+                             const std::set<std::string>& given) {
+    if (options.standings.empty()) {
+        for (const char* name : {"--standings-csv", "--standings-json", "--standings-html",
+                                 "--points", "--tiebreak"}) {
+            if (given.count(name)) {
+                return Status::usage(std::string(name) + " needs --standings RESULTS.csv");
+            }
+        }
+        return Status::success();
+    }
+    if (haveInput) {
+        return Status::usage(std::string(
+            "--standings makes the table from the results file alone: give no team list"));
+    }
+    for (const char* name : {"--html", "--csv", "--json", "--ics", "--results-csv", "--two-rounds",
+                             "--seed", "--keep-order", "--show-seed", "--format", "--start",
+                             "--every", "--time", "--duration", "--venue"}) {
+        if (given.count(name))
+            return Status::usage(std::string(name) + " is for a schedule, not for --standings");
+    }
+    const struct {
+        const std::string& target;
+        const char* option;
+    } outputs[] = {{options.standingsCsv, "--standings-csv"},
+                   {options.standingsJson, "--standings-json"},
+                   {options.standingsHtml, "--standings-html"}};
+    const char* taken = nullptr;
+    std::set<std::filesystem::path> seen;
+    for (const auto& output : outputs) {
+        if (output.target == "-") {
+            if (taken) {
+                return Status::usage(
+                    std::string(taken) + " - and " + output.option +
+                    " - cannot both go to standard output: give one of them a file");
+            }
+            taken = output.option;
+            if (options.output.empty() || options.output == "-") {
+                return Status::usage(
+                    std::string("the table's text and ") + output.option +
+                    " - cannot both go to standard output: give the text a file with -o FILE");
+            }
+        }
+    }
+    for (const std::string* target :
+         {&options.standingsCsv, &options.standingsJson, &options.standingsHtml, &options.output,
+          &options.standings}) {
+        if (target->empty() || *target == "-") continue;
+        std::error_code error;
+        std::filesystem::path path = std::filesystem::absolute(*target, error);
+        if (error) path = *target;
+        if (!seen.insert(path.lexically_normal()).second) {
+            return Status::usage("'" + *target +
+                                 "' is given twice (the results file is never overwritten)");
+        }
+    }
+    return Status::success();
 }
 
 // Whether the options given can run together, once all are read.
@@ -372,7 +487,8 @@ std::string cliUsage() {
            "complete: the page, the CSV, the JSON, the calendar, the listing. The first\n"
            "that fails stops the run, and the later ones are not written.\n"
            "\n"
-           "Exit status: 0 on success, 1 on an input or output error, 2 on a usage error.\n";
+           "Exit status: 0 on success, 1 on an input or output error (a results file's\n"
+           "bad line among them), 2 on a usage error.\n";
 }
 
 CliParse parseCliArguments(const std::vector<std::string>& arguments,
@@ -413,6 +529,7 @@ CliParse parseCliArguments(const std::vector<std::string>& arguments,
         }
         const OptionRow* row = findOption(name);
         if (!row) return refused(Status::usage("unknown option '" + name + "'"));
+        state.given.insert(row->longName);
 
         std::string value;
         if (!row->needsValue) {
@@ -429,6 +546,10 @@ CliParse parseCliArguments(const std::vector<std::string>& arguments,
         }
     }
     if (options.help || options.version) return {Status::success(), options};
+    if (Status status = checkStandingsOptions(options, haveInput, state.given); !status.ok()) {
+        return refused(std::move(status));
+    }
+    if (!options.standings.empty()) return {Status::success(), options};
     if (!haveInput) {
         return refused(Status::usage("no team list given (a file name, or - for standard input)"));
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "schedule/exportoptions.h"
+#include "schedule/standings.h"
 #include "support/codepage.h"
 #include "support/status.h"
 #include "support/textlinewriter.h"
@@ -35,6 +36,15 @@ struct CliOptions {
     InputFormat format = InputFormat::Auto;
     bool help = false;
     bool version = false;
+
+    // Results and standings.
+    std::string resultsCsv;    // the schedule's CSV with empty score columns, like csv
+    std::string standings;     // a results file to rank ("-": standard input); no team list then
+    std::string standingsCsv;  // the table's exports, like csv
+    std::string standingsJson;
+    std::string standingsHtml;
+    PointsRule points;
+    std::vector<TieBreak> tieBreaks = defaultTieBreaks();
 };
 
 // The options, or the usage error (Status::Code::Usage) saying in one line what is wrong.

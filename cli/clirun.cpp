@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <iostream>
 #include <iterator>
 #include <optional>
@@ -15,11 +16,17 @@
 #include "schedule/generatedschedule.h"
 #include "schedule/htmlpage.h"
 #include "schedule/randomsource.h"
+#include "schedule/results.h"
 #include "schedule/roundrobin.h"
+#include "schedule/standings.h"
+#include "schedule/standingswriters.h"
 #include "support/codepage.h"
 #include "support/textfile.h"
 #include "support/textlinewriter.h"
 #include "teamsource.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace trz {
 namespace {
@@ -84,9 +91,15 @@ Status checkOutputsAreDistinctFiles(const CliOptions& options) {
                              {"--csv", options.csv},
                              {"--json", options.json},
                              {"--ics", options.ics},
+                             {"--results-csv", options.resultsCsv},
+                             {"--standings-csv", options.standingsCsv},
+                             {"--standings-json", options.standingsJson},
+                             {"--standings-html", options.standingsHtml},
                              {"-o", options.output}};
+    // The file read: the team list, or the results file the table is made from.
+    const std::string& read = options.standings.empty() ? options.input : options.standings;
     const std::optional<FileIdentity> input =
-        options.input == "-" ? std::nullopt : identifyFile(options.input);
+        read.empty() || read == "-" ? std::nullopt : identifyFile(read);
     std::vector<std::pair<const Named*, FileIdentity>> seen;
     for (const Named& output : outputs) {
         if (output.path.empty() || output.path == "-") continue;
@@ -126,6 +139,9 @@ int writeOutputs(const CliOptions& options, const GeneratedSchedule& tours, std:
         return writeHtmlPage(tours, page, options.encoding);
     };
     auto csvOutput = [&](TextLineWriter& csv) { return writeCsv(tours, options.dates, csv); };
+    auto resultsCsvOutput = [&](TextLineWriter& csv) {
+        return writeCsv(tours, options.dates, csv, true);
+    };
     auto jsonOutput = [&](TextLineWriter& json) { return writeJson(tours, options.dates, json); };
     auto icsOutput = [&](TextLineWriter& ics) {
         return writeIcs(tours, options.dates, dtstamp, ics);
@@ -146,10 +162,90 @@ int writeOutputs(const CliOptions& options, const GeneratedSchedule& tours, std:
     };
     if (int status = write(options.html, "the page", text, pageOutput)) return status;
     if (int status = write(options.csv, "the CSV", csv, csvOutput)) return status;
+    if (int status = write(options.resultsCsv, "the results CSV", csv, resultsCsvOutput)) {
+        return status;
+    }
     if (int status = write(options.json, "the JSON", json, jsonOutput)) return status;
     if (int status = write(options.ics, "the calendar", LineEnd::CrLf, icsOutput)) return status;
     return write(options.output.empty() ? std::string("-") : options.output, "the listing", text,
                  listingOutput);
+}
+
+// Feeds the results file to the reader in pieces, so a season of millions of games is never
+// held as text. The reason it could not be read, or nothing.
+std::optional<std::string> feedResults(const std::string& path, std::istream& in,
+                                       ResultsReader& reader) {
+    std::string buffer(std::size_t(1) << 20, '\0');
+    if (path == "-") {
+        while (in.read(buffer.data(), std::streamsize(buffer.size())) || in.gcount() > 0) {
+            if (!reader.feed(std::string_view(buffer.data(), std::size_t(in.gcount())))) break;
+        }
+        if (in.bad()) return std::string("cannot read standard input");
+        return std::nullopt;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return "cannot read '" + path + "': " + std::strerror(errno);
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            const std::string reason = std::strerror(errno);
+            ::close(fd);
+            return "cannot read '" + path + "': " + reason;
+        }
+        if (got == 0 || !reader.feed(std::string_view(buffer.data(), std::size_t(got)))) break;
+    }
+    ::close(fd);
+    return std::nullopt;
+}
+
+// --standings: the table of a results file, written only once the whole file has been read
+// and ranked; the exports first, the text last, as the schedule's outputs are.
+int runStandings(const CliOptions& options, std::istream& in, std::ostream& out,
+                 std::ostream& err) {
+    ResultsReader reader;
+    if (auto problem = feedResults(options.standings, in, reader)) return fail(err, *problem);
+    if (const auto refused = reader.finish()) {
+        const std::string source = options.standings == "-" ? "standard input" : options.standings;
+        return fail(err, source + ": " + refused->describe());
+    }
+    const Season season = reader.takeSeason();
+    const std::vector<Standing> table = computeStandings(season, options.points, options.tieBreaks);
+
+    // Line ends as the schedule's outputs have them: the text and the page as text, the CSV and
+    // the JSON in CR LF; --line-ends overrides them all.
+    const LineEnd text = options.lineEnds.value_or(
+        options.encoding == TextEncoding::Utf8 ? LineEnd::Lf : LineEnd::CrLf);
+    const LineEnd data = options.lineEnds.value_or(LineEnd::CrLf);
+    auto write = [&](const std::string& target, const char* what, LineEnd lineEnd, auto writer) {
+        return target.empty() ? 0 : writeOutput(target, what, lineEnd, out, err, writer);
+    };
+    if (int status =
+            write(options.standingsHtml, "the table's page", text, [&](TextLineWriter& sink) {
+                writeStandingsHtml(season, table, sink, options.encoding);
+                return sink.finish();
+            })) {
+        return status;
+    }
+    if (int status =
+            write(options.standingsCsv, "the table's CSV", data, [&](TextLineWriter& sink) {
+                writeStandingsCsv(season, table, sink);
+                return sink.finish();
+            })) {
+        return status;
+    }
+    if (int status =
+            write(options.standingsJson, "the table's JSON", data, [&](TextLineWriter& sink) {
+                writeStandingsJson(season, table, options.points, options.tieBreaks, sink);
+                return sink.finish();
+            })) {
+        return status;
+    }
+    return write(options.output.empty() ? std::string("-") : options.output, "the table", text,
+                 [&](TextLineWriter& sink) {
+                     writeStandingsText(season, table, sink, options.encoding);
+                     return sink.finish();
+                 });
 }
 
 }  // namespace
@@ -158,6 +254,7 @@ int runCli(const CliOptions& options, std::istream& in, std::ostream& out, std::
     if (const Status distinct = checkOutputsAreDistinctFiles(options); !distinct.ok()) {
         return fail(err, distinct);
     }
+    if (!options.standings.empty()) return runStandings(options, in, out, err);
     std::string bytes;
     if (options.input == "-") {
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -191,7 +288,8 @@ int runCli(const CliOptions& options, std::istream& in, std::ostream& out, std::
 
     // Dates that run past what the formats can write depend on the number of teams, so they are
     // refused only now, still before anything is written.
-    if (!options.csv.empty() || !options.json.empty() || !options.ics.empty()) {
+    if (!options.csv.empty() || !options.json.empty() || !options.ics.empty() ||
+        !options.resultsCsv.empty()) {
         if (const auto problem = checkExportOptions(options.dates, tours.tourCount(), rounds,
                                                     !options.ics.empty())) {
             return fail(err, Status::usage("--start: " + *problem));

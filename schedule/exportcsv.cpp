@@ -27,8 +27,8 @@ namespace {
 
 class CsvWriter : public ScheduleVisitor {
 public:
-    CsvWriter(const ExportOptions& options, TextLineWriter& sink)
-        : options_(options), sink_(sink) {}
+    CsvWriter(const ExportOptions& options, TextLineWriter& sink, bool scoreColumns)
+        : options_(options), sink_(sink), scoreColumns_(scoreColumns) {}
 
     void tour(const TourStep& step) {
         // Everything up to the game number is the same for the tour's games.
@@ -50,6 +50,7 @@ public:
         appendCsvField(line_, step.first);
         line_.push_back(',');
         appendCsvField(line_, step.second);
+        if (scoreColumns_) line_.append(",,");
         sink_.append(line_);
     }
     bool stopped() const { return sink_.failed(); }
@@ -57,15 +58,16 @@ public:
 private:
     const ExportOptions& options_;
     TextLineWriter& sink_;
+    bool scoreColumns_;
     std::string prefix_, date_, line_;
 };
 
 }  // namespace
 
-bool writeCsv(const GeneratedSchedule& schedule, const ExportOptions& options,
-              TextLineWriter& sink) {
-    sink.append(kCsvHeader);
-    CsvWriter csv(options, sink);
+bool writeCsv(const GeneratedSchedule& schedule, const ExportOptions& options, TextLineWriter& sink,
+              bool scoreColumns) {
+    sink.appendJoined({kCsvHeader, scoreColumns ? kResultsColumns : std::string_view()});
+    CsvWriter csv(options, sink, scoreColumns);
     schedule.walk(csv);
     return sink.finish();
 }

@@ -13,6 +13,8 @@ class TextLineWriter;
 // The CSV export (RFC 4180): a header line, then a line per game. UTF-8 without a byte-order
 // mark, CR LF line ends (the sink adds them). docs/export-csv.md describes it.
 inline constexpr std::string_view kCsvHeader = "round,tour,game,date,first,second";
+// What a results file adds to the header (see schedule/results.h).
+inline constexpr std::string_view kResultsColumns = ",first_score,second_score";
 
 // Appends a Windows-1251 name as a UTF-8 CSV field: quoted, with quotes doubled, when it holds
 // a comma, a quote, CR or LF; as it stands otherwise.
@@ -22,7 +24,9 @@ void appendCsvField(std::string& csv, std::string_view ansi);
 // listed; tours and games are numbered from 1 within their round and tour. The date column
 // holds the tour's day when options has a start date and is empty otherwise. options must have
 // passed checkExportOptions. Returns false when the output failed (TextLineWriter::finish).
-bool writeCsv(const GeneratedSchedule& schedule, const ExportOptions& options,
-              TextLineWriter& sink);
+// With scoreColumns, as a results file to fill in: every line ends with the two empty columns
+// first_score and second_score (kResultsColumns).
+bool writeCsv(const GeneratedSchedule& schedule, const ExportOptions& options, TextLineWriter& sink,
+              bool scoreColumns = false);
 
 }  // namespace trz

@@ -168,9 +168,10 @@ void TestScheduleExports::contextMenu_offersCopyAndTheCommands() {
                                   QStringLiteral("Экспорт в PDF…"),
                                   QStringLiteral("Экспорт в календарь (iCalendar)…"),
                                   QStringLiteral("Экспорт в CSV…"),
-                                  QStringLiteral("Экспорт в JSON…")};
+                                  QStringLiteral("Экспорт в JSON…"),
+                                  QStringLiteral("Результаты…")};
     QCOMPARE(texts, expected);
-    QCOMPARE(enabled, (QList<bool>{false, false, false, false, false, false, false}));
+    QCOMPARE(enabled, (QList<bool>{false, false, false, false, false, false, false, false}));
 
     setTeams({"A", "B", "C"});
     generate(false);
@@ -178,7 +179,7 @@ void TestScheduleExports::contextMenu_offersCopyAndTheCommands() {
     enabled.clear();
     texts = contextMenuTexts(&enabled);
     QCOMPARE(texts, expected);
-    QCOMPARE(enabled, (QList<bool>{true, true, true, true, true, true, true}));
+    QCOMPARE(enabled, (QList<bool>{true, true, true, true, true, true, true, true}));
 }
 
 void TestScheduleExports::ctrlP_printsFromAnywhereInTheWindow() {

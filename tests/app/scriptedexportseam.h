@@ -33,6 +33,16 @@ public:
         return answer;
     }
 
+    bool printDocument(const std::function<void(QPrinter&)>& render) override {
+        ++printRequests;
+        if (printFile.isEmpty()) return false;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printFile);
+        render(printer);
+        return true;
+    }
+
     bool print(const SchedulePrinter& schedule) override {
         ++printRequests;
         if (printFile.isEmpty()) return false;

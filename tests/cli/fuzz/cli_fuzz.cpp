@@ -208,12 +208,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const CliParse parse = parseCliArguments(*arguments, TextEncoding::Utf8);
-    if (!parse.options) {
-        require(!parse.error.empty(), "a usage error without its reason");
-        require(parse.error.find('\n') == std::string::npos, "a usage error of more than one line");
+    if (!parse.ok()) {
+        const std::string reason = parse.status.message();
+        require(!reason.empty(), "a usage error without its reason");
+        require(reason.find('\n') == std::string::npos, "a usage error of more than one line");
         return 0;
     }
-    CliOptions options = *parse.options;
+    CliOptions options = parse.value;
     if (options.help || options.version) return 0;
 
     // Everything through the streams: the team file is standard input, and the listing goes to

@@ -1,0 +1,88 @@
+#include "app/resultsgamesmodel.h"
+
+#include <algorithm>
+
+#include "schedule/seasonschedule.h"
+#include "widgets/ansi.h"
+
+namespace trz {
+
+void ResultsGamesModel::setSeason(Season season,
+                                  std::shared_ptr<const GeneratedSchedule> schedule) {
+    beginResetModel();
+    season_ = std::move(season);
+    schedule_ = std::move(schedule);
+    endResetModel();
+}
+
+int ResultsGamesModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(season_.games.size());
+}
+
+int ResultsGamesModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kColumns;
+}
+
+QVariant ResultsGamesModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    if (role == Qt::TextAlignmentRole && index.column() != FirstColumn &&
+        index.column() != SecondColumn) {
+        return int(Qt::AlignCenter);
+    }
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+    const auto row = std::size_t(index.row());
+    const SeasonGame& game = season_.games[row];
+    switch (index.column()) {
+        case RoundColumn:
+        case TourColumn: {
+            const GamePlace place =
+                schedule_ ? scheduleGamePlace(*schedule_, row) : season_.places[row];
+            return index.column() == RoundColumn ? place.round : place.tour;
+        }
+        case FirstColumn:
+            return ansi::fromAnsi(season_.teams[game.first]);
+        case SecondColumn:
+            return ansi::fromAnsi(season_.teams[game.second]);
+        case FirstScore:
+            return game.firstScore < 0 ? QString() : QString::number(game.firstScore);
+        case SecondScore:
+            return game.secondScore < 0 ? QString() : QString::number(game.secondScore);
+    }
+    return {};
+}
+
+QVariant ResultsGamesModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    static const QString titles[kColumns] = {
+        QStringLiteral("Круг"),      QStringLiteral("Тур"),    QStringLiteral("Команда 1"),
+        QStringLiteral("Команда 2"), QStringLiteral("Счёт 1"), QStringLiteral("Счёт 2")};
+    return section >= 0 && section < kColumns ? titles[section] : QVariant();
+}
+
+Qt::ItemFlags ResultsGamesModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.column() == FirstScore || index.column() == SecondScore) flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool ResultsGamesModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
+    const QString text = value.toString().trimmed();
+    int score = -1;
+    if (!text.isEmpty()) {
+        bool ok = false;
+        score = text.toInt(&ok);
+        const bool digits =
+            std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        if (!ok || !digits || score > results::kMaxScore) return false;
+    }
+    SeasonGame& game = season_.games[std::size_t(index.row())];
+    std::int32_t& target = index.column() == FirstScore ? game.firstScore : game.secondScore;
+    if (target == score) return true;
+    target = score;
+    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    emit scoreChanged();
+    return true;
+}
+
+}  // namespace trz

@@ -1,0 +1,436 @@
+#include "app/resultswindow.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSplitter>
+#include <QTableView>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cctype>
+
+#include "app/exportseam.h"
+#include "app/messages.h"
+#include "app/qtexportseam.h"
+#include "app/resultsgamesmodel.h"
+#include "app/resultsquestions.h"
+#include "app/scoretableview.h"
+#include "app/standingsmodel.h"
+#include "schedule/results.h"
+#include "schedule/seasonschedule.h"
+#include "schedule/standingswriters.h"
+#include "support/defaultextension.h"
+#include "support/textfile.h"
+#include "support/textlinewriter.h"
+#include "widgets/dialogseam.h"
+#include "widgets/filenames.h"
+
+namespace trz {
+namespace {
+
+const QString kResultsFilter = QStringLiteral("CSV файлы(*.csv)|*.csv");
+const QString kTableHtmlFilter = QStringLiteral("HTML файлы(*.html)|*.html");
+const QString kTableCsvFilter = QStringLiteral("CSV файлы(*.csv)|*.csv");
+const QString kTablePdfFilter = QStringLiteral("PDF файлы(*.pdf)|*.pdf");
+
+QString utf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// Why a results file was refused, in the window's words.
+QString reasonText(const ResultsError& e) {
+    using Code = ResultsError::Code;
+    switch (e.code) {
+        case Code::Empty:
+            return QStringLiteral("файл пуст, в нём нет строки заголовка");
+        case Code::MissingColumn:
+            return QStringLiteral("в заголовке нет столбца «%1»").arg(utf8(e.text));
+        case Code::RepeatedColumn:
+            return QStringLiteral("столбец «%1» назван в заголовке дважды").arg(utf8(e.text));
+        case Code::FieldCount:
+            return QStringLiteral("полей %1, а в заголовке %2").arg(e.number).arg(e.other);
+        case Code::UnclosedQuote:
+            return QStringLiteral("кавычка не закрыта до конца файла");
+        case Code::NotANumber:
+            return QStringLiteral("«%1» в столбце %2 — не целое число от 1")
+                .arg(utf8(e.otherText), utf8(e.text));
+        case Code::BadScore:
+            return QStringLiteral("счёт «%1» — не целое число").arg(utf8(e.text));
+        case Code::ScoreTooLarge:
+            return QStringLiteral("счёт «%1» слишком велик").arg(utf8(e.text));
+        case Code::OneScore:
+            return QStringLiteral("указан только один счёт из двух");
+        case Code::SameTeam:
+            return QStringLiteral("«%1» играет сама с собой").arg(utf8(e.text));
+        case Code::ListedTwice:
+            return QStringLiteral("игра %1 указана в круге %2 дважды")
+                .arg(utf8(e.text))
+                .arg(e.number);
+        case Code::BadText:
+            return QStringLiteral("название не в UTF-8 или с буквой вне windows-1251");
+        case Code::TeamNotInSchedule:
+            return QStringLiteral("команды «%1» нет в расписании").arg(utf8(e.text));
+        case Code::GameNotInSchedule:
+            return QStringLiteral("в расписании нет игры %1 (круг/тур/игра)").arg(utf8(e.text));
+        case Code::OtherTeams:
+            return QStringLiteral("игра %1 в расписании — %2").arg(utf8(e.text), utf8(e.otherText));
+    }
+    return {};
+}
+
+template <class Write>
+std::string textOf(Write write) {
+    std::string text;
+    TextLineWriter sink([&](std::string_view chunk) {
+        text.append(chunk);
+        return true;
+    });
+    write(sink);
+    sink.finish();
+    return text;
+}
+
+}  // namespace
+
+ResultsWindow::ResultsWindow(std::shared_ptr<const GeneratedSchedule> schedule, DialogSeam& dialogs,
+                             ExportSeam* exports, ResultsQuestions* questions, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      dialogs_(dialogs),
+      ownExports_(exports ? nullptr : std::make_unique<QtExportSeam>(this)),
+      ownQuestions_(questions ? nullptr : std::make_unique<QtResultsQuestions>(this)),
+      exports_(exports ? exports : ownExports_.get()),
+      questions_(questions ? questions : ownQuestions_.get()),
+      games_(new ResultsGamesModel(this)),
+      table_(new StandingsModel(this)),
+      gamesView_(new ScoreTableView(ResultsGamesModel::FirstScore)) {
+    setObjectName(QStringLiteral("ResultsWindow"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    auto* splitter = new QSplitter(Qt::Horizontal);
+    gamesView_->setObjectName(QStringLiteral("ResultsGames"));
+    gamesView_->setModel(games_);
+    gamesView_->verticalHeader()->hide();
+    gamesView_->horizontalHeader()->setStretchLastSection(false);
+    auto* tableView = tableView_ = new QTableView;
+    tableView->setObjectName(QStringLiteral("ResultsTable"));
+    tableView->setModel(table_);
+    tableView->verticalHeader()->hide();
+    tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tableView->setFocusPolicy(Qt::ClickFocus);
+    splitter->addWidget(gamesView_);
+    splitter->addWidget(tableView);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+    layout->addWidget(splitter);
+    buildMenu();
+    connect(games_, &ResultsGamesModel::scoreChanged, this, [this] {
+        setWindowModified(true);
+        updateStandings();
+    });
+    showSeason(seasonOfSchedule(*schedule), schedule);
+    resize(1100, 600);
+    gamesView_->setFocus();
+}
+
+ResultsWindow::~ResultsWindow() = default;
+
+void ResultsWindow::buildMenu() {
+    auto* bar = new QMenuBar(this);
+    layout()->setMenuBar(bar);
+    QMenu* file = bar->addMenu(QStringLiteral("&Файл"));
+    struct Item {
+        const char* name;
+        QString text;
+        QKeySequence keys;
+        void (ResultsWindow::*command)();
+    };
+    const Item items[] = {
+        {"ResultsOpen", QStringLiteral("Открыть результаты…"), QKeySequence::Open,
+         &ResultsWindow::openResults},
+        {"ResultsSave", QStringLiteral("Сохранить"), QKeySequence::Save, nullptr},
+        {"ResultsSaveAs", QStringLiteral("Сохранить как…"), QKeySequence::SaveAs, nullptr},
+        {nullptr, {}, {}, nullptr},
+        {"ResultsExportHtml",
+         QStringLiteral("Экспорт таблицы в HTML…"),
+         {},
+         &ResultsWindow::exportHtml},
+        {"ResultsExportCsv",
+         QStringLiteral("Экспорт таблицы в CSV…"),
+         {},
+         &ResultsWindow::exportCsv},
+        {"ResultsExportPdf",
+         QStringLiteral("Экспорт таблицы в PDF…"),
+         {},
+         &ResultsWindow::exportPdf},
+        {"ResultsPrint", QStringLiteral("Печать таблицы…"), QKeySequence::Print,
+         &ResultsWindow::printTable},
+        {nullptr, {}, {}, nullptr},
+        {"ResultsClose", QStringLiteral("Закрыть"), QKeySequence::Close, nullptr},
+    };
+    for (const Item& item : items) {
+        if (!item.name) {
+            file->addSeparator();
+            continue;
+        }
+        QAction* action = file->addAction(item.text);
+        action->setObjectName(QLatin1String(item.name));
+        action->setShortcut(item.keys);
+        const QString name = QLatin1String(item.name);
+        connect(action, &QAction::triggered, this, [this, name, command = item.command] {
+            try {
+                if (command) {
+                    (this->*command)();
+                } else if (name == QLatin1String("ResultsSave")) {
+                    save();
+                } else if (name == QLatin1String("ResultsSaveAs")) {
+                    saveAs();
+                } else {
+                    close();
+                }
+            } catch (const std::exception& error) {
+                dialogs_.showError(QString::fromLocal8Bit(error.what()));
+            }
+        });
+        addAction(action);
+    }
+}
+
+bool ResultsWindow::followsSchedule() const {
+    return games_->schedule() != nullptr;
+}
+
+const std::vector<Standing>& ResultsWindow::standings() const {
+    return table_->table();
+}
+
+void ResultsWindow::showSeason(Season season, std::shared_ptr<const GeneratedSchedule> schedule) {
+    table_->setTable(nullptr, {});
+    games_->setSeason(std::move(season), std::move(schedule));
+    gamesView_->resizeColumnsToContents();
+    if (games_->rowCount() > 0) {
+        gamesView_->setCurrentIndex(games_->index(0, ResultsGamesModel::FirstScore));
+    }
+    updateStandings();
+}
+
+void ResultsWindow::updateStandings() {
+    table_->setTable(&games_->season(),
+                     computeStandings(games_->season(), PointsRule{}, defaultTieBreaks()));
+    tableView_->resizeColumnsToContents();
+    updateTitle();
+}
+
+void ResultsWindow::updateTitle() {
+    QString title = QStringLiteral("Результаты[*]");
+    if (!fileName_.isEmpty()) title += QStringLiteral(" — ") + QFileInfo(fileName_).fileName();
+    setWindowTitle(title);
+}
+
+bool ResultsWindow::keepOrDropChanges() {
+    if (!isWindowModified()) return true;
+    switch (questions_->askUnsaved(
+        QStringLiteral("Введённые результаты не сохранены. Сохранить их?"))) {
+        case ResultsQuestions::Unsaved::Save:
+            return save();
+        case ResultsQuestions::Unsaved::Discard:
+            return true;
+        case ResultsQuestions::Unsaved::Cancel:
+            return false;
+    }
+    return false;
+}
+
+void ResultsWindow::closeEvent(QCloseEvent* event) {
+    if (keepOrDropChanges()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+QString ResultsWindow::refusalText(const ResultsError& error) const {
+    return QStringLiteral("Строка %1: %2.").arg(qulonglong(error.line)).arg(reasonText(error));
+}
+
+void ResultsWindow::openResults() {
+    if (!keepOrDropChanges()) return;
+    const std::optional<FileChoice> choice = dialogs_.executeOpen(kResultsFilter, 1, QString());
+    if (!choice) return;
+    const std::string path = toPath(choice->fileName);
+    const ReadResult<std::string> bytes = readFile(path);
+    if (!bytes.ok()) {
+        dialogs_.showError(readFailedText(bytes.status));
+        return;
+    }
+    ReadSeason file = readResults(bytes.value, true);
+    const QString shown = QFileInfo(choice->fileName).fileName();
+    if (file.error) {
+        dialogs_.showError(QStringLiteral("Файл результатов \"%1\" не прочитан. %2")
+                               .arg(shown, refusalText(*file.error)));
+        return;
+    }
+    if (file.season.games.size() > kMaxGames) {
+        dialogs_.showError(QStringLiteral("В файле \"%1\" больше %2 игр: окну результатов это не "
+                                          "под силу, посчитайте таблицу в trz-cli --standings.")
+                               .arg(shown)
+                               .arg(qulonglong(kMaxGames)));
+        return;
+    }
+    if (const GeneratedSchedule* schedule = games_->schedule()) {
+        Season season = seasonOfSchedule(*schedule);
+        if (const auto refused = takeResults(file.season, *schedule, season)) {
+            const bool own = questions_->askYesNo(
+                QStringLiteral("Игры файла \"%1\" — не игры этого расписания (%2)\n\n"
+                               "Открыть его как отдельный сезон? Игры возьмутся из файла.")
+                    .arg(shown, refusalText(*refused)));
+            if (!own) return;
+            showSeason(std::move(file.season), nullptr);
+        } else {
+            showSeason(std::move(season), games_->scheduleShared());
+        }
+    } else {
+        showSeason(std::move(file.season), nullptr);
+    }
+    fileName_ = choice->fileName;
+    setWindowModified(false);
+    updateTitle();
+}
+
+std::optional<std::string> ResultsWindow::askSaveName(const QString& filter,
+                                                      std::string_view extension) {
+    const std::optional<FileChoice> choice = dialogs_.executeSave(filter, 1, QString());
+    if (!choice) return std::nullopt;
+    std::string upper(extension);
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return char(std::toupper(c)); });
+    std::string path = toPath(choice->fileName);
+    if (applyDefaultExtension(path, upper) != path) path.append(extension);
+    return path;
+}
+
+bool ResultsWindow::writeResults(const std::string& path) {
+    if (const auto half = halfEntered(games_->season())) {
+        gamesView_->setCurrentIndex(games_->index(int(*half), ResultsGamesModel::FirstScore));
+        dialogs_.showError(QStringLiteral("В игре %1 указан только один счёт. Введите оба или "
+                                          "сотрите оба, затем сохраните снова.")
+                               .arg(qulonglong(*half + 1)));
+        return false;
+    }
+    AtomicFile file(path);
+    Status status = file.open();
+    if (status.ok()) {
+        TextLineWriter sink([&](std::string_view chunk) { return file.write(chunk); });
+        writeResultsFile(games_->season(), games_->schedule(), sink);
+        sink.finish();
+        status = file.commit();
+    }
+    if (!status.ok()) {
+        dialogs_.showError(fileErrorText(status));
+        return false;
+    }
+    fileName_ = fromPath(path);
+    setWindowModified(false);
+    updateTitle();
+    return true;
+}
+
+bool ResultsWindow::save() {
+    if (fileName_.isEmpty()) return saveAs();
+    return writeResults(toPath(fileName_));
+}
+
+bool ResultsWindow::saveAs() {
+    const std::optional<std::string> path = askSaveName(kResultsFilter, ".csv");
+    return path && writeResults(*path);
+}
+
+// The table for paper (PDF, printer): the page's colours in the HTML that QTextDocument lays
+// out, one cell a value, the table as wide as the page.
+QString ResultsWindow::tablePage() const {
+    QString html = QStringLiteral(
+        "<table width=\"100%\" border=\"0\" cellspacing=\"1\" cellpadding=\"3\" "
+        "bgcolor=\"#000000\"><tr bgcolor=\"#3076B6\">");
+    for (int c = 0; c < table_->columnCount(); ++c) {
+        html += QStringLiteral("<td align=\"center\"><font color=\"#FFFFFF\">%1</font></td>")
+                    .arg(table_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+    }
+    html += QStringLiteral("</tr>");
+    for (int r = 0; r < table_->rowCount(); ++r) {
+        html += QStringLiteral("<tr bgcolor=\"#A6CAF0\">");
+        for (int c = 0; c < table_->columnCount(); ++c) {
+            html += QStringLiteral("<td align=\"%1\" style=\"white-space: nowrap\">%2</td>")
+                        .arg(c == 1 ? QStringLiteral("left") : QStringLiteral("center"),
+                             table_->index(r, c).data().toString().toHtmlEscaped());
+        }
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
+void ResultsWindow::exportHtml() {
+    const std::optional<std::string> path = askSaveName(kTableHtmlFilter, ".html");
+    if (!path) return;
+    const std::string page = textOf([&](TextLineWriter& sink) {
+        writeStandingsHtml(games_->season(), table_->table(), sink, TextEncoding::Utf8);
+    });
+    const Status status = writeFileAtomically(*path, page);
+    if (!status.ok()) dialogs_.showError(fileErrorText(status));
+}
+
+void ResultsWindow::exportCsv() {
+    const std::optional<std::string> path = askSaveName(kTableCsvFilter, ".csv");
+    if (!path) return;
+    const std::string csv = textOf(
+        [&](TextLineWriter& sink) { writeStandingsCsv(games_->season(), table_->table(), sink); });
+    const Status status = writeFileAtomically(*path, csv);
+    if (!status.ok()) dialogs_.showError(fileErrorText(status));
+}
+
+void ResultsWindow::exportPdf() {
+    const std::optional<std::string> path = askSaveName(kTablePdfFilter, ".pdf");
+    if (!path) return;
+    QTextDocument page;
+    page.setHtml(tablePage());
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setTitle(QStringLiteral("Турнирная таблица"));
+        pdf.setCreator(QStringLiteral("TRZ"));
+        page.print(&pdf);
+    }
+    const QByteArray& bytes = buffer.data();
+    const Status status =
+        writeFileAtomically(*path, std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (!status.ok()) dialogs_.showError(fileErrorText(status));
+}
+
+void ResultsWindow::printTable() {
+    QTextDocument page;
+    page.setHtml(tablePage());
+    exports_->printDocument([&page](QPrinter& printer) { page.print(&printer); });
+}
+
+void openResultsWindow(QWidget* parent, std::shared_ptr<const GeneratedSchedule> schedule,
+                       DialogSeam& dialogs) {
+    const std::size_t games = scheduleGameCount(*schedule);
+    if (games > ResultsWindow::kMaxGames) {
+        dialogs.showMessage(
+            QStringLiteral("В расписании %1 игр, а окно результатов принимает не больше %2. "
+                           "Таблицу такого турнира считает trz-cli --standings.")
+                .arg(qulonglong(games))
+                .arg(qulonglong(ResultsWindow::kMaxGames)));
+        return;
+    }
+    auto* window = new ResultsWindow(std::move(schedule), dialogs, nullptr, nullptr, parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}
+
+}  // namespace trz

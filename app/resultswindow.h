@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "schedule/generatedschedule.h"
+#include "schedule/standings.h"
+
+class QAction;
+class QTableView;
+
+namespace trz {
+
+class DialogSeam;
+class ExportSeam;
+class ResultsGamesModel;
+class ResultsQuestions;
+class ScoreTableView;
+class StandingsModel;
+struct ResultsError;
+
+// The season after the schedule: the games of the schedule the listing box shows, their scores
+// typed in place, and the standings beside them, worked out again as each score is entered.
+// Scores are opened from and saved to a results file (the CSV export with two score columns,
+// written atomically); the table is exported as HTML, CSV or PDF, or printed. Nothing typed is
+// lost without a question: closing, or opening another file, over unsaved scores asks first. A
+// results file of another schedule can be opened as a season of its own, its games taken from
+// the file.
+//
+// Data flow: results file -> ResultsGamesModel (the season) -> computeStandings -> StandingsModel.
+class ResultsWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // More games than this are refused: the window keeps every game (16 bytes each).
+    static constexpr std::size_t kMaxGames = 16'000'000;
+
+    // Opens on the games of schedule, none played. The seams must outlive the window; without an
+    // export seam or questions the window uses Qt's own dialogs.
+    ResultsWindow(std::shared_ptr<const GeneratedSchedule> schedule, DialogSeam& dialogs,
+                  ExportSeam* exports = nullptr, ResultsQuestions* questions = nullptr,
+                  QWidget* parent = nullptr);
+    ~ResultsWindow() override;
+
+    bool isScoresModified() const { return isWindowModified(); }
+    // The results file the scores were last opened from or saved to; empty before.
+    const QString& fileName() const { return fileName_; }
+    // Whether the games are the schedule's (false once a file was opened as its own season).
+    bool followsSchedule() const;
+    const std::vector<Standing>& standings() const;
+    ResultsGamesModel& games() { return *games_; }
+
+    // The commands, as the window's menu runs them.
+    void openResults();
+    bool save();
+    bool saveAs();
+    void exportHtml();
+    void exportCsv();
+    void exportPdf();
+    void printTable();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenu();
+    void showSeason(struct Season season, std::shared_ptr<const GeneratedSchedule> schedule);
+    void updateStandings();
+    void updateTitle();
+    // True when nothing unsaved would be lost: saved, dropped by the user, or nothing changed.
+    bool keepOrDropChanges();
+    bool writeResults(const std::string& path);
+    std::optional<std::string> askSaveName(const QString& filter, std::string_view extension);
+    QString tablePage() const;
+    QString refusalText(const ResultsError& error) const;
+
+    DialogSeam& dialogs_;
+    std::unique_ptr<ExportSeam> ownExports_;
+    std::unique_ptr<ResultsQuestions> ownQuestions_;
+    ExportSeam* exports_;
+    ResultsQuestions* questions_;
+    ResultsGamesModel* games_;
+    StandingsModel* table_;
+    ScoreTableView* gamesView_;
+    QTableView* tableView_;
+    QString fileName_;
+};
+
+// The listing box's "Результаты…": a results window of its own for schedule, or, for more games
+// than the window takes, a message saying so.
+void openResultsWindow(QWidget* parent, std::shared_ptr<const GeneratedSchedule> schedule,
+                       DialogSeam& dialogs);
+
+}  // namespace trz

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <vector>
+
+#include "schedule/standings.h"
+
+namespace trz {
+
+// The standings table as a read-only table: place, team, played, won, drawn, lost, for,
+// against, difference, points, titled as the table's page titles them.
+class StandingsModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit StandingsModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+
+    // Shows table; season must outlive the model or the next setTable.
+    void setTable(const Season* season, std::vector<Standing> table);
+    const std::vector<Standing>& table() const { return table_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    const Season* season_ = nullptr;
+    std::vector<Standing> table_;
+};
+
+}  // namespace trz

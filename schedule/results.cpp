@@ -1,0 +1,474 @@
+#include "results.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "support/codepage.h"
+
+namespace trz {
+namespace {
+
+// Names are looked up by view, so a row's field is never copied to find its team.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+        return std::hash<std::string_view>()(name);
+    }
+};
+
+// The pairs of teams a round has listed, each pair once whatever its sides. Few pairs among many
+// teams are kept in a hash set; once the pairs fill a fair part of all the pairs there could be,
+// one bit per possible pair takes less room, and stays valid as teams are added.
+class PairSet {
+public:
+    // False when the pair was there already.
+    bool insert(std::uint32_t a, std::uint32_t b) {
+        if (a > b) std::swap(a, b);
+        const std::uint64_t key = std::uint64_t(b) * (b - 1) / 2 + a;
+        ++count_;
+        if (bits_.empty()) {
+            if (!sparse_.insert(key).second) return false;
+            if (count_ * 64 >= bitWords(key) * 8 + 4096) toBits();
+            return true;
+        }
+        const std::size_t word = std::size_t(key / 64);
+        if (word >= bits_.size()) {
+            // A file that adds many teams but few games would make the bits grow faster than
+            // the games: keep the pairs in the set again then.
+            if (bitWords(key) * 8 > count_ * 128 + 65536) {
+                toSparse();
+                return insert(a, b);
+            }
+            bits_.resize(std::max(bitWords(key), bits_.size() * 2), 0);
+        }
+        const std::uint64_t mask = std::uint64_t(1) << (key % 64);
+        if (bits_[word] & mask) return false;
+        bits_[word] |= mask;
+        return true;
+    }
+
+private:
+    static std::size_t bitWords(std::uint64_t key) { return std::size_t(key / 64 + 1); }
+    void toBits() {
+        std::uint64_t top = 0;
+        for (std::uint64_t key : sparse_) top = std::max(top, key);
+        bits_.assign(bitWords(top), 0);
+        for (std::uint64_t key : sparse_) bits_[key / 64] |= std::uint64_t(1) << (key % 64);
+        sparse_ = {};
+    }
+    void toSparse() {
+        --count_;  // insert() counts the pair again
+        for (std::size_t w = 0; w < bits_.size(); ++w) {
+            for (std::uint64_t word = bits_[w]; word; word &= word - 1) {
+                sparse_.insert(w * 64 + std::uint64_t(__builtin_ctzll(word)));
+            }
+        }
+        bits_ = {};
+    }
+
+    std::unordered_set<std::uint64_t> sparse_;
+    std::vector<std::uint64_t> bits_;
+    std::uint64_t count_ = 0;
+};
+
+constexpr std::size_t kNoColumn = std::size_t(-1);
+
+enum class Column { Round, Tour, Game, First, Second, FirstScore, SecondScore, Count };
+
+constexpr std::array<std::string_view, std::size_t(Column::Count)> kColumns = {
+    results::kRound,  results::kTour,       results::kGame,       results::kFirst,
+    results::kSecond, results::kFirstScore, results::kSecondScore};
+
+bool isAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
+}
+
+bool isUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const std::size_t length = c < 0x80         ? 1
+                                   : (c >> 5) == 6  ? 2
+                                   : (c >> 4) == 14 ? 3
+                                   : (c >> 3) == 30 ? 4
+                                                    : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+// A whole number of digits only; nothing when it is not one or exceeds max.
+std::optional<std::int64_t> wholeNumber(std::string_view text, std::int64_t max) {
+    if (text.empty() || text.size() > 18) return std::nullopt;
+    std::int64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (value > max) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::string ResultsError::describe() const {
+    std::string reason;
+    switch (code) {
+        case Code::Empty:
+            reason = "no header line (a results file starts with the CSV export's header)";
+            break;
+        case Code::MissingColumn:
+            reason = "the header has no column '" + text + "'";
+            break;
+        case Code::RepeatedColumn:
+            reason = "the header names the column '" + text + "' twice";
+            break;
+        case Code::FieldCount:
+            reason =
+                std::to_string(number) + " fields, but the header has " + std::to_string(other);
+            break;
+        case Code::UnclosedQuote:
+            reason = "a quoted field is not closed";
+            break;
+        case Code::NotANumber:
+            reason = text + " '" + otherText + "' is not a whole number from 1";
+            break;
+        case Code::BadScore:
+            reason = "the score '" + text + "' is not a whole number (0 or more)";
+            break;
+        case Code::ScoreTooLarge:
+            reason = "the score '" + text + "' is too large (at most " +
+                     std::to_string(results::kMaxScore) + ")";
+            break;
+        case Code::OneScore:
+            reason = "one score without the other (give both, or neither for a game not played)";
+            break;
+        case Code::SameTeam:
+            reason = "'" + text + "' plays against itself";
+            break;
+        case Code::ListedTwice:
+            reason = "the game " + text + " is listed twice in round " + std::to_string(number);
+            break;
+        case Code::BadText:
+            reason = "a name that is not UTF-8, or holds a character windows-1251 cannot hold";
+            break;
+        case Code::TeamNotInSchedule:
+            reason = "the team '" + text + "' is not in the schedule";
+            break;
+        case Code::GameNotInSchedule:
+            reason = "the schedule has no game " + text;
+            break;
+        case Code::OtherTeams:
+            reason = "the schedule's game " + text + " is " + otherText;
+            break;
+    }
+    return "line " + std::to_string(line) + ": " + reason;
+}
+
+bool ResultsError::otherSchedule() const {
+    return code == Code::TeamNotInSchedule || code == Code::GameNotInSchedule ||
+           code == Code::OtherTeams;
+}
+
+struct ResultsReader::Impl {
+    enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted };
+    enum class Encoding { Unknown, Utf8, Ansi };
+
+    explicit Impl(bool keep) : keepPlaces(keep) {}
+
+    bool keepPlaces;
+    std::optional<ResultsError> error;
+    Season season;
+
+    // The CSV's record being read.
+    State state = State::FieldStart;
+    std::vector<std::string> fields{std::string()};
+    bool anyText = false;  // the record holds a character that is not a separator
+    bool afterCr = false;
+    bool quotedCr = false;
+    char separator = 0;  // decided by the header line
+    std::size_t line = 1;
+    std::size_t recordLine = 1;
+    std::string start;  // the first bytes, until the byte-order mark is ruled in or out
+    bool started = false;
+
+    // The header's findings.
+    bool haveHeader = false;
+    std::size_t fieldCount = 0;
+    std::array<std::size_t, std::size_t(Column::Count)> columnAt{};
+    std::array<std::size_t, 3> calendarAt{kNoColumn, kNoColumn, kNoColumn};  // date, time, venue
+    Encoding encoding = Encoding::Unknown;
+
+    std::unordered_map<std::string, std::uint32_t, NameHash, std::equal_to<>> teamIndex;
+    std::unordered_map<std::int64_t, PairSet> roundPairs;
+    std::string name;  // scratch for a converted name
+
+    void refuse(ResultsError::Code code, std::string text = {}, std::int64_t number = 0,
+                std::int64_t other = 0, std::string otherText = {}) {
+        error =
+            ResultsError{code, recordLine, std::move(text), std::move(otherText), number, other};
+    }
+
+    void feed(std::string_view bytes);
+    void endRecord();
+    void readHeader();
+    void readRow();
+    std::optional<std::uint32_t> team(const std::string& field);
+    std::string shown(const std::string& field) const;
+};
+
+void ResultsReader::Impl::feed(std::string_view bytes) {
+    if (!started) {
+        // The byte-order mark EF BB BF may come split over several pieces.
+        constexpr std::string_view kBom = "\xEF\xBB\xBF";
+        start.append(bytes);
+        if (start.size() < kBom.size() && kBom.starts_with(start)) return;
+        started = true;
+        std::string first;
+        first.swap(start);
+        std::string_view rest = first;
+        if (rest.starts_with(kBom)) {
+            encoding = Encoding::Utf8;
+            rest.remove_prefix(kBom.size());
+        }
+        feed(rest);
+        return;
+    }
+    for (std::size_t i = 0; i < bytes.size() && !error; ++i) {
+        const char c = bytes[i];
+        if (afterCr) {
+            afterCr = false;
+            if (c == '\n') continue;
+        }
+        switch (state) {
+            case State::Quoted:
+                if (c == '"') {
+                    state = State::QuoteInQuoted;
+                } else {
+                    // A line break inside quotes is part of the name, and still a line.
+                    if (c == '\r' || (c == '\n' && !quotedCr)) ++line;
+                    quotedCr = c == '\r';
+                    fields.back().push_back(c);
+                }
+                continue;
+            case State::QuoteInQuoted:
+                if (c == '"') {
+                    fields.back().push_back('"');
+                    state = State::Quoted;
+                    quotedCr = false;
+                    continue;
+                }
+                state = State::Unquoted;  // text after the closing quote is kept as it stands
+                break;
+            case State::FieldStart:
+                if (c == '"') {
+                    state = State::Quoted;
+                    quotedCr = false;
+                    anyText = true;
+                    continue;
+                }
+                break;
+            case State::Unquoted:
+                break;
+        }
+        if (c == '\r' || c == '\n') {
+            afterCr = c == '\r';
+            endRecord();
+            ++line;
+            recordLine = line;
+            continue;
+        }
+        if (c == separator || (separator == 0 && !haveHeader && (c == ',' || c == ';'))) {
+            separator = c;
+            fields.emplace_back();
+            state = State::FieldStart;
+            continue;
+        }
+        fields.back().push_back(c);
+        anyText = true;
+        state = State::Unquoted;
+    }
+}
+
+void ResultsReader::Impl::endRecord() {
+    const bool empty = !anyText && std::all_of(fields.begin(), fields.end(),
+                                               [](const std::string& f) { return f.empty(); });
+    if (!empty) {
+        if (haveHeader) {
+            readRow();
+        } else {
+            readHeader();
+        }
+    }
+    for (std::string& field : fields) field.clear();
+    fields.resize(1);
+    anyText = false;
+    state = State::FieldStart;
+}
+
+void ResultsReader::Impl::readHeader() {
+    haveHeader = true;
+    fieldCount = fields.size();
+    constexpr std::size_t kNone = kNoColumn;
+    columnAt.fill(kNone);
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+        std::string_view title = fields[f];
+        while (!title.empty() && title.front() == ' ') title.remove_prefix(1);
+        while (!title.empty() && title.back() == ' ') title.remove_suffix(1);
+        const std::string_view calendar[] = {results::kDate, results::kTime, results::kVenue};
+        for (std::size_t c = 0; c < 3; ++c) {
+            if (title == calendar[c] && calendarAt[c] == kNone) calendarAt[c] = f;
+        }
+        for (std::size_t c = 0; c < kColumns.size(); ++c) {
+            if (title != kColumns[c]) continue;
+            if (columnAt[c] != kNone) return refuse(ResultsError::Code::RepeatedColumn, fields[f]);
+            columnAt[c] = f;
+        }
+    }
+    for (std::size_t c = 0; c < kColumns.size(); ++c) {
+        if (columnAt[c] == kNone) {
+            return refuse(ResultsError::Code::MissingColumn, std::string(kColumns[c]));
+        }
+    }
+    season.calendarColumns = calendarAt[1] != kNone || calendarAt[2] != kNone;
+}
+
+std::string ResultsReader::Impl::shown(const std::string& field) const {
+    if (encoding == Encoding::Ansi) return ansiToUtf8(field);
+    return isUtf8(field) ? field : ansiToUtf8(field);
+}
+
+std::optional<std::uint32_t> ResultsReader::Impl::team(const std::string& field) {
+    const std::string* bytes = &field;
+    if (!isAscii(field)) {
+        if (encoding == Encoding::Unknown)
+            encoding = isUtf8(field) ? Encoding::Utf8 : Encoding::Ansi;
+        if (encoding == Encoding::Utf8) {
+            std::optional<std::string> ansi = utf8ToAnsi(field);
+            if (!ansi) {
+                refuse(ResultsError::Code::BadText);
+                return std::nullopt;
+            }
+            name = std::move(*ansi);
+            bytes = &name;
+        }
+    }
+    if (const auto found = teamIndex.find(std::string_view(*bytes)); found != teamIndex.end()) {
+        return found->second;
+    }
+    const auto index = std::uint32_t(season.teams.size());
+    season.teams.push_back(*bytes);
+    teamIndex.emplace(*bytes, index);
+    return index;
+}
+
+void ResultsReader::Impl::readRow() {
+    using Code = ResultsError::Code;
+    if (fields.size() != fieldCount) {
+        return refuse(Code::FieldCount, {}, std::int64_t(fields.size()), std::int64_t(fieldCount));
+    }
+    auto field = [&](Column column) -> const std::string& {
+        return fields[columnAt[std::size_t(column)]];
+    };
+    std::array<std::int32_t, 3> place{};
+    for (Column column : {Column::Round, Column::Tour, Column::Game}) {
+        const auto number = wholeNumber(field(column), INT32_MAX);
+        if (!number || *number == 0) {
+            return refuse(Code::NotANumber, std::string(kColumns[std::size_t(column)]), 0, 0,
+                          shown(field(column)));
+        }
+        place[std::size_t(column)] = std::int32_t(*number);
+    }
+
+    SeasonGame game;
+    const std::string &firstScore = field(Column::FirstScore),
+                      &secondScore = field(Column::SecondScore);
+    if (firstScore.empty() != secondScore.empty()) return refuse(Code::OneScore);
+    if (!firstScore.empty()) {
+        for (const std::string* score : {&firstScore, &secondScore}) {
+            if (!std::all_of(score->begin(), score->end(),
+                             [](char c) { return c >= '0' && c <= '9'; })) {
+                return refuse(Code::BadScore, shown(*score));
+            }
+            if (!wholeNumber(*score, results::kMaxScore)) {
+                return refuse(Code::ScoreTooLarge, shown(*score));
+            }
+        }
+        game.firstScore = std::int32_t(*wholeNumber(firstScore, results::kMaxScore));
+        game.secondScore = std::int32_t(*wholeNumber(secondScore, results::kMaxScore));
+    }
+
+    const auto first = team(field(Column::First));
+    if (!first) return;
+    const auto second = team(field(Column::Second));
+    if (!second) return;
+    if (*first == *second) return refuse(Code::SameTeam, shown(field(Column::First)));
+    if (!roundPairs[place[0]].insert(*first, *second)) {
+        return refuse(Code::ListedTwice,
+                      shown(field(Column::First)) + " - " + shown(field(Column::Second)), place[0]);
+    }
+    game.first = *first;
+    game.second = *second;
+    season.games.push_back(game);
+    if (keepPlaces) {
+        GamePlace kept{place[0], place[1], place[2], recordLine, {}, {}, {}};
+        for (auto [at, into] :
+             {std::pair{calendarAt[0], &kept.date}, std::pair{calendarAt[1], &kept.time},
+              std::pair{calendarAt[2], &kept.venue}}) {
+            if (at != kNoColumn) *into = shown(fields[at]);
+        }
+        season.places.push_back(std::move(kept));
+    }
+}
+
+ResultsReader::ResultsReader(bool keepPlaces) : impl_(std::make_unique<Impl>(keepPlaces)) {}
+ResultsReader::~ResultsReader() = default;
+
+bool ResultsReader::feed(std::string_view bytes) {
+    if (!impl_->error) impl_->feed(bytes);
+    return !impl_->error;
+}
+
+std::optional<ResultsError> ResultsReader::finish() {
+    Impl& r = *impl_;
+    if (!r.error && !r.started) {
+        // A file shorter than a byte-order mark.
+        r.started = true;
+        std::string first;
+        first.swap(r.start);
+        r.feed(first);
+    }
+    if (!r.error) {
+        if (r.state == Impl::State::Quoted) {
+            r.refuse(ResultsError::Code::UnclosedQuote);
+        } else {
+            r.endRecord();
+            if (!r.error && !r.haveHeader) r.refuse(ResultsError::Code::Empty);
+        }
+    }
+    if (r.error && r.error->code == ResultsError::Code::Empty) r.error->line = 1;
+    return r.error;
+}
+
+Season ResultsReader::takeSeason() {
+    Season season = std::move(impl_->season);
+    impl_->season = {};
+    return season;
+}
+
+ReadSeason readResults(std::string_view bytes, bool keepPlaces) {
+    ResultsReader reader(keepPlaces);
+    reader.feed(bytes);
+    ReadSeason read;
+    read.error = reader.finish();
+    if (!read.error) read.season = reader.takeSeason();
+    return read;
+}
+
+}  // namespace trz

@@ -1,0 +1,169 @@
+#include "seasonschedule.h"
+
+#include <unordered_set>
+
+#include "exportcsv.h"
+#include "support/codepage.h"
+#include "support/textlinewriter.h"
+
+namespace trz {
+namespace {
+
+std::int32_t teamCount(const GeneratedSchedule& schedule) {
+    return schedule.drawnCount() - (schedule.tours().hasBye() ? 1 : 0);
+}
+
+std::size_t gamesPerRound(const GeneratedSchedule& schedule) {
+    return std::size_t(schedule.tourCount()) * std::size_t(schedule.matchCount(0));
+}
+
+std::string placeText(const GamePlace& place) {
+    return std::to_string(place.round) + "/" + std::to_string(place.tour) + "/" +
+           std::to_string(place.game);
+}
+
+}  // namespace
+
+std::size_t scheduleGameCount(const GeneratedSchedule& schedule) {
+    return gamesPerRound(schedule) * std::size_t(schedule.rounds());
+}
+
+GamePlace scheduleGamePlace(const GeneratedSchedule& schedule, std::size_t game) {
+    const std::size_t perRound = gamesPerRound(schedule);
+    const auto perTour = std::size_t(schedule.matchCount(0));
+    const std::size_t inRound = game % perRound;
+    GamePlace place;
+    place.round = std::int32_t(game / perRound + 1);
+    place.tour = std::int32_t(inRound / perTour + 1);
+    place.game = std::int32_t(inRound % perTour + 1);
+    return place;
+}
+
+namespace {
+
+// Takes the games as the walk lists them, sides as listed.
+class SeasonGames : public ScheduleVisitor {
+public:
+    explicit SeasonGames(Season& season) : season_(season) {}
+    void game(const GameStep& step) {
+        SeasonGame game;
+        game.first = std::uint32_t(step.firstPlace);
+        game.second = std::uint32_t(step.secondPlace);
+        season_.games.push_back(game);
+    }
+
+private:
+    Season& season_;
+};
+
+}  // namespace
+
+Season seasonOfSchedule(const GeneratedSchedule& schedule) {
+    Season season;
+    for (std::int32_t p = 0; p < teamCount(schedule); ++p) {
+        season.teams.emplace_back(schedule.drawn(p));
+    }
+    SeasonGames games(season);
+    schedule.walk(games);
+    return season;
+}
+
+std::optional<ResultsError> takeResults(const Season& file, const GeneratedSchedule& schedule,
+                                        Season& season) {
+    using Code = ResultsError::Code;
+    std::unordered_set<std::string_view> names(season.teams.begin(), season.teams.end());
+    const std::size_t perRound = gamesPerRound(schedule);
+    const auto perTour = std::size_t(schedule.matchCount(0));
+    const auto rounds = std::size_t(schedule.rounds());
+    std::vector<std::pair<std::size_t, const SeasonGame*>> taken;
+    for (std::size_t i = 0; i < file.games.size(); ++i) {
+        const SeasonGame& game = file.games[i];
+        const GamePlace& place = file.places[i];
+        auto refused = [&](Code code, std::string text = {}, std::string other = {}) {
+            return ResultsError{code, place.line, std::move(text), std::move(other), 0, 0};
+        };
+        for (std::uint32_t team : {game.first, game.second}) {
+            if (!names.count(file.teams[team])) {
+                return refused(Code::TeamNotInSchedule, ansiToUtf8(file.teams[team]));
+            }
+        }
+        if (std::size_t(place.round) > rounds ||
+            std::size_t(place.tour) > perRound / std::max<std::size_t>(perTour, 1) ||
+            std::size_t(place.game) > perTour) {
+            return refused(Code::GameNotInSchedule, placeText(place));
+        }
+        const std::size_t row = (std::size_t(place.round) - 1) * perRound +
+                                (std::size_t(place.tour) - 1) * perTour + std::size_t(place.game) -
+                                1;
+        const SeasonGame& ours = season.games[row];
+        if (season.teams[ours.first] != file.teams[game.first] ||
+            season.teams[ours.second] != file.teams[game.second]) {
+            return refused(Code::OtherTeams, placeText(place),
+                           ansiToUtf8(season.teams[ours.first]) + " - " +
+                               ansiToUtf8(season.teams[ours.second]));
+        }
+        taken.emplace_back(row, &game);
+    }
+    for (SeasonGame& game : season.games) game.firstScore = game.secondScore = -1;
+    for (const auto& [row, game] : taken) {
+        season.games[row].firstScore = game->firstScore;
+        season.games[row].secondScore = game->secondScore;
+    }
+    return std::nullopt;
+}
+
+void writeResultsFile(const Season& season, const GeneratedSchedule* schedule,
+                      TextLineWriter& sink) {
+    const bool calendar = !schedule && season.calendarColumns;
+    // The calendar's columns stand after the date, as the CSV export writes them.
+    sink.appendJoined(
+        {"round,tour,game,date", calendar ? ",time,venue" : "", ",first,second", kResultsColumns});
+    std::string line;
+    for (std::size_t i = 0; i < season.games.size() && !sink.failed(); ++i) {
+        const SeasonGame& game = season.games[i];
+        const GamePlace place = schedule ? scheduleGamePlace(*schedule, i) : season.places[i];
+        line = std::to_string(place.round) + "," + std::to_string(place.tour) + "," +
+               std::to_string(place.game) + ",";
+        // The calendar columns are UTF-8 already; quoted as the names are.
+        auto appendText = [&line](const std::string& utf8) {
+            if (utf8.find_first_of(",\"\r\n") == std::string::npos) {
+                line += utf8;
+                return;
+            }
+            line += '"';
+            for (char c : utf8) {
+                if (c == '"') line += '"';
+                line += c;
+            }
+            line += '"';
+        };
+        appendText(place.date);
+        if (calendar) {
+            line += ',';
+            appendText(place.time);
+            line += ',';
+            appendText(place.venue);
+        }
+        line += ',';
+        appendCsvField(line, season.teams[game.first]);
+        line += ',';
+        appendCsvField(line, season.teams[game.second]);
+        line += ',';
+        if (game.played()) {
+            line += std::to_string(game.firstScore) + "," + std::to_string(game.secondScore);
+        } else {
+            line += ',';
+        }
+        sink.append(line);
+    }
+}
+
+std::optional<std::size_t> halfEntered(const Season& season) {
+    for (std::size_t i = 0; i < season.games.size(); ++i) {
+        const SeasonGame& game = season.games[i];
+        if ((game.firstScore >= 0) != (game.secondScore >= 0)) return i;
+    }
+    return std::nullopt;
+}
+
+}  // namespace trz

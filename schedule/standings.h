@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "exportoptions.h"
+#include "results.h"
+
+namespace trz {
+
+// Points for a win, a draw and a loss, in tenths of a point (3, 1, 0 by default; chess's 1,
+// 0.5, 0 is 10, 5, 0).
+struct PointsRule {
+    std::int64_t win = 30;
+    std::int64_t draw = 10;
+    std::int64_t loss = 0;
+};
+
+inline constexpr std::int64_t kMaxPointsTenths = 10000;  // 1000 points a game
+
+// "W,D,L": three numbers from 0 to 1000 with at most one decimal ("3,1,0", "1,0.5,0").
+Parsed<PointsRule> parsePoints(std::string_view text);
+
+// The tie-breaks for teams equal on points. The head-to-head ones count only the games among
+// the teams still equal; the others count the whole season.
+enum class TieBreak {
+    HeadToHead,       // h2h: points in the games among the tied teams
+    HeadToHeadDiff,   // h2hdiff: score difference in those games
+    HeadToHeadFor,    // h2hfor: scores made in those games
+    Difference,       // diff
+    For,              // for
+    Wins,             // wins
+    SonnebornBerger,  // sb: the points of the teams beaten, plus half those of the teams drawn
+};
+
+// The default order, "h2h,h2hdiff,h2hfor,diff,for,wins".
+std::vector<TieBreak> defaultTieBreaks();
+// A comma-separated list of the names above, each at most once; "none" for no tie-break.
+Parsed<std::vector<TieBreak>> parseTieBreaks(std::string_view text);
+bool isHeadToHead(TieBreak tieBreak);
+
+// One line of the table. Teams that share a place have the same placeFrom and placeTo.
+struct Standing {
+    std::uint32_t team = 0;  // index into the season's teams
+    std::int32_t placeFrom = 0;
+    std::int32_t placeTo = 0;
+    std::int64_t played = 0;
+    std::int64_t won = 0;
+    std::int64_t drawn = 0;
+    std::int64_t lost = 0;
+    std::int64_t scored = 0;
+    std::int64_t conceded = 0;
+    std::int64_t pointsTenths = 0;
+
+    std::int64_t difference() const { return scored - conceded; }
+};
+
+// The table of a season: by points, then by the tie-breaks in the order given. Consecutive
+// head-to-head tie-breaks form a block: the block splits a tied group by its values taken
+// together (the first, then the next; higher first), each part it split off that is still
+// equal is ranked again from the block's first tie-break among that part only, and a group the
+// block did not split goes on to the tie-break after the block. Any other tie-break splits by
+// its value, and each still-equal part goes on to the next. Teams equal after the last share a
+// place and are listed by name in Unicode code-point order. Only played games count.
+std::vector<Standing> computeStandings(const Season& season, const PointsRule& points,
+                                       const std::vector<TieBreak>& tieBreaks);
+
+}  // namespace trz

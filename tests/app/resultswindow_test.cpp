@@ -1,0 +1,502 @@
+// The results window on real widgets under the offscreen platform: scores typed with the
+// keyboard, the standings following them, the results file saved and opened again, the
+// unsaved-scores question, a file of another schedule, and the table's exports read back with
+// real parsers (Python's csv and html.parser, pdftotext).
+#include <QAction>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <deque>
+#include <memory>
+
+#include "app/mainwindow.h"
+#include "app/programwindows.h"
+#include "app/resultsgamesmodel.h"
+#include "app/resultsquestions.h"
+#include "app/resultswindow.h"
+#include "schedule/randomsource.h"
+#include "schedule/roundrobin.h"
+#include "scriptedexportseam.h"
+#include "widgets/colorbutton.h"
+#include "widgets/scheduleview.h"
+#include "widgets/scripteddialogseam.h"
+#include "windowtest.h"
+
+using namespace trz;
+
+namespace {
+
+// Answers the window's questions from queues; an unexpected question fails the test by being
+// counted, and is answered Cancel / No.
+class ScriptedQuestions : public ResultsQuestions {
+public:
+    Unsaved askUnsaved(const QString& text) override {
+        asked.append(text);
+        if (unsaved.empty()) {
+            ++unexpected;
+            return Unsaved::Cancel;
+        }
+        const Unsaved answer = unsaved.front();
+        unsaved.pop_front();
+        return answer;
+    }
+    bool askYesNo(const QString& text) override {
+        asked.append(text);
+        if (yesNo.empty()) {
+            ++unexpected;
+            return false;
+        }
+        const bool answer = yesNo.front();
+        yesNo.pop_front();
+        return answer;
+    }
+
+    std::deque<Unsaved> unsaved;
+    std::deque<bool> yesNo;
+    QStringList asked;
+    int unexpected = 0;
+};
+
+// The names are written here in UTF-8 and kept in Windows-1251, as the grid keeps them.
+std::shared_ptr<const GeneratedSchedule> scheduleOf(const std::vector<std::string>& names,
+                                                    bool twoRounds) {
+    std::vector<std::string> ansi;
+    for (const std::string& name : names) {
+        ansi.push_back(ansi::toAnsi(QString::fromStdString(name)).value());
+    }
+    RandomSource random([] { return 1u; });
+    return std::make_shared<const GeneratedSchedule>(RoundRobin(ansi, random, DrawMode::KeepOrder),
+                                                     twoRounds ? 2 : 1);
+}
+
+// Runs a short Python program over a file; its standard output, trimmed.
+QString python(const QString& program, const QString& file) {
+    QProcess process;
+    process.start(QStringLiteral(TRZ_PYTHON3), {QStringLiteral("-c"), program, file});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        return QStringLiteral("<failed: %1>")
+            .arg(QString::fromUtf8(process.readAllStandardError()));
+    }
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// The rows of a CSV file as Python's csv reads them, one "a|b|c" line a row.
+QString csvRows(const QString& file) {
+    return python(QStringLiteral("import csv,sys\n"
+                                 "for r in csv.reader(open(sys.argv[1], encoding='utf-8', "
+                                 "newline=''), strict=True): print('|'.join(r))"),
+                  file);
+}
+
+QString pdfText(const QString& pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QStringLiteral("<failed>");
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+}  // namespace
+
+class TestResultsWindow : public QObject {
+    Q_OBJECT
+
+private:
+    // A shown window over the games of four teams A, B, C, D (one round: six games).
+    ResultsWindow& open(std::vector<std::string> names = {"A", "B", "C", "D"},
+                        bool twoRounds = false) {
+        window_ = std::make_unique<ResultsWindow>(scheduleOf(names, twoRounds), dialogs_, &exports_,
+                                                  &questions_);
+        window_->show();
+        window_->activateWindow();
+        return *window_;
+    }
+    QTableView* gamesView() { return window_->findChild<QTableView*>("ResultsGames"); }
+    QString cell(int row, int column) {
+        return window_->games().index(row, column).data().toString();
+    }
+    // "place team points" a line of the table, from the standings view's model.
+    QStringList table() {
+        QStringList lines;
+        QAbstractItemModel* model = window_->findChild<QTableView*>("ResultsTable")->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            lines.append(model->index(row, 0).data().toString() + " " +
+                         model->index(row, 1).data().toString() + " " +
+                         model->index(row, 9).data().toString());
+        }
+        return lines;
+    }
+    void setScore(int row, int first, int second) {
+        QVERIFY(window_->games().setData(window_->games().index(row, ResultsGamesModel::FirstScore),
+                                         QString::number(first)));
+        QVERIFY(window_->games().setData(
+            window_->games().index(row, ResultsGamesModel::SecondScore), QString::number(second)));
+    }
+    QString path(const QString& name) const { return dir_->filePath(name); }
+    void trigger(const char* action) {
+        QAction* item = window_->findChild<QAction*>(action);
+        QVERIFY2(item, action);
+        item->trigger();
+    }
+
+    test::ScriptedExportSeam exports_;
+    ScriptedDialogSeam dialogs_;
+    ScriptedQuestions questions_;
+    std::unique_ptr<ResultsWindow> window_;
+    std::unique_ptr<QTemporaryDir> dir_;
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        questions_ = {};
+        dialogs_ = {};
+        exports_.printFile.clear();
+    }
+    void cleanup() {
+        if (window_) window_->setWindowModified(false);  // no question on the way out
+        window_.reset();
+        QCOMPARE(questions_.unexpected, 0);
+        QCOMPARE(dialogs_.unanswered(), 0);
+        QCOMPARE(dialogs_.pendingAnswers(), std::size_t(0));
+    }
+
+    void typedScores_moveOnAndUpdateTheTable();
+    void badKeys_refusedAndNothingChanges();
+    void saveThenOpen_roundTrip();
+    void unsavedScores_askBeforeClosing();
+    void halfEnteredGame_notSaved();
+    void anotherSchedulesFile_offeredAsItsOwnSeason();
+    void badResultsFile_refusedWithItsLine();
+    void tableExports_readByRealParsers();
+    void listingMenu_opensResultsOfTheShownSchedule();
+};
+
+void TestResultsWindow::typedScores_moveOnAndUpdateTheTable() {
+    ResultsWindow& window = open();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTableView* view = gamesView();
+    QCOMPARE(view->model()->rowCount(), 6);
+    QCOMPARE(view->currentIndex(), window.games().index(0, ResultsGamesModel::FirstScore));
+    // Before any score every team shares the places 1-4.
+    QCOMPARE(table().first().section(' ', 0, 0), QStringLiteral("1-4"));
+
+    const QString first = cell(0, ResultsGamesModel::FirstColumn);
+    const QString second = cell(0, ResultsGamesModel::SecondColumn);
+    view->setFocus();
+    QTest::keyClicks(view, QStringLiteral("3"));  // starts editing the first score
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(view->currentIndex(), window.games().index(0, ResultsGamesModel::SecondScore));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(cell(0, ResultsGamesModel::FirstScore), QStringLiteral("3"));
+    QCOMPARE(cell(0, ResultsGamesModel::SecondScore), QStringLiteral("1"));
+    QCOMPARE(view->currentIndex(), window.games().index(1, ResultsGamesModel::FirstScore));
+    QVERIFY(window.isScoresModified());
+    QCOMPARE(table().first(), QStringLiteral("1 %1 3").arg(first));
+    QCOMPARE(table().last(), QStringLiteral("4 %1 0").arg(second));
+
+    // Enter without editing moves on too; Shift+Tab goes back.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(view->currentIndex(), window.games().index(1, ResultsGamesModel::SecondScore));
+    QTest::keyClick(view, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(view->currentIndex(), window.games().index(1, ResultsGamesModel::FirstScore));
+    QTest::keyClick(view, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(view->currentIndex(), window.games().index(0, ResultsGamesModel::SecondScore));
+
+    // Clearing a score takes the game out of the table again.
+    QTest::keyClick(view, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor);
+    editor->clear();
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(cell(0, ResultsGamesModel::SecondScore), QString());
+    QCOMPARE(table().first().section(' ', 0, 0), QStringLiteral("1-4"));
+}
+
+void TestResultsWindow::badKeys_refusedAndNothingChanges() {
+    ResultsWindow& window = open();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QAbstractItemModel& games = window.games();
+    const struct {
+        const char* text;
+        bool taken;
+    } cases[] = {{"-1", false},       {"1.5", false}, {"x", false}, {"1000000000", false},
+                 {"999999999", true}, {"0", true},    {"", true}};
+    for (const auto& c : cases) {
+        QCOMPARE(
+            games.setData(games.index(0, ResultsGamesModel::FirstScore), QString::fromUtf8(c.text)),
+            c.taken);
+    }
+    // Names, round and tour are not edited.
+    QVERIFY(!games.setData(games.index(0, ResultsGamesModel::FirstColumn), QStringLiteral("X")));
+    QVERIFY(!(games.flags(games.index(0, ResultsGamesModel::TourColumn)) & Qt::ItemIsEditable));
+    // The editor takes digits only.
+    gamesView()->setFocus();
+    QTest::keyClick(gamesView(), Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor);
+    QTest::keyClicks(editor, QStringLiteral("4a-,5"));
+    QCOMPARE(editor->text(), QStringLiteral("45"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+}
+
+void TestResultsWindow::saveThenOpen_roundTrip() {
+    ResultsWindow& window = open({"Динамо", "Спартак, Москва", "\"Q\"", "D"}, true);
+    setScore(0, 2, 1);
+    setScore(7, 0, 0);
+    const QStringList before = table();
+    dialogs_.answer(path(QStringLiteral("season")));  // ".csv" is added
+    trigger("ResultsSave");
+    QVERIFY(!window.isScoresModified());
+    QCOMPARE(window.fileName(), path(QStringLiteral("season.csv")));
+    QCOMPARE(dialogs_.requests().back().filter, QStringLiteral("CSV файлы(*.csv)|*.csv"));
+    // Python's csv reads the file the CSV export's way, with the two score columns.
+    const QStringList rows = csvRows(path(QStringLiteral("season.csv"))).split('\n');
+    QCOMPARE(rows.size(), 1 + 12);
+    QCOMPARE(rows[0], QStringLiteral("round|tour|game|date|first|second|first_score|second_score"));
+    QCOMPARE(rows[1].section('|', 6), QStringLiteral("2|1"));
+    QCOMPARE(rows[8].section('|', 0, 0), QStringLiteral("2"));
+    QCOMPARE(rows[8].section('|', 6), QStringLiteral("0|0"));
+    QCOMPARE(rows[2].section('|', 6), QStringLiteral("|"));
+
+    // A second save goes to the same file without asking.
+    setScore(1, 1, 1);
+    trigger("ResultsSave");
+    QCOMPARE(dialogs_.requests().size(), std::size_t(1));
+    const QStringList after = table();
+
+    // A fresh window on the same schedule opens the file: the same scores, the same table.
+    window_.reset();
+    ResultsWindow& again = open({"Динамо", "Спартак, Москва", "\"Q\"", "D"}, true);
+    dialogs_.answer(path(QStringLiteral("season.csv")));
+    trigger("ResultsOpen");
+    QVERIFY(again.followsSchedule());
+    QVERIFY(!again.isScoresModified());
+    QCOMPARE(cell(0, ResultsGamesModel::FirstScore), QStringLiteral("2"));
+    QCOMPARE(cell(1, ResultsGamesModel::SecondScore), QStringLiteral("1"));
+    QCOMPARE(cell(7, ResultsGamesModel::SecondScore), QStringLiteral("0"));
+    QCOMPARE(cell(2, ResultsGamesModel::FirstScore), QString());
+    QCOMPARE(table(), after);
+    QVERIFY(before != after);
+    QVERIFY(questions_.asked.isEmpty());
+}
+
+void TestResultsWindow::unsavedScores_askBeforeClosing() {
+    ResultsWindow& window = open();
+    setScore(0, 1, 0);
+    // Cancel: the window stays, scores and all.
+    questions_.unsaved.push_back(ResultsQuestions::Unsaved::Cancel);
+    QVERIFY(!window.close());
+    QVERIFY(window.isVisible());
+    QCOMPARE(cell(0, ResultsGamesModel::FirstScore), QStringLiteral("1"));
+    // Save, then cancel the file dialog: still nothing lost.
+    questions_.unsaved.push_back(ResultsQuestions::Unsaved::Save);
+    dialogs_.answerCancel();
+    QVERIFY(!window.close());
+    QVERIFY(window.isScoresModified());
+    // Save into a file: written, then closed.
+    questions_.unsaved.push_back(ResultsQuestions::Unsaved::Save);
+    dialogs_.answer(path(QStringLiteral("kept.csv")));
+    QVERIFY(window.close());
+    QCOMPARE(csvRows(path(QStringLiteral("kept.csv"))).split('\n')[1].section('|', 6),
+             QStringLiteral("1|0"));
+    QCOMPARE(questions_.asked.size(), 3);
+    QVERIFY(questions_.asked[0].contains(QStringLiteral("не сохранены")));
+
+    // Opening another file over unsaved scores asks too; Discard drops them and closes quietly.
+    ResultsWindow& other = open();
+    setScore(2, 5, 5);
+    questions_.unsaved.push_back(ResultsQuestions::Unsaved::Cancel);
+    trigger("ResultsOpen");  // cancelled at the question: no file dialog
+    QVERIFY(other.isScoresModified());
+    questions_.unsaved.push_back(ResultsQuestions::Unsaved::Discard);
+    QVERIFY(other.close());
+    QCOMPARE(questions_.asked.size(), 5);
+    // Nothing typed, nothing asked.
+    ResultsWindow& untouched = open();
+    QVERIFY(untouched.close());
+    QCOMPARE(questions_.asked.size(), 5);
+}
+
+void TestResultsWindow::halfEnteredGame_notSaved() {
+    ResultsWindow& window = open();
+    setScore(0, 1, 0);
+    QVERIFY(window.games().setData(window.games().index(3, ResultsGamesModel::SecondScore),
+                                   QStringLiteral("2")));
+    dialogs_.answer(path(QStringLiteral("half.csv")));
+    QVERIFY(!window.saveAs());
+    QVERIFY(!QFile::exists(path(QStringLiteral("half.csv"))));
+    QCOMPARE(dialogs_.errors().size(), 1);
+    QVERIFY(dialogs_.errors()[0].contains(QStringLiteral("игре 4")));
+    QCOMPARE(gamesView()->currentIndex().row(), 3);
+    QVERIFY(window.isScoresModified());
+    // The half game counts for nothing in the table.
+    int played = 0;
+    for (const Standing& s : window.standings()) played += int(s.played);
+    QCOMPARE(played, 2);
+}
+
+void TestResultsWindow::anotherSchedulesFile_offeredAsItsOwnSeason() {
+    const QString file = path(QStringLiteral("other.csv"));
+    test::writeAll(file,
+                   "round,tour,game,date,time,venue,first,second,first_score,second_score\r\n"
+                   "1,1,1,2027-03-01,18:00,Hall,X,Y,2,0\r\n"
+                   "1,2,1,2027-03-08,18:00,Hall,Y,Z,1,1\r\n"
+                   "1,3,1,2027-03-15,18:00,Hall,Z,X,,\r\n");
+    ResultsWindow& window = open();
+    setScore(0, 1, 1);
+    // No: the window keeps its own games and scores.
+    questions_.unsaved.push_back(ResultsQuestions::Unsaved::Discard);
+    questions_.yesNo.push_back(false);
+    dialogs_.answer(file);
+    trigger("ResultsOpen");
+    QVERIFY(window.followsSchedule());
+    QCOMPARE(window.games().rowCount(), 6);
+    QVERIFY(questions_.asked.last().contains(QStringLiteral("не игры этого расписания")));
+    QVERIFY(questions_.asked.last().contains(QStringLiteral("Строка 2")));
+    QCOMPARE(cell(0, ResultsGamesModel::FirstScore), QStringLiteral("1"));
+    // Yes: the file's own games, its scores, its table.
+    window.setWindowModified(false);
+    questions_.yesNo.push_back(true);
+    dialogs_.answer(file);
+    trigger("ResultsOpen");
+    QVERIFY(!window.followsSchedule());
+    QCOMPARE(window.games().rowCount(), 3);
+    QCOMPARE(cell(1, ResultsGamesModel::FirstColumn), QStringLiteral("Y"));
+    QCOMPARE(cell(2, ResultsGamesModel::TourColumn), QStringLiteral("3"));
+    // Y and Z drew: level among themselves, Z ahead on the season's difference.
+    QCOMPARE(table(), (QStringList{QStringLiteral("1 X 3"), QStringLiteral("2 Z 1"),
+                                   QStringLiteral("3 Y 1")}));
+    // Saved again, it keeps its calendar columns.
+    setScore(2, 0, 3);
+    trigger("ResultsSave");
+    QCOMPARE(
+        csvRows(file).split('\n')[0],
+        QStringLiteral("round|tour|game|date|time|venue|first|second|first_score|second_score"));
+    QCOMPARE(csvRows(file).split('\n')[3], QStringLiteral("1|3|1|2027-03-15|18:00|Hall|Z|X|0|3"));
+}
+
+void TestResultsWindow::badResultsFile_refusedWithItsLine() {
+    const QString file = path(QStringLiteral("bad.csv"));
+    test::writeAll(file,
+                   "round;tour;game;date;first;second;first_score;second_score\r\n"
+                   "1;1;1;;A;D;1;0\r\n"
+                   "1;1;2;;B;C;1,5;0\r\n");
+    ResultsWindow& window = open();
+    setScore(4, 2, 2);
+    window.setWindowModified(false);
+    dialogs_.answer(file);
+    trigger("ResultsOpen");
+    QCOMPARE(dialogs_.errors().size(), 1);
+    QVERIFY2(dialogs_.errors()[0].contains(QStringLiteral("Строка 3")),
+             qPrintable(dialogs_.errors()[0]));
+    QVERIFY(dialogs_.errors()[0].contains(QStringLiteral("«1,5»")));
+    QCOMPARE(cell(4, ResultsGamesModel::FirstScore), QStringLiteral("2"));
+    QVERIFY(window.fileName().isEmpty());
+    // A missing file is a read error, named.
+    dialogs_.answer(path(QStringLiteral("missing.csv")));
+    trigger("ResultsOpen");
+    QCOMPARE(dialogs_.errors().size(), 2);
+    QVERIFY(dialogs_.errors()[1].contains(QStringLiteral("missing.csv")));
+}
+
+void TestResultsWindow::tableExports_readByRealParsers() {
+    open({"<b>Bold</b> & co", "Динамо", "Comma, Team", "Z"});
+    setScore(0, 3, 0);
+    setScore(1, 1, 1);
+    const QStringList shown = table();
+
+    dialogs_.answer(path(QStringLiteral("table")));
+    trigger("ResultsExportCsv");
+    const QStringList rows = csvRows(path(QStringLiteral("table.csv"))).split('\n');
+    QCOMPARE(rows[0],
+             QStringLiteral("place|team|played|won|drawn|lost|for|against|difference|points"));
+    QCOMPARE(rows.size(), 5);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(rows[i + 1].section('|', 0, 1) + "|" + rows[i + 1].section('|', 9),
+                 shown[i].section(' ', 0, 0) + "|" + shown[i].section(' ', 1, -2) + "|" +
+                     shown[i].section(' ', -1));
+    }
+
+    dialogs_.answer(path(QStringLiteral("table.html")));
+    trigger("ResultsExportHtml");
+    const QString cells =
+        python(QStringLiteral("import html.parser,sys\n"
+                              "class P(html.parser.HTMLParser):\n"
+                              "  def __init__(s): super().__init__(); s.rows=[]; s.cell=None\n"
+                              "  def handle_starttag(s,t,a):\n"
+                              "    if t=='tr': s.rows.append([])\n"
+                              "    if t=='td': s.cell=''\n"
+                              "  def handle_endtag(s,t):\n"
+                              "    if t=='td' and s.cell is not None: "
+                              "s.rows[-1].append(s.cell.strip()); s.cell=None\n"
+                              "  def handle_data(s,d):\n"
+                              "    if s.cell is not None: s.cell+=d\n"
+                              "p=P(); p.feed(open(sys.argv[1],encoding='utf-8').read())\n"
+                              "for r in p.rows:\n"
+                              "  if r: print('|'.join(r))"),
+               path(QStringLiteral("table.html")));
+    const QStringList page = cells.split('\n');
+    QCOMPARE(
+        page[0],
+        QStringLiteral("Место|Команда|Игры|Победы|Ничьи|Поражения|Забито|Пропущено|Разница|Очки"));
+    QCOMPARE(page.mid(1), rows.mid(1));
+
+    dialogs_.answer(path(QStringLiteral("table.pdf")));
+    trigger("ResultsExportPdf");
+    const QString pdf = pdfText(path(QStringLiteral("table.pdf")));
+    for (const QString& name : {QStringLiteral("<b>Bold</b> & co"), QStringLiteral("Динамо"),
+                                QStringLiteral("Comma, Team"), QStringLiteral("Очки")}) {
+        QVERIFY2(pdf.contains(name), qPrintable(name + " in " + pdf));
+    }
+
+    exports_.printFile = path(QStringLiteral("printed.pdf"));
+    trigger("ResultsPrint");
+    QCOMPARE(exports_.printRequests, 1);
+    QVERIFY(pdfText(exports_.printFile).contains(QStringLiteral("Comma, Team")));
+    QVERIFY(dialogs_.errors().isEmpty());
+}
+
+void TestResultsWindow::listingMenu_opensResultsOfTheShownSchedule() {
+    ScriptedDialogSeam seam;
+    ProgramWindows windows(seam);
+    windows.show();
+    MainWindow& form = windows.mainWindow();
+    QAction* results = form.findChild<QAction*>("ResultsAction");
+    QVERIFY(results);
+    QCOMPARE(results->text(), QStringLiteral("Результаты…"));
+    QVERIFY(!results->isEnabled());
+    const QStringList names = {QStringLiteral("Динамо"), QStringLiteral("B"), QStringLiteral("C"),
+                               QStringLiteral("D"), QStringLiteral("E")};
+    form.teamGrid().setRowCount(int(names.size()) + 1);
+    for (int i = 0; i < names.size(); ++i) {
+        form.teamGrid().setCell(0, i + 1, ansi::toAnsi(names[i]).value());
+    }
+    form.findChild<ColorButton*>("ColorBtn5")->click();
+    QVERIFY(results->isEnabled());
+    results->trigger();
+    auto* window = form.findChild<ResultsWindow*>();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QVERIFY(window->isWindow());
+    QCOMPARE(window->games().rowCount(), 10);  // five teams, one round, the bye left out
+    QCOMPARE(int(window->standings().size()), 5);
+    QStringList shown;
+    for (int row = 0; row < window->games().rowCount(); ++row) {
+        shown << window->games().index(row, ResultsGamesModel::FirstColumn).data().toString();
+    }
+    QVERIFY(shown.contains(QStringLiteral("Динамо")));
+    QVERIFY(window->close());  // nothing typed: no question
+    QVERIFY(seam.errors().isEmpty() && seam.messages().isEmpty());
+}
+
+QTEST_MAIN(TestResultsWindow)
+#include "resultswindow_test.moc"

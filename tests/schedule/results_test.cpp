@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "schedule/results.h"
+
+namespace trz {
+namespace {
+
+using Code = ResultsError::Code;
+
+// What a season holds, in a form a test can compare: "first-second:scores" per game.
+std::vector<std::string> gamesOf(const Season& season) {
+    std::vector<std::string> games;
+    for (const SeasonGame& g : season.games) {
+        std::string text = season.teams[g.first] + "|" + season.teams[g.second];
+        if (g.played())
+            text += ":" + std::to_string(g.firstScore) + "-" + std::to_string(g.secondScore);
+        games.push_back(text);
+    }
+    return games;
+}
+
+// The same season in the forms spreadsheets and the export write: names in Windows-1251 in the
+// season ("Динамо" is CE E8 ED E0 EC EE there, D0 94 ... in UTF-8).
+const std::vector<std::string> kExpected = {"\xC4\xE8\xED\xE0\xEC\xEE|B, C:2-1",
+                                            "A \"x\"|\xC4\xE8\xED\xE0\xEC\xEE", "B, C|A \"x\":0-0"};
+
+TEST(ResultsReaderTest, readsEveryFormTheSameSeason) {
+    const std::string utf8Dynamo = "\xD0\x94\xD0\xB8\xD0\xBD\xD0\xB0\xD0\xBC\xD0\xBE";
+    const std::string ansiDynamo = "\xC4\xE8\xED\xE0\xEC\xEE";
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"the export's own form, CR LF",
+         "round,tour,game,date,first,second,first_score,second_score\r\n"
+         "1,1,1,," +
+             utf8Dynamo +
+             ",\"B, C\",2,1\r\n"
+             "1,2,1,,\"A \"\"x\"\"\"," +
+             utf8Dynamo +
+             ",,\r\n"
+             "1,3,1,,\"B, C\",\"A \"\"x\"\"\",0,0\r\n"},
+        {"LF, a byte-order mark, every field quoted",
+         "\xEF\xBB\xBF\"round\",\"tour\",\"game\",\"date\",\"first\",\"second\",\"first_score\","
+         "\"second_score\"\n"
+         "\"1\",\"1\",\"1\",\"\",\"" +
+             utf8Dynamo +
+             "\",\"B, C\",\"2\",\"1\"\n"
+             "\"1\",\"2\",\"1\",\"\",\"A \"\"x\"\"\",\"" +
+             utf8Dynamo +
+             "\",\"\",\"\"\n"
+             "\"1\",\"3\",\"1\",\"\",\"B, C\",\"A \"\"x\"\"\",\"0\",\"0\"\n"},
+        {"semicolons and Windows-1251, as a Russian spreadsheet saves it, no final line break",
+         "round;tour;game;date;first;second;first_score;second_score\r\n"
+         "1;1;1;;" +
+             ansiDynamo +
+             ";B, C;2;1\r\n"
+             "1;2;1;;\"A \"\"x\"\"\";" +
+             ansiDynamo +
+             ";;\r\n"
+             ";;;;;;;\r\n"
+             "1;3;1;;B, C;\"A \"\"x\"\"\";0;0"},
+        {"columns in another order, the calendar's and a spreadsheet's own among them",
+         "first,second,note,first_score,second_score,round,tour,game,date,time,venue\n" +
+             utf8Dynamo +
+             ",\"B, C\",,2,1,1,1,1,,18:00,Pitch\n"
+             "\"A \"\"x\"\"\"," +
+             utf8Dynamo +
+             ",late,,,1,2,1,,,\n"
+             "\n"
+             "\"B, C\",\"A \"\"x\"\"\",,0,0,1,3,1,,,\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ReadSeason whole = readResults(c.bytes);
+        ASSERT_FALSE(whole.error) << whole.error->describe();
+        EXPECT_EQ(gamesOf(whole.season), kExpected);
+        // Fed a byte at a time (a mark, a CR LF or a quote split between two pieces), the same.
+        ResultsReader reader;
+        for (char byte : c.bytes) reader.feed(std::string_view(&byte, 1));
+        ASSERT_FALSE(reader.finish());
+        EXPECT_EQ(gamesOf(reader.takeSeason()), kExpected);
+    }
+}
+
+TEST(ResultsReaderTest, refusesBadRowsWithLineAndReason) {
+    const std::string header = "round,tour,game,date,first,second,first_score,second_score\n";
+    const struct {
+        std::string bytes;
+        std::size_t line;
+        Code code;
+    } cases[] = {
+        {"", 1, Code::Empty},
+        {"\xEF\xBB\xBF\r\n\r\n", 1, Code::Empty},
+        {"round,tour,game,first,second,first_score\n1,1,1,A,B,1\n", 1, Code::MissingColumn},
+        {"round,tour,game,first,second,first_score,second_score,round\n", 1, Code::RepeatedColumn},
+        {header + "1,1,1,,A,B,1,0\n1,1,2,,C,D,1\n", 3, Code::FieldCount},
+        {header + "1,1,1,,A,B,1,0,7\n", 2, Code::FieldCount},
+        {header + "1,1,1,,A,B,1.5,0\n", 2, Code::BadScore},
+        {header + "1,1,1,,A,B,-1,0\n", 2, Code::BadScore},
+        {header + "1,1,1,,A,B, 1,0\n", 2, Code::BadScore},
+        {header + "1,1,1,,A,B,1000000000,0\n", 2, Code::ScoreTooLarge},
+        {header + "1,1,1,,A,B,99999999999999999999999,0\n", 2, Code::ScoreTooLarge},
+        {header + "1,1,1,,A,B,,0\n", 2, Code::OneScore},
+        {header + "1,1,1,,A,B,3,\n", 2, Code::OneScore},
+        {header + "1,1,1,,A,A,,\n", 2, Code::SameTeam},
+        {header + "1,1,1,,A,B,,\n1,2,1,,C,D,,\n1,3,1,,B,A,1,1\n", 4, Code::ListedTwice},
+        {header + "x,1,1,,A,B,,\n", 2, Code::NotANumber},
+        {header + "1,0,1,,A,B,,\n", 2, Code::NotANumber},
+        {header + "1,1,,,A,B,,\n", 2, Code::NotANumber},
+        {header + "1,1,1,,\"A\nB\",C,,\n1,1,2,,D,E,x,1\n", 4, Code::BadScore},
+        {header + "1,1,1,,\"A,B,,\n", 2, Code::UnclosedQuote},
+        {"\xEF\xBB\xBF" + header + "1,1,1,,\xC0\xC1,B,,\n", 2, Code::BadText},
+        {header + "1,1,1,,\xE2\x82\xAC\xE2\x98\x83,B,,\n", 2, Code::BadText},  // a snowman
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        const ReadSeason read = readResults(c.bytes);
+        ASSERT_TRUE(read.error);
+        EXPECT_EQ(read.error->code, c.code) << read.error->describe();
+        EXPECT_EQ(read.error->line, c.line) << read.error->describe();
+        EXPECT_TRUE(read.season.teams.empty() && read.season.games.empty());
+    }
+}
+
+TEST(ResultsReaderTest, sameGameInAnotherRoundIsNoRepeat) {
+    const ReadSeason read = readResults(
+        "round,tour,game,first,second,first_score,second_score\n"
+        "1,1,1,A,B,1,0\n2,1,1,B,A,0,0\n");
+    ASSERT_FALSE(read.error);
+    EXPECT_EQ(gamesOf(read.season), (std::vector<std::string>{"A|B:1-0", "B|A:0-0"}));
+}
+
+TEST(ResultsReaderTest, keepsPlacesAndLinesWhenAsked) {
+    const ReadSeason read = readResults(
+        "round,tour,game,first,second,first_score,second_score\r\n"
+        "\r\n"
+        "2,3,4,\"A\r\nA\",B,1,0\r\n"
+        "2,4,1,C,B,,\r\n",
+        true);
+    ASSERT_FALSE(read.error);
+    ASSERT_EQ(read.season.places.size(), 2u);
+    EXPECT_EQ(read.season.teams[0], "A\r\nA");
+    const GamePlace first = read.season.places[0], second = read.season.places[1];
+    EXPECT_EQ(
+        (std::vector<std::int64_t>{first.round, first.tour, first.game, std::int64_t(first.line)}),
+        (std::vector<std::int64_t>{2, 3, 4, 3}));
+    EXPECT_EQ((std::vector<std::int64_t>{second.round, second.tour, second.game,
+                                         std::int64_t(second.line)}),
+              (std::vector<std::int64_t>{2, 4, 1, 5}));
+}
+
+// Many teams and few games: the repeat check must not grow with the square of the teams.
+TEST(ResultsReaderTest, manyTeamsFewGamesStayChecked) {
+    std::string bytes = "round,tour,game,first,second,first_score,second_score\n";
+    for (int i = 0; i < 20000; ++i) {
+        bytes += "1,1," + std::to_string(i + 1) + ",T" + std::to_string(2 * i) + ",T" +
+                 std::to_string(2 * i + 1) + ",1,0\n";
+    }
+    bytes += "1,2,1,T39999,T39998,0,0\n";
+    const ReadSeason read = readResults(bytes);
+    ASSERT_TRUE(read.error);
+    EXPECT_EQ(read.error->code, Code::ListedTwice);
+    EXPECT_EQ(read.error->line, 20002u);
+}
+
+}  // namespace
+}  // namespace trz
