@@ -322,14 +322,9 @@ bool ResultsWindow::writeResults(const std::string& path) {
                                .arg(qulonglong(*half + 1)));
         return false;
     }
-    AtomicFile file(path);
-    Status status = file.open();
-    if (status.ok()) {
-        TextLineWriter sink([&](std::string_view chunk) { return file.write(chunk); });
-        writeResultsFile(games_->season(), games_->schedule(), sink);
-        sink.finish();
-        status = file.commit();
-    }
+    const Status status = writeStreamed(path, [&](TextLineWriter& lines) {
+        writeResultsFile(games_->season(), games_->schedule(), lines);
+    });
     if (!status.ok()) {
         dialogs_.showError(fileErrorText(status));
         return false;
