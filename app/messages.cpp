@@ -4,16 +4,13 @@
 #include <cstring>
 #include <utility>
 
+#include "app/uitext.h"
 #include "app/windowtexts.h"
 #include "widgets/filenames.h"
 
 namespace trz {
 
 namespace {
-
-QString text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 QString withFullStop(QString sentence) {
     if (!sentence.endsWith(u'.')) sentence += u'.';
