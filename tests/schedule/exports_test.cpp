@@ -263,7 +263,7 @@ TEST(IcsIdentityTest, sameDrawnOrderSameIdentityOtherwiseDifferent) {
     EXPECT_NE(kept, identity({"B", "A", "C", "D", "E"}));
     EXPECT_NE(kept, identity({"A", "B", "C", "D", "F"}));
     EXPECT_NE(kept, identity({"Z", "B", "C", "D", "E"}));
-    EXPECT_EQ(UidPrefix(0x0123456789abcdefull), "0123456789abcdef-");
+    EXPECT_EQ(uidPrefix(0x0123456789abcdefull), "0123456789abcdef-");
 }
 
 }  // namespace
