@@ -291,9 +291,10 @@ int runCli(const CliOptions& options, std::istream& in, std::ostream& out, std::
     // refused only now, still before anything is written.
     if (!options.csv.empty() || !options.json.empty() || !options.ics.empty() ||
         !options.resultsCsv.empty()) {
-        if (const auto problem = checkExportOptions(options.dates, tours.tourCount(), rounds,
-                                                    !options.ics.empty())) {
-            return fail(err, Status::usage("--start: " + *problem));
+        if (const Status problem =
+                checkExportOptions(options.dates, tours.tourCount(), rounds, !options.ics.empty());
+            !problem.ok()) {
+            return fail(err, Status::usage("--start: " + problem.message()));
         }
         const CalendarPlan plan(options.dates, scheduleShape(tours.tours(), rounds));
         if (plan.problem()) {

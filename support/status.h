@@ -21,6 +21,7 @@ public:
         CannotRead,    // path: the file could not be opened or read
         Cancelled,     // path: the writer gave up (the user cancelled); the old file is intact
         Usage,         // a command line that cannot be run: reason() says why
+        Invalid,       // a value the user gave (an option's value, a file's content) was refused
     };
     // Which step of writing a file failed, as the window's messages tell them apart.
     enum class Stage { Open, Write };
@@ -41,6 +42,11 @@ public:
         return Status(Code::Cancelled, std::move(path), {});
     }
     static Status usage(std::string reason) { return Status(Code::Usage, {}, std::move(reason)); }
+    // A refused value: reason is an English fragment that follows the name of what was given
+    // ("--start: " + reason, "teams.txt: " + reason); the caller knows that name.
+    static Status invalid(std::string reason) {
+        return Status(Code::Invalid, {}, std::move(reason));
+    }
 
     bool ok() const { return code_ == Code::Ok; }
     Code code() const { return code_; }
@@ -52,7 +58,7 @@ public:
     Stage stage() const { return code_ == Code::CannotWrite ? Stage::Write : Stage::Open; }
 
     // In English, for trz-cli: "cannot write 'PATH': REASON", "cannot read 'PATH': REASON", or
-    // the usage error's reason; empty for success.
+    // the usage error's or the refused value's reason; empty for success.
     std::string message() const {
         switch (code_) {
             case Code::Ok:
@@ -65,6 +71,7 @@ public:
             case Code::Cancelled:
                 return "writing '" + path_ + "' was cancelled";
             case Code::Usage:
+            case Code::Invalid:
                 break;
         }
         return reason_;
