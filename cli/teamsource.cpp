@@ -122,8 +122,8 @@ TeamSource readTeams(std::string_view bytes, bool teamList, TextEncoding encodin
     }
 
     NameLines lines = splitNameLines(bytes, encoding);
-    if (lines.refused) {
-        source.error = refusalText(lines.refusal, utf16);
+    if (lines.refusal) {
+        source.error = refusalText(*lines.refusal, utf16);
         return source;
     }
     source.names = std::move(lines.names);
