@@ -12,7 +12,7 @@ namespace trz {
 // refusal the system has no number for. Each face renders it in its own language: message() in
 // English for trz-cli and logs; the window renders the code and values in Russian. Nothing
 // below the widgets layer opens a message box.
-class Status {
+class [[nodiscard]] Status {
 public:
     enum class Code {
         Ok,
@@ -97,7 +97,7 @@ private:
 // A value, or the status that says why there is none. Kept beside Status because it carries
 // the value read or parsed; value is default-constructed whenever status is not ok.
 template <typename T>
-struct Result {
+struct [[nodiscard]] Result {
     Status status = Status::success();
     T value{};
 
