@@ -92,7 +92,7 @@ std::string textOf(Write write) {
         return true;
     });
     write(sink);
-    sink.finish();
+    sink.finish();  // appending to a string cannot fail: always true
     return text;
 }
 
@@ -322,14 +322,10 @@ bool ResultsWindow::writeResults(const std::string& path) {
                                .arg(qulonglong(*half + 1)));
         return false;
     }
-    AtomicFile file(path);
-    Status status = file.open();
-    if (status.ok()) {
-        TextLineWriter sink([&](std::string_view chunk) { return file.write(chunk); });
+    // The writer into the sink has nothing to report: a failed write is writeStreamed's to name.
+    const Status status = writeStreamed(path, [&](TextLineWriter& sink) {
         writeResultsFile(games_->season(), games_->schedule(), sink);
-        sink.finish();
-        status = file.commit();
-    }
+    });
     if (!status.ok()) {
         dialogs_.showError(fileErrorText(status));
         return false;
