@@ -12,7 +12,7 @@ namespace trz {
 QString pasteTeamNames(SortGrid& grid, int firstRow, const QString& text, const QString& source) {
     const QByteArray utf8 = text.toUtf8();
     NameLines lines = splitNameLines(std::string_view(utf8.constData(), std::size_t(utf8.size())));
-    if (lines.refused) return nameLineRefusedText(lines.refusal, source);
+    if (lines.refusal) return nameLineRefusedText(*lines.refusal, source);
     pasteNames(grid, firstRow, std::move(lines.names));
     return {};
 }

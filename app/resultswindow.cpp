@@ -86,7 +86,7 @@ std::string textOf(Write write) {
         return true;
     });
     write(sink);
-    sink.finish();
+    sink.finish();  // appending to a string cannot fail: always true
     return text;
 }
 

@@ -34,27 +34,27 @@ Status readDateOption(const std::string& name, const std::string& text, ExportOp
     auto refused = [&](const std::string& reason) { return Status::usage(name + ": " + reason); };
     if (name == "--start") {
         const auto date = parseDate(text);
-        if (!date.ok()) return refused(date.error());
-        dates.startDate = date.value();
+        if (!date.ok()) return refused(date.status.message());
+        dates.startDate = date.value;
     } else if (name == "--every") {
         const auto every = parsePositive(text, kMaxEveryDays);
-        if (!every.ok()) return refused(every.error() + " (days)");
-        dates.everyDays = every.value();
+        if (!every.ok()) return refused(every.status.message() + " (days)");
+        dates.everyDays = every.value;
     } else if (name == "--time") {
         const auto times = parseTimeList(text);
-        if (!times.ok()) return refused(times.error());
-        dates.startTimes = times.value();
+        if (!times.ok()) return refused(times.status.message());
+        dates.startTimes = times.value;
     } else if (name == "--duration") {
         const auto duration = parsePositive(text, kMaxDurationMinutes);
-        if (!duration.ok()) return refused(duration.error() + " (minutes)");
-        dates.durationMinutes = duration.value();
+        if (!duration.ok()) return refused(duration.status.message() + " (minutes)");
+        dates.durationMinutes = duration.value;
     } else if (name == "--venue") {
         if (text.empty()) return refused("a venue needs a name, not ''");
         dates.venues.push_back(text);
     } else if (name == "--skip") {
         const auto span = parseDaySpan(text);
-        if (!span.ok()) return refused(span.error());
-        dates.daysOff.push_back(span.value());
+        if (!span.ok()) return refused(span.status.message());
+        dates.daysOff.push_back(span.value);
     }
     return Status::success();
 }
@@ -207,14 +207,14 @@ Status setStandingsOption(ParseState& state, const std::string& name, const std:
     CliOptions& options = state.options;
     if (name == "--points") {
         const auto points = parsePoints(text);
-        if (!points.ok()) return Status::usage(name + ": " + points.error());
-        options.points = points.value();
+        if (!points.ok()) return Status::usage(name + ": " + points.status.message());
+        options.points = points.value;
         return Status::success();
     }
     if (name == "--tiebreak") {
         const auto list = parseTieBreaks(text);
-        if (!list.ok()) return Status::usage(name + ": " + list.error());
-        options.tieBreaks = list.value();
+        if (!list.ok()) return Status::usage(name + ": " + list.status.message());
+        options.tieBreaks = list.value;
         return Status::success();
     }
     std::string& target = name == "--results-csv"      ? options.resultsCsv
@@ -279,8 +279,8 @@ const OptionRow kOptions[] = {
     {nullptr, "--rounds", "needs a number 1..10",
      [](ParseState& s, const std::string&, const std::string& v) {
          const auto rounds = parsePositive(v, kMaxRounds);
-         if (!rounds.ok()) return Status::usage("--rounds: " + rounds.error());
-         s.roundsGiven.push_back(rounds.value());
+         if (!rounds.ok()) return Status::usage("--rounds: " + rounds.status.message());
+         s.roundsGiven.push_back(rounds.value);
          s.datesGiven.insert("--rounds");
          return Status::success();
      },

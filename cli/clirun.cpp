@@ -269,10 +269,11 @@ int runCli(const CliOptions& options, std::istream& in, std::ostream& out, std::
     const bool teamList = options.format == InputFormat::TeamList ||
                           (options.format == InputFormat::Auto && options.input != "-" &&
                            looksLikeTeamList(options.input));
-    const TeamSource teams = readTeams(bytes, teamList, options.encoding, options.encodingGiven);
-    if (!teams.ok) {
+    const Result<std::vector<std::string>> teams =
+        readTeams(bytes, teamList, options.encoding, options.encodingGiven);
+    if (!teams.ok()) {
         const std::string source = options.input == "-" ? "standard input" : options.input;
-        return fail(err, source + ": " + teams.error);
+        return fail(err, source + ": " + teams.status.message());
     }
 
     // The tours are worked out as they are written, never held: the listing of 2000 teams is
@@ -284,16 +285,17 @@ int runCli(const CliOptions& options, std::istream& in, std::ostream& out, std::
     RandomSource random([seed] { return seed; });
     const std::int32_t rounds = options.rounds;
     const GeneratedSchedule tours(
-        RoundRobin(teams.names, random, options.keepOrder ? DrawMode::KeepOrder : DrawMode::Random),
+        RoundRobin(teams.value, random, options.keepOrder ? DrawMode::KeepOrder : DrawMode::Random),
         rounds);
 
     // Dates that run past what the formats can write depend on the number of teams, so they are
     // refused only now, still before anything is written.
     if (!options.csv.empty() || !options.json.empty() || !options.ics.empty() ||
         !options.resultsCsv.empty()) {
-        if (const auto problem = checkExportOptions(options.dates, tours.tourCount(), rounds,
-                                                    !options.ics.empty())) {
-            return fail(err, Status::usage("--start: " + *problem));
+        if (const Status problem =
+                checkExportOptions(options.dates, tours.tourCount(), rounds, !options.ics.empty());
+            !problem.ok()) {
+            return fail(err, Status::usage("--start: " + problem.message()));
         }
         const CalendarPlan plan(options.dates, scheduleShape(tours.tours(), rounds));
         if (plan.problem()) {

@@ -96,12 +96,11 @@ bool looksLikeTeamList(std::string_view fileName) {
     return applyDefaultExtension(fileName, ".TRZ").size() == fileName.size();
 }
 
-TeamSource readTeams(std::string_view bytes, bool teamList, TextEncoding encoding,
-                     bool encodingGiven) {
+Result<std::vector<std::string>> readTeams(std::string_view bytes, bool teamList,
+                                           TextEncoding encoding, bool encodingGiven) {
     // The team list format is windows-1251 by definition, whatever the text encoding is.
     if (teamList) return readTeamListNames(bytes);
 
-    TeamSource source;
     std::string utf8;
     // A byte-order mark says the encoding only when none was given: in windows-1251 the bytes
     // FF FE are the letters "яю", and EF BB BF are "п»ї".
@@ -111,8 +110,8 @@ TeamSource readTeams(std::string_view bytes, bool teamList, TextEncoding encodin
     if (utf16) {
         std::string problem;
         if (!utf16ToUtf8(bytes, utf8, problem)) {
-            source.error = "line " + std::to_string(lineOf(utf8, utf8.size())) + ": " + problem;
-            return source;
+            return {Status::invalid("line " + std::to_string(lineOf(utf8, utf8.size())) + ": " +
+                                    problem)};
         }
         bytes = utf8;
         encoding = TextEncoding::Utf8;
@@ -122,39 +121,28 @@ TeamSource readTeams(std::string_view bytes, bool teamList, TextEncoding encodin
     }
 
     NameLines lines = splitNameLines(bytes, encoding);
-    if (lines.refused) {
-        source.error = refusalText(lines.refusal, utf16);
-        return source;
-    }
-    source.names = std::move(lines.names);
-    source.ok = true;
-    return source;
+    if (lines.refusal) return {Status::invalid(refusalText(*lines.refusal, utf16))};
+    return {Status::success(), std::move(lines.names)};
 }
 
 }  // namespace trz
 
 namespace trz {
 
-TeamSource readTeamListNames(std::string_view bytes) {
+Result<std::vector<std::string>> readTeamListNames(std::string_view bytes) {
     // The content alone: no window to place, no screen to fit. A list loads when the program
     // would load it on some screen; its team rows are the grid's, sorted as the program sorts them.
-    TeamSource source;
     ParsedTeamList parsed = parseTeamListText(bytes);
     TeamListContent& content = parsed.content;
     LoadResult result = parsed.result;
     if (result.ok() && !loadsOnSomeScreen(content.geometry)) result = content.geometry.placeProblem;
-    if (!result.ok()) {
-        source.error = "not a team list: " + result.message();
-        return source;
-    }
+    if (!result.ok()) return {Status::invalid("not a team list: " + result.message())};
     SortGrid grid;
     grid.setAllRowCells(std::move(content.rows));
     grid.setRowCount(content.rowCount);
     grid.setSortDirection(SortDirection::Ascending);
     grid.sortByColumn(0);
-    source.names = grid.teamNames();
-    source.ok = true;
-    return source;
+    return {Status::success(), grid.teamNames()};
 }
 
 }  // namespace trz

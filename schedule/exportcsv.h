@@ -27,7 +27,8 @@ void appendCsvField(std::string& csv, std::string_view ansi);
 // holds the game's day (see CalendarPlan) when options has a start date and is empty otherwise;
 // with options.gamePlaces the time and venue columns follow it. options must have passed
 // checkExportOptions and CalendarPlan (nothing is written otherwise). Returns false when the
-// output failed (TextLineWriter::finish). With scoreColumns, as a results file to fill in: every
+// output failed (TextLineWriter::finish): a bool is enough, the sink's owner (writeStreamed)
+// holds the system's reason and reports it. With scoreColumns, as a results file to fill in: every
 // line ends with the two empty columns first_score and second_score (kResultsColumns).
 bool writeCsv(const GeneratedSchedule& schedule, const ExportOptions& options, TextLineWriter& sink,
               bool scoreColumns = false);

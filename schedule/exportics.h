@@ -46,7 +46,8 @@ std::string uidPrefix(std::uint64_t identity);
 // game's venue when there are venues. Every round follows in turn, the sides as listed. Content
 // lines are folded at 75 octets. options must have passed checkExportOptions for a calendar (it
 // has a start date) and CalendarPlan (nothing is written otherwise). Returns false when the
-// output failed (TextLineWriter::finish).
+// output failed (TextLineWriter::finish): a bool is enough, the sink's owner (writeStreamed)
+// holds the system's reason and reports it.
 bool writeIcs(const GeneratedSchedule& schedule, const ExportOptions& options,
               std::chrono::sys_seconds dtstamp, TextLineWriter& sink);
 

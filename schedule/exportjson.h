@@ -27,7 +27,8 @@ void appendJsonString(std::string& json, std::string_view ansi);
 // game also has "date", "time" and "venue" (see CalendarPlan; null where there is none); with
 // options.restingTeam a tour of an odd count has "rest", the team that sits it out. options must
 // have passed checkExportOptions and CalendarPlan (nothing is written otherwise). Returns false
-// when the output failed (TextLineWriter::finish).
+// when the output failed (TextLineWriter::finish): a bool is enough, the sink's owner
+// (writeStreamed) holds the system's reason and reports it.
 // docs/export-json.md describes it.
 bool writeJson(const GeneratedSchedule& schedule, const ExportOptions& options,
                TextLineWriter& sink);

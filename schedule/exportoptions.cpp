@@ -50,81 +50,70 @@ constexpr year_month_day kLastDay{year(9999), December, day(31)};
 
 }  // namespace
 
-std::string quoted(std::string_view text) {
-    // Appended, not "'" + std::string(text): GCC 12 sees an overlapping copy in inserting at the
-    // front of a temporary (-Wrestrict in a Release build).
-    std::string result(1, '\'');
-    result.append(text).push_back('\'');
-    return result;
-}
-
-Parsed<year_month_day> parseDate(std::string_view text) {
-    using Result = Parsed<year_month_day>;
+Result<year_month_day> parseDate(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !allDigits(text.substr(0, 4)) ||
         !allDigits(text.substr(5, 2)) || !allDigits(text.substr(8, 2))) {
-        return Result::error(quoted(text) + " is not a date of the form YYYY-MM-DD");
+        return {Status::invalid(quoted(text) + " is not a date of the form YYYY-MM-DD")};
     }
     const year_month_day date{year(*number(text.substr(0, 4))),
                               month(unsigned(*number(text.substr(5, 2)))),
                               day(unsigned(*number(text.substr(8, 2))))};
     if (!date.ok() || date.year() < year(1)) {
-        return Result::error(quoted(text) + " is not a day of the calendar");
+        return {Status::invalid(quoted(text) + " is not a day of the calendar")};
     }
-    return Result::success(date);
+    return {Status::success(), date};
 }
 
-Parsed<minutes> parseTime(std::string_view text) {
-    using Result = Parsed<minutes>;
+Result<minutes> parseTime(std::string_view text) {
     const std::size_t colon = text.find(':');
     const std::string_view hoursText = text.substr(0, colon);
     const std::string_view minutesText =
         colon == std::string_view::npos ? std::string_view() : text.substr(colon + 1);
     if (colon == std::string_view::npos || hoursText.empty() || hoursText.size() > 2 ||
         minutesText.size() != 2 || !allDigits(hoursText) || !allDigits(minutesText)) {
-        return Result::error(quoted(text) + " is not a time of the form HH:MM");
+        return {Status::invalid(quoted(text) + " is not a time of the form HH:MM")};
     }
     const std::int32_t h = *number(hoursText), m = *number(minutesText);
-    if (h > 23 || m > 59)
-        return Result::error(quoted(text) + " is not a time of day (00:00-23:59)");
-    return Result::success(hours(h) + minutes(m));
+    if (h > 23 || m > 59) {
+        return {Status::invalid(quoted(text) + " is not a time of day (00:00-23:59)")};
+    }
+    return {Status::success(), hours(h) + minutes(m)};
 }
 
-Parsed<std::vector<minutes>> parseTimeList(std::string_view text) {
-    using Result = Parsed<std::vector<minutes>>;
+Result<std::vector<minutes>> parseTimeList(std::string_view text) {
     std::vector<minutes> times;
     for (std::size_t from = 0;;) {
         const std::size_t comma = text.find(',', from);
         const std::string_view item = text.substr(from, comma - from);
-        const Parsed<minutes> time = parseTime(item);
-        if (!time.ok()) return Result::error(time.error());
-        if (!times.empty() && time.value() == times.back()) {
-            return Result::error(quoted(text) + ": " + std::string(item) + " is given twice");
+        const Result<minutes> time = parseTime(item);
+        if (!time.ok()) return {time.status};
+        if (!times.empty() && time.value == times.back()) {
+            return {Status::invalid(quoted(text) + ": " + std::string(item) + " is given twice")};
         }
-        if (!times.empty() && time.value() < times.back()) {
+        if (!times.empty() && time.value < times.back()) {
             std::string before;
             appendClockTime(before, times.back());
-            return Result::error(quoted(text) + ": " + std::string(item) + " comes after " +
-                                 before + " (the times go in ascending order)");
+            return {Status::invalid(quoted(text) + ": " + std::string(item) + " comes after " +
+                                    before + " (the times go in ascending order)")};
         }
-        times.push_back(time.value());
+        times.push_back(time.value);
         if (comma == std::string_view::npos) break;
         from = comma + 1;
     }
-    return Result::success(std::move(times));
+    return {Status::success(), std::move(times)};
 }
 
-Parsed<DaySpan> parseDaySpan(std::string_view text) {
-    using Result = Parsed<DaySpan>;
+Result<DaySpan> parseDaySpan(std::string_view text) {
     const std::size_t dots = text.find("..");
-    const Parsed<year_month_day> from = parseDate(text.substr(0, dots));
-    if (!from.ok()) return Result::error(from.error());
-    if (dots == std::string_view::npos) return Result::success({from.value(), from.value()});
-    const Parsed<year_month_day> to = parseDate(text.substr(dots + 2));
-    if (!to.ok()) return Result::error(to.error());
-    if (sys_days(to.value()) < sys_days(from.value())) {
-        return Result::error(quoted(text) + " runs backwards: the first day is after the last");
+    const Result<year_month_day> from = parseDate(text.substr(0, dots));
+    if (!from.ok()) return {from.status};
+    if (dots == std::string_view::npos) return {Status::success(), {from.value, from.value}};
+    const Result<year_month_day> to = parseDate(text.substr(dots + 2));
+    if (!to.ok()) return {to.status};
+    if (sys_days(to.value) < sys_days(from.value)) {
+        return {Status::invalid(quoted(text) + " runs backwards: the first day is after the last")};
     }
-    return Result::success({from.value(), to.value()});
+    return {Status::success(), {from.value, to.value}};
 }
 
 void appendClockTime(std::string& out, minutes sinceMidnight) {
@@ -134,50 +123,52 @@ void appendClockTime(std::string& out, minutes sinceMidnight) {
     appendPadded(out, long(time.minutes().count()), 2);
 }
 
-Parsed<std::int32_t> parsePositive(std::string_view text, std::int32_t max) {
-    using Result = Parsed<std::int32_t>;
+Result<std::int32_t> parsePositive(std::string_view text, std::int32_t max) {
     const std::string range = "1.." + std::to_string(max);
-    if (!allDigits(text)) return Result::error(quoted(text) + " is not a whole number " + range);
+    if (!allDigits(text)) {
+        return {Status::invalid(quoted(text) + " is not a whole number " + range)};
+    }
     const std::optional<std::int32_t> value = number(text);
     if (!value || *value < 1 || *value > max) {
-        return Result::error(quoted(text) + " is out of range " + range);
+        return {Status::invalid(quoted(text) + " is out of range " + range)};
     }
-    return Result::success(*value);
+    return {Status::success(), *value};
 }
 
-std::optional<std::string> checkExportOptions(const ExportOptions& options, std::int32_t tourCount,
-                                              std::int32_t rounds, bool needsStartDate) {
+Status checkExportOptions(const ExportOptions& options, std::int32_t tourCount, std::int32_t rounds,
+                          bool needsStartDate) {
     if (options.everyDays < 1 || options.everyDays > kMaxEveryDays) {
-        return "the days between tours are out of range 1.." + std::to_string(kMaxEveryDays);
+        return Status::invalid("the days between tours are out of range 1.." +
+                               std::to_string(kMaxEveryDays));
     }
     if (options.durationMinutes < 1 || options.durationMinutes > kMaxDurationMinutes) {
-        return "the duration is out of range 1.." + std::to_string(kMaxDurationMinutes) +
-               " minutes";
+        return Status::invalid("the duration is out of range 1.." +
+                               std::to_string(kMaxDurationMinutes) + " minutes");
     }
-    if (options.startTimes.empty()) return std::string("no start time is given");
+    if (options.startTimes.empty()) return Status::invalid("no start time is given");
     for (std::size_t i = 0; i < options.startTimes.size(); ++i) {
         const minutes time = options.startTimes[i];
         if (time < minutes(0) || time >= days(1)) {
-            return std::string("a start time is not a time of day");
+            return Status::invalid("a start time is not a time of day");
         }
         if (i > 0 && time <= options.startTimes[i - 1]) {
-            return std::string("the start times are not in ascending order");
+            return Status::invalid("the start times are not in ascending order");
         }
     }
     for (const std::string& venue : options.venues) {
-        if (venue.empty()) return std::string("a venue has no name");
+        if (venue.empty()) return Status::invalid("a venue has no name");
     }
     for (const DaySpan& span : options.daysOff) {
         if (!span.from.ok() || !span.to.ok() || sys_days(span.to) < sys_days(span.from)) {
-            return std::string("a stretch of days off runs backwards");
+            return Status::invalid("a stretch of days off runs backwards");
         }
     }
     if (!options.startDate) {
-        if (needsStartDate) return std::string("a start date is needed for a calendar");
-        return std::nullopt;
+        if (needsStartDate) return Status::invalid("a start date is needed for a calendar");
+        return Status::success();
     }
     if (!options.startDate->ok() || options.startDate->year() < year(1)) {
-        return std::string("the start date is not a day of the calendar");
+        return Status::invalid("the start date is not a day of the calendar");
     }
     // The last game must end by the last day the date forms can write.
     const std::int64_t lastTour = std::int64_t(tourCount) * rounds - 1;
@@ -186,9 +177,9 @@ std::optional<std::string> checkExportOptions(const ExportOptions& options, std:
         (std::int64_t(lastTour < 0 ? 0 : lastTour) * options.everyDays * 24 * 60 +
          options.startTimes.back().count() + options.durationMinutes);
     if (lastGameEnds >= (daysLeft + 1) * 24 * 60) {
-        return std::string("the last tour falls after the year 9999");
+        return Status::invalid("the last tour falls after the year 9999");
     }
-    return std::nullopt;
+    return Status::success();
 }
 
 local_days tourDay(const ExportOptions& options, std::int32_t k) {

@@ -8,27 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "support/status.h"
+
 namespace trz {
-
-// A value read from user text, or the reason it was refused (an English sentence fragment the
-// caller can put after the option's name).
-template <class T>
-class Parsed {
-public:
-    static Parsed success(T value) { return Parsed(std::move(value), {}); }
-    static Parsed error(std::string message) { return Parsed(std::nullopt, std::move(message)); }
-
-    bool ok() const { return value_.has_value(); }
-    const T& value() const { return *value_; }
-    const std::string& error() const { return error_; }
-
-private:
-    Parsed(std::optional<T> value, std::string error)
-        : value_(std::move(value)), error_(std::move(error)) {}
-
-    std::optional<T> value_;
-    std::string error_;
-};
 
 inline constexpr std::int32_t kMaxEveryDays = 3650;
 inline constexpr std::int32_t kMaxDurationMinutes = 7 * 24 * 60;
@@ -58,30 +40,31 @@ struct ExportOptions {
     bool restingTeam = false;
 };
 
+// The parsers below read values the user typed. A refused text gives Status::Code::Invalid, its
+// reason an English fragment that follows the option's name ("'2027-02-30' is not a day of the
+// calendar").
+
 // "YYYY-MM-DD", a real day of the Gregorian calendar, years 0001..9999.
-Parsed<std::chrono::year_month_day> parseDate(std::string_view text);
+Result<std::chrono::year_month_day> parseDate(std::string_view text);
 // "HH:MM" (or "H:MM"), 00:00..23:59.
-Parsed<std::chrono::minutes> parseTime(std::string_view text);
+Result<std::chrono::minutes> parseTime(std::string_view text);
 // "HH:MM[,HH:MM...]": the start times of a match day, ascending, none twice.
-Parsed<std::vector<std::chrono::minutes>> parseTimeList(std::string_view text);
+Result<std::vector<std::chrono::minutes>> parseTimeList(std::string_view text);
 // "YYYY-MM-DD" for one day off, "YYYY-MM-DD..YYYY-MM-DD" for a stretch (not backwards).
-Parsed<DaySpan> parseDaySpan(std::string_view text);
+Result<DaySpan> parseDaySpan(std::string_view text);
 // Appends "HH:MM".
 void appendClockTime(std::string& out, std::chrono::minutes sinceMidnight);
 // A decimal integer 1..max, digits only.
-Parsed<std::int32_t> parsePositive(std::string_view text, std::int32_t max);
+Result<std::int32_t> parsePositive(std::string_view text, std::int32_t max);
 
-// text between single quotes, as the refusals above name what they refuse.
-std::string quoted(std::string_view text);
-
-// Why these options cannot date a schedule of tourCount tours a round over rounds rounds (a
-// missing start date when one is needed, a value out of range, a last game past the year 9999),
-// or nothing. The program's edges (trz-cli's option check, the calendar dialog) ask it before
-// anything is written; the writers trust options that passed.
-std::optional<std::string> checkExportOptions(const ExportOptions& options, std::int32_t tourCount,
-                                              std::int32_t rounds, bool needsStartDate);
-std::optional<std::string> checkExportOptions(const ExportOptions&, std::int32_t, bool,
-                                              bool) = delete;  // rounds is a count, not a flag
+// Whether these options can date a schedule of tourCount tours a round over rounds rounds: ok,
+// or Status::Code::Invalid saying why not (a missing start date when one is needed, a value out
+// of range, a last game past the year 9999). The program's edges (trz-cli's option check, the
+// calendar dialog) ask it before anything is written; the writers trust options that passed.
+Status checkExportOptions(const ExportOptions& options, std::int32_t tourCount, std::int32_t rounds,
+                          bool needsStartDate);
+Status checkExportOptions(const ExportOptions&, std::int32_t, bool,
+                          bool) = delete;  // rounds is a count, not a flag
 
 // The day of tour k; options.startDate must be set.
 std::chrono::local_days tourDay(const ExportOptions& options, std::int32_t k);

@@ -47,8 +47,9 @@ std::string escapeHtml(std::string_view text);
 // converting the Windows-1251 page gives): the opening line; with more than one round a
 // dark-blue header before each round ("Круг 2") and a spacer row between two rounds; a header
 // per tour ("Тур 3") and a row per game ("First - Second", names escaped); the closing line and
-// the footer. Returns false when the output failed (TextLineWriter::finish); once it has, no
-// further tour is formatted.
+// the footer. Returns false when the output failed (TextLineWriter::finish): a bool is enough,
+// the sink's owner (writeStreamed) holds the system's reason and reports it. Once the output has
+// failed, no further tour is formatted.
 bool writeHtmlPage(const GeneratedSchedule& schedule, TextLineWriter& sink,
                    TextEncoding encoding = TextEncoding::Ansi);
 

@@ -264,8 +264,7 @@ private:
 
 }  // namespace
 
-Parsed<PointsRule> parsePoints(std::string_view text) {
-    using Result = Parsed<PointsRule>;
+Result<PointsRule> parsePoints(std::string_view text) {
     std::vector<std::string_view> parts;
     for (std::size_t from = 0;;) {
         const std::size_t comma = text.find(',', from);
@@ -274,19 +273,19 @@ Parsed<PointsRule> parsePoints(std::string_view text) {
         from = comma + 1;
     }
     if (parts.size() != 3) {
-        return Result::error(quoted(text) +
-                             " is not W,D,L (three numbers, such as 3,1,0 or 1,0.5,0)");
+        return {Status::invalid(quoted(text) +
+                                " is not W,D,L (three numbers, such as 3,1,0 or 1,0.5,0)")};
     }
     std::array<std::int64_t, 3> values{};
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const auto value = tenths(parts[i]);
         if (!value) {
-            return Result::error(quoted(parts[i]) +
-                                 " is not a number from 0 to 1000 with at most one decimal");
+            return {Status::invalid(quoted(parts[i]) +
+                                    " is not a number from 0 to 1000 with at most one decimal")};
         }
         values[i] = *value;
     }
-    return Result::success({values[0], values[1], values[2]});
+    return {Status::success(), {values[0], values[1], values[2]}};
 }
 
 std::vector<TieBreak> defaultTieBreaks() {
@@ -295,27 +294,26 @@ std::vector<TieBreak> defaultTieBreaks() {
             TieBreak::For,           TieBreak::Wins};
 }
 
-Parsed<std::vector<TieBreak>> parseTieBreaks(std::string_view text) {
-    using Result = Parsed<std::vector<TieBreak>>;
+Result<std::vector<TieBreak>> parseTieBreaks(std::string_view text) {
     std::vector<TieBreak> list;
-    if (text == "none") return Result::success(list);
+    if (text == "none") return {Status::success(), list};
     for (std::size_t from = 0;;) {
         const std::size_t comma = text.find(',', from);
         const std::string_view name = text.substr(from, comma - from);
         const auto found = std::find_if(kTieBreakNames.begin(), kTieBreakNames.end(),
                                         [&](const TieBreakName& n) { return n.name == name; });
         if (found == kTieBreakNames.end()) {
-            return Result::error("unknown tie-break '" + std::string(name) +
-                                 "' (h2h, h2hdiff, h2hfor, diff, for, wins, sb, or none)");
+            return {Status::invalid("unknown tie-break '" + std::string(name) +
+                                    "' (h2h, h2hdiff, h2hfor, diff, for, wins, sb, or none)")};
         }
         if (std::find(list.begin(), list.end(), found->tieBreak) != list.end()) {
-            return Result::error(quoted(name) + " is listed twice");
+            return {Status::invalid(quoted(name) + " is listed twice")};
         }
         list.push_back(found->tieBreak);
         if (comma == std::string_view::npos) break;
         from = comma + 1;
     }
-    return Result::success(list);
+    return {Status::success(), list};
 }
 
 bool isHeadToHead(TieBreak tieBreak) {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "exportoptions.h"
 #include "results.h"
+#include "support/status.h"
 
 namespace trz {
 
@@ -20,8 +20,11 @@ struct PointsRule {
 
 inline constexpr std::int64_t kMaxPointsTenths = 10000;  // 1000 points a game
 
+// The parsers read what the user typed; a refusal is Status::Code::Invalid, its reason an
+// English fragment that follows the option's name.
+
 // "W,D,L": three numbers from 0 to 1000 with at most one decimal ("3,1,0", "1,0.5,0").
-Parsed<PointsRule> parsePoints(std::string_view text);
+Result<PointsRule> parsePoints(std::string_view text);
 
 // The tie-breaks for teams equal on points. The head-to-head ones count only the games among
 // the teams still equal; the others count the whole season.
@@ -38,7 +41,7 @@ enum class TieBreak {
 // The default order, "h2h,h2hdiff,h2hfor,diff,for,wins".
 std::vector<TieBreak> defaultTieBreaks();
 // A comma-separated list of the names above, each at most once; "none" for no tie-break.
-Parsed<std::vector<TieBreak>> parseTieBreaks(std::string_view text);
+Result<std::vector<TieBreak>> parseTieBreaks(std::string_view text);
 bool isHeadToHead(TieBreak tieBreak);
 
 // One line of the table. Teams that share a place have the same placeFrom and placeTo.

@@ -156,12 +156,8 @@ NameLines splitNameLines(std::string_view text, TextEncoding encoding) {
     for (CellReader cells(text); cells.next(cell);) {
         ++count;
         bool blank = true;
-        const auto refusal = forEachCharacter(cell, encoding, [&](char c) { blank &= c == ' '; });
-        if (refusal) {
-            result.refused = true;
-            result.refusal = *refusal;
-            return result;
-        }
+        result.refusal = forEachCharacter(cell, encoding, [&](char c) { blank &= c == ' '; });
+        if (result.refusal) return result;
         if (!blank) kept = count;
     }
     result.names.reserve(kept);

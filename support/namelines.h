@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,11 +23,13 @@ struct NameLineRefusal {
 };
 
 // Team names read from text, in Windows-1251, or the first line that was refused (then names is
-// empty: nothing of the text may be used).
+// empty: nothing of the text may be used). Not a Result<T>: the refusal carries a line, a code
+// point and a reason that each face words in its own way (the window in Russian with the
+// character shown, trz-cli in English with "U+XXXX" and the encoding it read), which a Status's
+// path and English reason cannot hold.
 struct NameLines {
     std::vector<std::string> names;
-    bool refused = false;
-    NameLineRefusal refusal;
+    std::optional<NameLineRefusal> refusal;  // set when the text was refused
 };
 
 // The one rule for team names in text, wherever the text comes from (a paste, a dropped file, a

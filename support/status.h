@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace trz {
@@ -12,7 +13,7 @@ namespace trz {
 // refusal the system has no number for. Each face renders it in its own language: message() in
 // English for trz-cli and logs; the window renders the code and values in Russian. Nothing
 // below the widgets layer opens a message box.
-class Status {
+class [[nodiscard]] Status {
 public:
     enum class Code {
         Ok,
@@ -21,6 +22,7 @@ public:
         CannotRead,    // path: the file could not be opened or read
         Cancelled,     // path: the writer gave up (the user cancelled); the old file is intact
         Usage,         // a command line that cannot be run: reason() says why
+        Invalid,       // a value the user gave (an option's value, a file's content) was refused
     };
     // Which step of writing a file failed, as the window's messages tell them apart.
     enum class Stage { Open, Write };
@@ -41,6 +43,11 @@ public:
         return Status(Code::Cancelled, std::move(path), {});
     }
     static Status usage(std::string reason) { return Status(Code::Usage, {}, std::move(reason)); }
+    // A refused value: reason is an English fragment that follows the name of what was given
+    // ("--start: " + reason, "teams.txt: " + reason); the caller knows that name.
+    static Status invalid(std::string reason) {
+        return Status(Code::Invalid, {}, std::move(reason));
+    }
 
     bool ok() const { return code_ == Code::Ok; }
     Code code() const { return code_; }
@@ -52,7 +59,7 @@ public:
     Stage stage() const { return code_ == Code::CannotWrite ? Stage::Write : Stage::Open; }
 
     // In English, for trz-cli: "cannot write 'PATH': REASON", "cannot read 'PATH': REASON", or
-    // the usage error's reason; empty for success.
+    // the usage error's or the refused value's reason; empty for success.
     std::string message() const {
         switch (code_) {
             case Code::Ok:
@@ -65,6 +72,7 @@ public:
             case Code::Cancelled:
                 return "writing '" + path_ + "' was cancelled";
             case Code::Usage:
+            case Code::Invalid:
                 break;
         }
         return reason_;
@@ -87,10 +95,19 @@ private:
     int systemError_ = 0;
 };
 
+// text between single quotes, as refusals name what they refuse: "'25:61' is not a time".
+inline std::string quoted(std::string_view text) {
+    // Appended, not "'" + std::string(text): GCC 12 sees an overlapping copy in inserting at the
+    // front of a temporary.
+    std::string result(1, '\'');
+    result.append(text).push_back('\'');
+    return result;
+}
+
 // A value, or the status that says why there is none. Kept beside Status because it carries
 // the value read or parsed; value is default-constructed whenever status is not ok.
 template <typename T>
-struct Result {
+struct [[nodiscard]] Result {
     Status status = Status::success();
     T value{};
 

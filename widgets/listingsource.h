@@ -23,7 +23,8 @@ public:
     // The bytes of all lines together, line breaks not counted.
     virtual std::size_t textBytes() const = 0;
     // Streams every line to the writer and hands out what it buffers; false when the output
-    // failed (TextLineWriter::finish).
+    // failed (TextLineWriter::finish). A bool is enough: the writer's owner (writeStreamed) holds
+    // the system's reason, and the caller shows the Status it gives.
     virtual bool write(TextLineWriter& sink) const = 0;
 };
 

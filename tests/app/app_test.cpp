@@ -118,6 +118,7 @@ private slots:
     void saveListing_failureIsShownAndTheProgramGoesOn();
     void saveListing_writeCutShortKeepsTheOldFileAndSaysSo();
     void saveListing_onAFullDiskNamesTheFileAndTheReason();
+    void saveListing_folderInTheWayKeepsTheListing();
     void saveTeamList_appendsTrzAndWritesTheFile();
     void saveTeamList_failureShowsTheWriterBox();
     void loadTeamList_sortsRowsAndMovesTheWindow();
@@ -428,6 +429,30 @@ void TestMainWindow::saveListing_onAFullDiskNamesTheFileAndTheReason() {
     QCOMPARE(seam_->errors()[0],
              QStringLiteral("Stream write error.\n\"%1\": На диске не осталось места.")
                  .arg(disk + "/listing.txt"));
+}
+
+// A folder where the file would go: the save says so the way every save does, through the
+// message seam, and the box keeps the listing, which a save elsewhere then writes whole.
+void TestMainWindow::saveListing_folderInTheWayKeepsTheListing() {
+    setTeams({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn5"), Qt::LeftButton);
+    const QStringList shown = listing();
+    QCOMPARE(shown.size(), 3 * 2);  // three tours: a heading and one game each
+    const QString folder = path("listing.txt");
+    QVERIFY(QDir().mkpath(folder + "/inside"));
+    seam_->answer(folder, 1);
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn6"), Qt::LeftButton);
+    QCOMPARE(seam_->errors(),
+             QStringList{QStringLiteral("Cannot create file \"%1\". Это папка.").arg(folder)});
+    QVERIFY(QFileInfo(folder + "/inside").isDir());
+    QCOMPARE(listing(), shown);
+
+    seam_->answer(path("saved.txt"), 1);
+    QTest::mouseClick(form().findChild<ColorButton*>("ColorBtn6"), Qt::LeftButton);
+    QCOMPARE(seam_->errors().size(), 1);
+    const QByteArray saved = readAll(path("saved.txt"));
+    QCOMPARE(trz::ansi::fromAnsi(std::string_view(saved.constData(), std::size_t(saved.size()))),
+             shown.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
 void TestMainWindow::saveTeamList_appendsTrzAndWritesTheFile() {

@@ -22,6 +22,7 @@
 #include "schedule/randomsource.h"
 #include "schedule/roundrobin.h"
 #include "scriptedexportseam.h"
+#include "testing/filesizelimit.h"
 #include "widgets/colorbutton.h"
 #include "widgets/scheduleview.h"
 #include "widgets/scripteddialogseam.h"
@@ -172,6 +173,7 @@ private slots:
     void saveThenOpen_roundTrip();
     void unsavedScores_askBeforeClosing();
     void halfEnteredGame_notSaved();
+    void writeCutShort_keepsTheOldFileAndTheScores();
     void anotherSchedulesFile_offeredAsItsOwnSeason();
     void badResultsFile_refusedWithItsLine();
     void tableExports_readByRealParsers();
@@ -342,6 +344,34 @@ void TestResultsWindow::halfEnteredGame_notSaved() {
     int played = 0;
     for (const Standing& s : window.standings()) played += int(s.played);
     QCOMPARE(played, 2);
+}
+
+// A write cut short (a full disk, a quota) names the file and the reason as every save does;
+// the old file stays whole and the scores stay unsaved, so a save elsewhere still has them.
+void TestResultsWindow::writeCutShort_keepsTheOldFileAndTheScores() {
+    ResultsWindow& window = open();
+    setScore(0, 3, 1);
+    const QString file = path(QStringLiteral("season.csv"));
+    test::writeAll(file, "the previous results");
+    dialogs_.answer(file);
+    {
+        trz::testing::FileSizeLimit limit(64);
+        QVERIFY(!window.saveAs());
+    }
+    QCOMPARE(
+        dialogs_.errors(),
+        QStringList{QStringLiteral("Stream write error.\n\"%1\": Файл слишком велик.").arg(file)});
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("the previous results"));
+    QVERIFY(window.isScoresModified());
+    QCOMPARE(window.fileName(), QString());
+
+    dialogs_.answer(path(QStringLiteral("again.csv")));
+    QVERIFY(window.saveAs());
+    QVERIFY(!window.isScoresModified());
+    QCOMPARE(csvRows(path(QStringLiteral("again.csv"))).split('\n')[1].section('|', 6),
+             QStringLiteral("3|1"));
 }
 
 void TestResultsWindow::anotherSchedulesFile_offeredAsItsOwnSeason() {

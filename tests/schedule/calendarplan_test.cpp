@@ -51,12 +51,13 @@ TEST(CalendarParseTest, timeListsAcceptedAndRefused) {
         const auto parsed = parseTimeList(c.text);
         if (c.minutes.empty()) {
             ASSERT_FALSE(parsed.ok()) << c.text;
-            EXPECT_NE(parsed.error().find(c.named), std::string::npos) << parsed.error();
+            EXPECT_NE(parsed.status.reason().find(c.named), std::string::npos)
+                << parsed.status.reason();
             continue;
         }
-        ASSERT_TRUE(parsed.ok()) << c.text << ": " << parsed.error();
+        ASSERT_TRUE(parsed.ok()) << c.text << ": " << parsed.status.message();
         std::vector<int> got;
-        for (minutes m : parsed.value()) got.push_back(int(m.count()));
+        for (minutes m : parsed.value) got.push_back(int(m.count()));
         EXPECT_EQ(got, c.minutes) << c.text;
     }
 }
@@ -64,17 +65,18 @@ TEST(CalendarParseTest, timeListsAcceptedAndRefused) {
 TEST(CalendarParseTest, daySpansAcceptedAndRefused) {
     const auto one = parseDaySpan("2027-01-07");
     ASSERT_TRUE(one.ok());
-    EXPECT_EQ(one.value().from, one.value().to);
+    EXPECT_EQ(one.value.from, one.value.to);
     const auto span = parseDaySpan("2026-12-31..2027-01-08");
     ASSERT_TRUE(span.ok());
-    EXPECT_EQ(local_days(span.value().from), day(2026, 12, 31));
-    EXPECT_EQ(local_days(span.value().to), day(2027, 1, 8));
+    EXPECT_EQ(local_days(span.value.from), day(2026, 12, 31));
+    EXPECT_EQ(local_days(span.value.to), day(2027, 1, 8));
     for (const char* bad : {"2027-01-08..2027-01-07", "2027-02-30", "2027-01-01..", "..2027-01-01",
                             "2027-01-01...2027-01-02", "2027-01-01-2027-01-02"}) {
         const auto parsed = parseDaySpan(bad);
         EXPECT_FALSE(parsed.ok()) << bad;
     }
-    EXPECT_NE(parseDaySpan("2027-01-08..2027-01-07").error().find("backwards"), std::string::npos);
+    EXPECT_NE(parseDaySpan("2027-01-08..2027-01-07").status.reason().find("backwards"),
+              std::string::npos);
 }
 
 // --- Dates ----------------------------------------------------------------------------------

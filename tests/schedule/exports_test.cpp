@@ -46,12 +46,16 @@ TEST(ExportParseTest, datesAcceptedAndRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const Parsed<year_month_day> parsed = parseDate(c.text);
+        const Result<year_month_day> parsed = parseDate(c.text);
         ASSERT_EQ(parsed.ok(), c.ok);
         if (c.ok) {
-            EXPECT_EQ(parsed.value(), c.date);
+            EXPECT_EQ(parsed.value, c.date);
         } else {
-            EXPECT_NE(parsed.error().find(c.text), std::string::npos) << parsed.error();
+            // A refused value, rendered as its reason: the caller puts the option's name before.
+            EXPECT_EQ(parsed.status.code(), Status::Code::Invalid);
+            EXPECT_EQ(parsed.status.message(), parsed.status.reason());
+            EXPECT_NE(parsed.status.reason().find(c.text), std::string::npos)
+                << parsed.status.reason();
         }
     }
 }
@@ -61,27 +65,27 @@ TEST(ExportParseTest, timesAcceptedAndRefused) {
         {"18:00", 18 * 60}, {"00:00", 0}, {"23:59", 23 * 60 + 59}, {"7:05", 7 * 60 + 5}};
     for (const auto& [text, value] : good) {
         SCOPED_TRACE(text);
-        const Parsed<minutes> parsed = parseTime(text);
-        ASSERT_TRUE(parsed.ok()) << parsed.error();
-        EXPECT_EQ(parsed.value(), minutes(value));
+        const Result<minutes> parsed = parseTime(text);
+        ASSERT_TRUE(parsed.ok()) << parsed.status.message();
+        EXPECT_EQ(parsed.value, minutes(value));
     }
     for (const char* text : {"24:00", "12:60", "99:99", "18", "18:0", "18:000", "-1:00", "18:-1",
                              "18.00", ":30", "", "1 8:00", "018:00"}) {
         SCOPED_TRACE(text);
-        const Parsed<minutes> parsed = parseTime(text);
-        EXPECT_FALSE(parsed.ok());
-        EXPECT_FALSE(parsed.error().empty());
+        const Result<minutes> parsed = parseTime(text);
+        EXPECT_EQ(parsed.status.code(), Status::Code::Invalid);
+        EXPECT_FALSE(parsed.status.reason().empty());
     }
 }
 
 TEST(ExportParseTest, positiveNumbersWithinTheirRange) {
-    EXPECT_EQ(parsePositive("1", 10).value(), 1);
-    EXPECT_EQ(parsePositive("10", 10).value(), 10);
-    EXPECT_EQ(parsePositive("007", 10).value(), 7);
+    EXPECT_EQ(parsePositive("1", 10).value, 1);
+    EXPECT_EQ(parsePositive("10", 10).value, 10);
+    EXPECT_EQ(parsePositive("007", 10).value, 7);
     for (const char* text :
          {"0", "11", "-1", "+3", "", "3x", " 3", "1.5", "99999999999999999999"}) {
         SCOPED_TRACE(text);
-        EXPECT_FALSE(parsePositive(text, 10).ok());
+        EXPECT_EQ(parsePositive(text, 10).status.code(), Status::Code::Invalid);
     }
 }
 
@@ -98,20 +102,23 @@ TEST(ExportDatesTest, toursCountOnAcrossTheSecondRound) {
 
 TEST(ExportDatesTest, optionsRefusedWithAReason) {
     ExportOptions ok;
-    EXPECT_FALSE(checkExportOptions(ok, 5, 2, false));
-    EXPECT_TRUE(checkExportOptions(ok, 5, 2, true));  // a calendar needs a start date
+    EXPECT_TRUE(checkExportOptions(ok, 5, 2, false).ok());
+    // A calendar needs a start date.
+    EXPECT_EQ(checkExportOptions(ok, 5, 2, true).message(),
+              "a start date is needed for a calendar");
     ok.startDate = year(9999) / December / 1;
     ok.everyDays = 7;
     ok.startTimes = {hours(23)};
     ok.durationMinutes = 59;
     // Tours on Dec 1, 8, 15, 22 and 29; the last game ends at 23:59 on Dec 29.
-    EXPECT_FALSE(checkExportOptions(ok, 5, 1, true));
+    EXPECT_TRUE(checkExportOptions(ok, 5, 1, true).ok());
 
     auto refused = [](auto change) {
         ExportOptions options;
         options.startDate = year(9999) / December / 1;
         change(options);
-        return checkExportOptions(options, 5, 1, true).has_value();
+        const Status status = checkExportOptions(options, 5, 1, true);
+        return status.code() == Status::Code::Invalid && !status.reason().empty();
     };
     EXPECT_TRUE(refused([](ExportOptions& o) { o.everyDays = 0; }));
     EXPECT_TRUE(refused([](ExportOptions& o) { o.everyDays = kMaxEveryDays + 1; }));
@@ -134,9 +141,10 @@ TEST(ExportDatesTest, theLastDateCountsEveryRound) {
     options.startDate = year(9999) / January / 1;
     options.everyDays = 7;
     // 5 tours a round: 50 tours over ten rounds run to day 343 of 9999, 55 would not fit.
-    EXPECT_FALSE(checkExportOptions(options, 5, 10, true));
-    EXPECT_TRUE(checkExportOptions(options, 11, 5, true));
-    EXPECT_FALSE(checkExportOptions(options, 11, 4, true));
+    EXPECT_TRUE(checkExportOptions(options, 5, 10, true).ok());
+    EXPECT_EQ(checkExportOptions(options, 11, 5, true).message(),
+              "the last tour falls after the year 9999");
+    EXPECT_TRUE(checkExportOptions(options, 11, 4, true).ok());
 }
 
 TEST(ExportDatesTest, failedOutputIsReported) {

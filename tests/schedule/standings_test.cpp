@@ -138,16 +138,18 @@ TEST(StandingsOptionsTest, pointsAndTieBreaksParsed) {
         const auto parsed = parsePoints(c.text);
         ASSERT_EQ(parsed.ok(), c.ok);
         if (c.ok) {
-            EXPECT_EQ(parsed.value().win, c.rule.win);
-            EXPECT_EQ(parsed.value().draw, c.rule.draw);
-            EXPECT_EQ(parsed.value().loss, c.rule.loss);
+            EXPECT_EQ(parsed.value.win, c.rule.win);
+            EXPECT_EQ(parsed.value.draw, c.rule.draw);
+            EXPECT_EQ(parsed.value.loss, c.rule.loss);
+        } else {
+            EXPECT_EQ(parsed.status.code(), Status::Code::Invalid);
         }
     }
-    EXPECT_EQ(parseTieBreaks("sb,wins").value(),
+    EXPECT_EQ(parseTieBreaks("sb,wins").value,
               (std::vector<TieBreak>{TieBreak::SonnebornBerger, TieBreak::Wins}));
-    EXPECT_TRUE(parseTieBreaks("none").value().empty());
+    EXPECT_TRUE(parseTieBreaks("none").value.empty());
     for (const char* bad : {"", "h2h,", "h2h,h2h", "H2H", "goals", "h2h, diff"}) {
-        EXPECT_FALSE(parseTieBreaks(bad).ok()) << bad;
+        EXPECT_EQ(parseTieBreaks(bad).status.code(), Status::Code::Invalid) << bad;
     }
 }
 

@@ -32,7 +32,7 @@ TEST(NameLinesTest, splitsEveryKindOfLinesIntoNames) {
     };
     for (const auto& c : cases) {
         const NameLines result = splitNameLines(c.utf8);
-        EXPECT_FALSE(result.refused) << c.what;
+        EXPECT_FALSE(result.refusal) << c.what;
         EXPECT_EQ(result.names, c.names) << c.what;
     }
 }
@@ -68,11 +68,11 @@ TEST(NameLinesTest, refusesTheWholeTextAtTheFirstBadLine) {
     };
     for (const auto& c : cases) {
         const NameLines result = splitNameLines(c.utf8);
-        ASSERT_TRUE(result.refused) << c.what;
+        ASSERT_TRUE(result.refusal) << c.what;
         EXPECT_TRUE(result.names.empty()) << c.what;
-        EXPECT_EQ(result.refusal.reason, c.reason) << c.what;
-        EXPECT_EQ(result.refusal.line, c.line) << c.what;
-        EXPECT_EQ(result.refusal.character, c.character) << c.what;
+        EXPECT_EQ(result.refusal->reason, c.reason) << c.what;
+        EXPECT_EQ(result.refusal->line, c.line) << c.what;
+        EXPECT_EQ(result.refusal->character, c.character) << c.what;
     }
 }
 
@@ -99,7 +99,7 @@ TEST(NameLinesTest, aQuotedSpreadsheetCellIsOneName) {
     };
     for (const auto& c : cases) {
         const NameLines result = splitNameLines(c.utf8);
-        EXPECT_FALSE(result.refused) << c.what;
+        EXPECT_FALSE(result.refusal) << c.what;
         EXPECT_EQ(result.names, c.names) << c.what;
     }
 }
@@ -109,7 +109,7 @@ TEST(NameLinesTest, aQuotedSpreadsheetCellIsOneName) {
 TEST(NameLinesTest, windows1251TextFollowsTheSameRule) {
     const NameLines names =
         splitNameLines("\xD6\xD1\xCA\xC0\t1\r\n\"\xFF\xFE\r\nx\"\r\n\r\n", TextEncoding::Ansi);
-    EXPECT_FALSE(names.refused);
+    EXPECT_FALSE(names.refusal);
     EXPECT_EQ(names.names, (Names{"\xD6\xD1\xCA\xC0", "\xFF\xFE x"}));
 
     const struct {
@@ -123,10 +123,10 @@ TEST(NameLinesTest, windows1251TextFollowsTheSameRule) {
     };
     for (const auto& c : refused) {
         const NameLines result = splitNameLines(c.ansi, TextEncoding::Ansi);
-        ASSERT_TRUE(result.refused) << c.ansi;
-        EXPECT_EQ(result.refusal.reason, NameLineRefusal::Reason::ControlCharacter);
-        EXPECT_EQ(result.refusal.line, c.line) << c.ansi;
-        EXPECT_EQ(result.refusal.character, c.character) << c.ansi;
+        ASSERT_TRUE(result.refusal) << c.ansi;
+        EXPECT_EQ(result.refusal->reason, NameLineRefusal::Reason::ControlCharacter);
+        EXPECT_EQ(result.refusal->line, c.line) << c.ansi;
+        EXPECT_EQ(result.refusal->character, c.character) << c.ansi;
     }
 }
 
@@ -137,7 +137,7 @@ TEST(NameLinesTest, manyLinesThatLookQuotedAreReadAsTheyStand) {
     for (int i = 0; i < 200000; ++i) text += "\"a\n";
     text += "b\" x\n";
     const NameLines result = splitNameLines(text);
-    ASSERT_FALSE(result.refused);
+    ASSERT_FALSE(result.refusal);
     ASSERT_EQ(result.names.size(), 200001u);
     EXPECT_EQ(result.names.front(), "\"a");
     EXPECT_EQ(result.names.back(), "b\" x");
@@ -146,7 +146,7 @@ TEST(NameLinesTest, manyLinesThatLookQuotedAreReadAsTheyStand) {
 TEST(NameLinesTest, whatFollowsTheFirstCellIsNotChecked) {
     // A spreadsheet row's other cells never reach the grid, so they may hold anything.
     const NameLines result = splitNameLines("A\t\xE2\x9C\x93\x07\nB\n");
-    EXPECT_FALSE(result.refused);
+    EXPECT_FALSE(result.refusal);
     EXPECT_EQ(result.names, (Names{"A", "B"}));
 }
 
