@@ -20,7 +20,7 @@ void appendIcsText(std::string& out, std::string_view ansi) {
         const bool control = c < 0x20 || c == 0x7F;
         if (!control && c != '\\' && c != ';' && c != ',') continue;
         if (c == '\t') continue;
-        AppendUtf8(out, ansi.substr(plain, i - plain));
+        appendUtf8(out, ansi.substr(plain, i - plain));
         plain = i + 1;
         switch (c) {
             case '\\':
@@ -43,7 +43,7 @@ void appendIcsText(std::string& out, std::string_view ansi) {
                 out.append("\xEF\xBF\xBD");  // U+FFFD
         }
     }
-    AppendUtf8(out, ansi.substr(plain));
+    appendUtf8(out, ansi.substr(plain));
 }
 
 void appendFolded(std::string& out, std::string_view contentLine) {

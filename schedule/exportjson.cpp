@@ -14,7 +14,7 @@ void appendJsonString(std::string& json, std::string_view ansi) {
     for (std::size_t i = 0; i < ansi.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(ansi[i]);
         if (c >= 0x20 && c != '"' && c != '\\') continue;
-        AppendUtf8(json, ansi.substr(plain, i - plain));
+        appendUtf8(json, ansi.substr(plain, i - plain));
         plain = i + 1;
         switch (c) {
             case '"':
@@ -44,7 +44,7 @@ void appendJsonString(std::string& json, std::string_view ansi) {
                 json.push_back(kHex[c & 0xF]);
         }
     }
-    AppendUtf8(json, ansi.substr(plain));
+    appendUtf8(json, ansi.substr(plain));
     json.push_back('"');
 }
 

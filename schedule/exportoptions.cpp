@@ -207,7 +207,7 @@ void appendIcsUtcTime(std::string& out, sys_seconds time) {
     out.push_back('Z');
 }
 
-void AppendUtf8(std::string& out, std::string_view ansi) {
+void appendUtf8(std::string& out, std::string_view ansi) {
     static const AnsiToUtf8 table;
     // Windows-1251 is ASCII below 0x80: runs of it go out in one piece.
     while (!ansi.empty()) {

@@ -77,6 +77,6 @@ void appendIcsLocalTime(std::string& out, std::chrono::local_seconds time);
 void appendIcsUtcTime(std::string& out, std::chrono::sys_seconds time);
 
 // Appends Windows-1251 bytes as UTF-8.
-void AppendUtf8(std::string& out, std::string_view ansi);
+void appendUtf8(std::string& out, std::string_view ansi);
 
 }  // namespace trz

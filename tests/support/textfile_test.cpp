@@ -32,7 +32,7 @@ TEST_F(TextFileTest, writeThenRead_roundTrip) {
     const std::string path = pathOf("list.txt");
     const StringList lines{"=== \xD2\xF3\xF0 1 ===", "A - B", ""};
     ASSERT_TRUE(writeStringList(path, lines).ok());
-    EXPECT_EQ(trz::testing::fileBytes(path), "=== \xD2\xF3\xF0 1 ===\r\nA - B\r\n\r\n");
+    EXPECT_EQ(testing::fileBytes(path), "=== \xD2\xF3\xF0 1 ===\r\nA - B\r\n\r\n");
 
     const ReadResult<StringList> back = readStringList(path);
     ASSERT_TRUE(back.ok());
@@ -44,7 +44,7 @@ TEST_F(TextFileTest, emptyList_givesEmptyFileAndReplacesOldContent) {
     ASSERT_TRUE(writeStringList(path, StringList{"old", "content"}).ok());
     ASSERT_TRUE(writeStringList(path, StringList{}).ok());
     EXPECT_TRUE(std::filesystem::exists(path));
-    EXPECT_EQ(trz::testing::fileBytes(path), "");
+    EXPECT_EQ(testing::fileBytes(path), "");
 }
 
 TEST_F(TextFileTest, unwritableFolder_keepsOldFileAndReports) {
@@ -67,7 +67,7 @@ TEST_F(TextFileTest, unwritableFolder_keepsOldFileAndReports) {
     EXPECT_FALSE(status.ok());
     EXPECT_EQ(status.path(), path);
     EXPECT_FALSE(status.reason().empty());
-    EXPECT_EQ(trz::testing::fileBytes(path), "keep me\r\n");
+    EXPECT_EQ(testing::fileBytes(path), "keep me\r\n");
 }
 
 TEST_F(TextFileTest, targetIsAFolder_keepsFolderAndReports) {
@@ -98,13 +98,13 @@ TEST_F(TextFileTest, writeCutShort_keepsOldFileAndSaysWhy) {
         ASSERT_TRUE(writeFileAtomically(path, old).ok());
         Status status = Status::success();
         {
-            trz::testing::FileSizeLimit limit(1024);
+            testing::FileSizeLimit limit(1024);
             status = writeFileAtomically(path, std::string(size, 'n'));
         }
         EXPECT_FALSE(status.ok()) << size;
         EXPECT_EQ(status.stage(), Status::Stage::Write) << size;
         EXPECT_EQ(status.reason(), std::strerror(EFBIG)) << size;
-        EXPECT_EQ(trz::testing::fileBytes(path), old) << size;
+        EXPECT_EQ(testing::fileBytes(path), old) << size;
     }
 }
 
@@ -169,7 +169,7 @@ TEST_F(TextFileTest, ownDescriptorPath_writesThroughTheDescriptor) {
         ::close(fd);
         ASSERT_EQ(::stat(log.c_str(), &after), 0);
         EXPECT_EQ(after.st_ino, before.st_ino) << prefix;
-        EXPECT_EQ(trz::testing::fileBytes(log), "first\nsecond\n") << prefix;
+        EXPECT_EQ(testing::fileBytes(log), "first\nsecond\n") << prefix;
     }
     const Status closed = writeFileAtomically("/dev/fd/999", "x");
     EXPECT_FALSE(closed.ok());
@@ -182,7 +182,7 @@ TEST_F(TextFileTest, symbolicLink_staysAndItsFileIsReplaced) {
     std::filesystem::create_symlink("real.txt", link);
     ASSERT_TRUE(writeStringList(link, StringList{"new"}).ok());
     EXPECT_TRUE(std::filesystem::is_symlink(link));
-    EXPECT_EQ(trz::testing::fileBytes(file), "new\r\n");
+    EXPECT_EQ(testing::fileBytes(file), "new\r\n");
 }
 
 TEST_F(TextFileTest, replacedFileKeepsItsOwnerWherePermitted) {
@@ -197,7 +197,7 @@ TEST_F(TextFileTest, replacedFileKeepsItsOwnerWherePermitted) {
     EXPECT_EQ(info.st_uid, 65534u);
     EXPECT_EQ(info.st_gid, 65534u);
     EXPECT_EQ(info.st_mode & 0777, 0604u);
-    EXPECT_EQ(trz::testing::fileBytes(path), "b\r\n");
+    EXPECT_EQ(testing::fileBytes(path), "b\r\n");
 }
 
 // A real full disk: a small file system of the test's own, where permitted.
@@ -213,7 +213,7 @@ TEST_F(TextFileTest, fullDisk_keepsOldFileAndNamesFileAndReason) {
     const bool onlyOld = std::filesystem::directory_iterator(disk)->path() == path &&
                          std::distance(std::filesystem::directory_iterator(disk),
                                        std::filesystem::directory_iterator()) == 1;
-    const std::string kept = trz::testing::fileBytes(path);
+    const std::string kept = testing::fileBytes(path);
     ::umount(disk.c_str());
     ASSERT_TRUE(first.ok());
     EXPECT_FALSE(full.ok());
@@ -287,7 +287,7 @@ TEST_F(TextFileTest, temporaryFileIsPrivateUntilComplete) {
         struct stat info {};
         ASSERT_EQ(::stat(path.c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 07777, c.finalMode) << c.name;
-        EXPECT_EQ(trz::testing::fileBytes(path), "new\r\n") << c.name;
+        EXPECT_EQ(testing::fileBytes(path), "new\r\n") << c.name;
     }
 }
 
@@ -324,7 +324,7 @@ TEST_F(TextFileTest, longestNameTheFolderAllows_isWritten) {
         for (const char* content : {"first", "second"}) {
             const Status status = writeFileAtomically(path, content);
             EXPECT_TRUE(status.ok()) << name.size() << ": " << status.message();
-            EXPECT_EQ(trz::testing::fileBytes(path), content) << name.size();
+            EXPECT_EQ(testing::fileBytes(path), content) << name.size();
         }
         EXPECT_EQ(strayFiles(dir_.path().toStdString(), {name}), std::vector<std::string>{});
         std::filesystem::remove(path);
@@ -341,7 +341,7 @@ TEST_F(TextFileTest, streamedWrite_cancelledKeepsTheOldFile) {
                     lines.append("a,b");
                     lines.append("c,d");
                 }).ok());
-    EXPECT_EQ(trz::testing::fileBytes(path), "a,b\r\nc,d\r\n");
+    EXPECT_EQ(testing::fileBytes(path), "a,b\r\nc,d\r\n");
 
     const Status cancelled = writeStreamed(path, [](TextLineWriter& lines) {
         lines.append(std::string(3 << 20, 'x'));  // more than the buffer: on the disk already
@@ -349,13 +349,13 @@ TEST_F(TextFileTest, streamedWrite_cancelledKeepsTheOldFile) {
     });
     EXPECT_EQ(cancelled.code(), Status::Code::Cancelled);
     EXPECT_EQ(cancelled.path(), path);
-    EXPECT_EQ(trz::testing::fileBytes(path), "a,b\r\nc,d\r\n");
+    EXPECT_EQ(testing::fileBytes(path), "a,b\r\nc,d\r\n");
     EXPECT_EQ(strayFiles(dir_.path().toStdString(), {"export.csv"}), std::vector<std::string>{});
 
     // A writer that stops because its writes failed gets the failure, not a cancel.
     Status cut = Status::success();
     {
-        trz::testing::FileSizeLimit limit(1024);
+        testing::FileSizeLimit limit(1024);
         cut = writeStreamed(path, [](TextLineWriter& lines) {
             lines.append(std::string(3 << 20, 'x'));
             return lines.finish();
@@ -363,7 +363,7 @@ TEST_F(TextFileTest, streamedWrite_cancelledKeepsTheOldFile) {
     }
     EXPECT_EQ(cut.code(), Status::Code::CannotWrite);
     EXPECT_EQ(cut.systemError(), EFBIG);
-    EXPECT_EQ(trz::testing::fileBytes(path), "a,b\r\nc,d\r\n");
+    EXPECT_EQ(testing::fileBytes(path), "a,b\r\nc,d\r\n");
 }
 
 // Two paths are one file however they are spelt: through links, "..", or a link to a file
