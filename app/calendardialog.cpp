@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QToolButton>
 
+#include "app/calendartexts.h"
+#include "app/uitext.h"
 #include "widgets/ansi.h"
 
 namespace trz {
@@ -30,8 +32,8 @@ year_month_day fromQDate(QDate date) {
                           std::chrono::day(unsigned(date.day())));
 }
 
-QString quoted(const QString& text) {
-    return QStringLiteral("«%1»").arg(text);
+QString quoted(const QString& typed) {
+    return text(calendartexts::kQuoted).arg(typed);
 }
 
 // A day as the dialog shows it, 06.03.2027 (or 6.3.2027), or as YYYY-MM-DD. What is wrong with
@@ -41,35 +43,35 @@ struct DayRead {
     QString problem;
 };
 
-DayRead readDay(const QString& text) {
+DayRead readDay(const QString& typed) {
     static const QRegularExpression shown(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})$"));
     static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
     int y = 0, m = 0, d = 0;
-    if (const auto match = shown.match(text); match.hasMatch()) {
+    if (const auto match = shown.match(typed); match.hasMatch()) {
         d = match.captured(1).toInt(), m = match.captured(2).toInt(), y = match.captured(3).toInt();
-    } else if (const auto match = iso.match(text); match.hasMatch()) {
+    } else if (const auto match = iso.match(typed); match.hasMatch()) {
         y = match.captured(1).toInt(), m = match.captured(2).toInt(), d = match.captured(3).toInt();
     } else {
-        return {{}, quoted(text) + QStringLiteral(" — не дата; введите её как 06.03.2027")};
+        return {{}, quoted(typed) + text(calendartexts::kNotADate)};
     }
     const QDate date(y, m, d);
     if (y < 1 || !date.isValid()) {
-        return {{}, quoted(text) + QStringLiteral(" — такого дня нет в календаре")};
+        return {{}, quoted(typed) + text(calendartexts::kNoSuchDay)};
     }
     return {date, {}};
 }
 
-std::optional<int> readWhole(const QString& text, int min, int max) {
+std::optional<int> readWhole(const QString& typed, int min, int max) {
     static const QRegularExpression digits(QStringLiteral("^\\d{1,9}$"));
-    if (!digits.match(text).hasMatch()) return std::nullopt;
-    const int value = text.toInt();
+    if (!digits.match(typed).hasMatch()) return std::nullopt;
+    const int value = typed.toInt();
     if (value < min || value > max) return std::nullopt;
     return value;
 }
 
-std::optional<minutes> readClock(const QString& text) {
+std::optional<minutes> readClock(const QString& typed) {
     static const QRegularExpression clock(QStringLiteral("^(\\d{1,2}):(\\d{2})$"));
-    const auto match = clock.match(text);
+    const auto match = clock.match(typed);
     if (!match.hasMatch()) return std::nullopt;
     const int h = match.captured(1).toInt(), m = match.captured(2).toInt();
     if (h > 23 || m > 59) return std::nullopt;
@@ -92,22 +94,17 @@ QStringList filledLines(const QPlainTextEdit* box) {
 }
 
 QString daysText(std::int32_t n) {
-    return QStringLiteral("%1 дн.").arg(n);
+    return text(calendartexts::kDays).arg(n);
 }
 
 }  // namespace
 
 QString calendarProblemText(const CalendarProblem& problem) {
-    const QString which = QStringLiteral("Тур %1 (круг %2)").arg(problem.tour).arg(problem.round);
+    const QString which = text(calendartexts::kWhichTour).arg(problem.tour).arg(problem.round);
     if (problem.kind == CalendarProblem::Kind::PastLastDay) {
-        return which + QStringLiteral(
-                           " выпадает позже 9999 года. Выберите более раннюю дату первого тура "
-                           "или меньший промежуток между турами.");
+        return which + text(calendartexts::kPastLastDay);
     }
-    return QStringLiteral(
-               "Тур не помещается в свои дни: на %1 игр при %2 местах в день нужно %3 (с учётом "
-               "выходных), а туры идут через %4. Добавьте время начала или место проведения либо "
-               "увеличьте число дней между турами.")
+    return text(calendartexts::kTourTooLong)
         .arg(problem.games)
         .arg(problem.places)
         .arg(daysText(problem.daysNeeded))
@@ -124,18 +121,18 @@ CalendarDialog::CalendarDialog(QWidget* parent)
       venues_(new QPlainTextEdit(this)),
       daysOff_(new QPlainTextEdit(this)),
       problem_(new QLabel(this)) {
-    setWindowTitle(QStringLiteral("Экспорт в календарь"));
+    setWindowTitle(text(calendartexts::kTitle));
     firstDay_->setObjectName(QStringLiteral("FirstDay"));
     firstDay_->setPlaceholderText(QStringLiteral("06.03.2027"));
     firstDayPicker_->setObjectName(QStringLiteral("FirstDayPicker"));
     firstDayPicker_->setText(QStringLiteral("…"));
-    firstDayPicker_->setToolTip(QStringLiteral("Выбрать в календаре"));
+    firstDayPicker_->setToolTip(text(calendartexts::kPickDay));
     everyDays_->setObjectName(QStringLiteral("EveryDays"));
     startTimes_->setObjectName(QStringLiteral("StartTimes"));
     startTimes_->setPlaceholderText(QStringLiteral("18:00, 19:45"));
     duration_->setObjectName(QStringLiteral("Duration"));
     venues_->setObjectName(QStringLiteral("Venues"));
-    venues_->setPlaceholderText(QStringLiteral("необязательно; по одному в строке"));
+    venues_->setPlaceholderText(text(calendartexts::kVenuesHint));
     venues_->setTabChangesFocus(true);
     venues_->setMinimumWidth(260);
     venues_->setFixedHeight(4 * venues_->fontMetrics().lineSpacing() + 12);
@@ -152,15 +149,15 @@ CalendarDialog::CalendarDialog(QWidget* parent)
     firstDayRow->addWidget(firstDay_);
     firstDayRow->addWidget(firstDayPicker_);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Дата первого тура:"), firstDayRow);
-    form->addRow(QStringLiteral("Дней между турами:"), everyDays_);
-    form->addRow(QStringLiteral("Начало игр:"), startTimes_);
-    form->addRow(QStringLiteral("Длительность игры, мин:"), duration_);
-    form->addRow(QStringLiteral("Места проведения:"), venues_);
-    form->addRow(QStringLiteral("Выходные дни:"), daysOff_);
+    form->addRow(text(calendartexts::kFirstDay), firstDayRow);
+    form->addRow(text(calendartexts::kEveryDays), everyDays_);
+    form->addRow(text(calendartexts::kStartTimes), startTimes_);
+    form->addRow(text(calendartexts::kDuration), duration_);
+    form->addRow(text(calendartexts::kVenues), venues_);
+    form->addRow(text(calendartexts::kDaysOff), daysOff_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Далее…"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+    buttons->button(QDialogButtonBox::Ok)->setText(text(calendartexts::kNext));
+    buttons->button(QDialogButtonBox::Cancel)->setText(text(calendartexts::kCancel));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(firstDayPicker_, &QToolButton::clicked, this, &CalendarDialog::pickFirstDay);
@@ -201,14 +198,13 @@ CalendarDialog::Answer CalendarDialog::read() {
 
     const DayRead first = readDay(firstDay_->text().trimmed());
     if (first.date.isNull()) {
-        return refuse(firstDay_, QStringLiteral("Дата первого тура: ") + first.problem + '.');
+        return refuse(firstDay_, text(calendartexts::kFirstDayProblem) + first.problem + '.');
     }
     options.startDate = fromQDate(first.date);
 
     const std::optional<int> every = readWhole(everyDays_->text().trimmed(), 1, kMaxEveryDays);
     if (!every) {
-        return refuse(everyDays_, QStringLiteral("Дней между турами: %1 — нужно целое число от 1 "
-                                                 "до %2.")
+        return refuse(everyDays_, text(calendartexts::kEveryDaysRange)
                                       .arg(quoted(everyDays_->text()))
                                       .arg(kMaxEveryDays));
     }
@@ -216,22 +212,18 @@ CalendarDialog::Answer CalendarDialog::read() {
 
     options.startTimes.clear();
     for (const QString& item : startTimes_->text().split(QLatin1Char(','))) {
-        const QString text = item.trimmed();
-        const std::optional<minutes> time = readClock(text);
+        const QString typed = item.trimmed();
+        const std::optional<minutes> time = readClock(typed);
         if (!time) {
-            return refuse(startTimes_,
-                          QStringLiteral("Начало игр: %1 — не время суток (от 00:00 до 23:59).")
-                              .arg(quoted(text)));
+            return refuse(startTimes_, text(calendartexts::kNotATime).arg(quoted(typed)));
         }
         if (!options.startTimes.empty() && *time == options.startTimes.back()) {
-            return refuse(startTimes_,
-                          QStringLiteral("Начало игр: %1 указано дважды.").arg(quoted(text)));
+            return refuse(startTimes_, text(calendartexts::kTimeTwice).arg(quoted(typed)));
         }
         if (!options.startTimes.empty() && *time < options.startTimes.back()) {
             return refuse(startTimes_,
-                          QStringLiteral("Начало игр: %1 стоит после %2; времена "
-                                         "перечисляются по возрастанию.")
-                              .arg(quoted(text), quoted(clockText(options.startTimes.back()))));
+                          text(calendartexts::kTimeOutOfOrder)
+                              .arg(quoted(typed), quoted(clockText(options.startTimes.back()))));
         }
         options.startTimes.push_back(*time);
     }
@@ -239,8 +231,7 @@ CalendarDialog::Answer CalendarDialog::read() {
     const std::optional<int> duration =
         readWhole(duration_->text().trimmed(), 1, kMaxDurationMinutes);
     if (!duration) {
-        return refuse(duration_, QStringLiteral("Длительность игры: %1 — нужно целое число минут "
-                                                "от 1 до %2.")
+        return refuse(duration_, text(calendartexts::kDurationRange)
                                      .arg(quoted(duration_->text()))
                                      .arg(kMaxDurationMinutes));
     }
@@ -250,8 +241,7 @@ CalendarDialog::Answer CalendarDialog::read() {
         std::optional<std::string> bytes = ansi::toAnsi(venue);
         if (!bytes) {
             return refuse(venues_,
-                          QStringLiteral("Место проведения %1: знак %2 не помещается в "
-                                         "кодировку Windows-1251.")
+                          text(calendartexts::kVenueNotInCodePage)
                               .arg(quoted(venue), quoted(ansi::firstUnrepresentable(venue))));
         }
         options.venues.push_back(std::move(*bytes));
@@ -259,19 +249,18 @@ CalendarDialog::Answer CalendarDialog::read() {
 
     static const QRegularExpression spanJoin(QStringLiteral("\\s*(\\.\\.|–|—|\\s-\\s)\\s*"));
     for (const QString& line : filledLines(daysOff_)) {
-        const QString text = line.trimmed();
-        const QStringList ends = text.split(spanJoin);
+        const QString typed = line.trimmed();
+        const QStringList ends = typed.split(spanJoin);
         DayRead from = readDay(ends.front()), to = from;
         if (ends.size() == 2 && from.problem.isEmpty()) to = readDay(ends.back());
-        QString problem = ends.size() > 2
-                              ? quoted(text) + QStringLiteral(" — не дата и не промежуток")
+        QString problem = ends.size() > 2 ? quoted(typed) + text(calendartexts::kNotADayOrSpan)
                           : !from.problem.isEmpty() ? from.problem
                                                     : to.problem;
         if (problem.isEmpty() && to.date < from.date) {
-            problem = quoted(text) + QStringLiteral(" — начало промежутка позже его конца");
+            problem = quoted(typed) + text(calendartexts::kSpanBackwards);
         }
         if (!problem.isEmpty()) {
-            return refuse(daysOff_, QStringLiteral("Выходные дни: ") + problem + '.');
+            return refuse(daysOff_, text(calendartexts::kDaysOffProblem) + problem + '.');
         }
         options.daysOff.push_back({fromQDate(from.date), fromQDate(to.date)});
     }
