@@ -1,5 +1,7 @@
 #include "generatedschedule.h"
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -118,21 +120,65 @@ std::size_t GeneratedSchedule::textBytes() const {
     return bytes;
 }
 
-bool GeneratedSchedule::writeListing(TextLineWriter& sink, TextEncoding encoding) const {
-    if (encoding == TextEncoding::Ansi) return writeListing(sink, ScheduleTexts::ansi(), pieces_);
-    // A few thousand names converted here spare the conversion of millions of lines.
-    const ScheduleTexts texts(encoding);
-    return writeListing(sink, texts, Pieces(tours_, encoding, texts.matchJoin));
-}
-
 namespace {
+
+// A game line made of the two pieces prepared once per team ("First - " and "Second"), joined by
+// the writer, which ends the line.
+template <class Pieces>
+class JoinedPieces {
+public:
+    explicit JoinedPieces(const Pieces& pieces) : pieces_(pieces) {}
+    void write(TextLineWriter& sink, std::int32_t first, std::int32_t second) const {
+        sink.appendLine(pieces_.leading(first), pieces_.trailing(second));
+    }
+
+private:
+    const Pieces& pieces_;
+};
+
+// The same two pieces, the line end already in the second, each in a block of Span bytes of its
+// own, so that a game line is two copies of one fixed size and no more work.
+template <std::size_t Span>
+class BlockPieces {
+public:
+    // Every name's "name" + join and "name" + lineEnd must fit in Span bytes (writeListing
+    // picks Span so).
+    BlockPieces(const std::vector<std::string>& names, std::string_view join,
+                std::string_view lineEnd)
+        : blocks_(names.size() * 2 * Span, '\0'), sizes_(names.size()) {
+        for (std::size_t place = 0; place < names.size(); ++place) {
+            const std::string& name = names[place];
+            const auto fill = [&](char* block, std::string_view end) {
+                name.copy(block, name.size());
+                end.copy(block + name.size(), end.size());
+                return std::uint8_t(name.size() + end.size());
+            };
+            char* block = blocks_.data() + 2 * Span * place;
+            sizes_[place] = {fill(block, join), fill(block + Span, lineEnd)};
+        }
+    }
+    void write(TextLineWriter& sink, std::int32_t first, std::int32_t second) const {
+        const char* blocks = blocks_.data();
+        sink.appendBlocks<Span>(
+            blocks + 2 * Span * std::size_t(first), sizes_[std::size_t(first)].leading,
+            blocks + 2 * Span * std::size_t(second) + Span, sizes_[std::size_t(second)].trailing);
+    }
+
+private:
+    struct Sizes {
+        std::uint8_t leading;
+        std::uint8_t trailing;
+    };
+    std::string blocks_;  // per place: the leading piece's block, then the trailing one's
+    std::vector<Sizes> sizes_;
+};
 
 // The listing: with more than one round a heading before each round and an empty line between
 // two; a heading before each tour; a line per game, "First - Second".
-template <class Pieces>
+template <class GamePieces>
 class ListingWriter : public ScheduleVisitor {
 public:
-    ListingWriter(TextLineWriter& sink, const ScheduleTexts& texts, const Pieces& pieces,
+    ListingWriter(TextLineWriter& sink, const ScheduleTexts& texts, const GamePieces& pieces,
                   bool roundHeadings)
         : sink_(sink), texts_(texts), pieces_(pieces), roundHeadings_(roundHeadings) {}
 
@@ -146,23 +192,49 @@ public:
         sink_.appendJoined(
             {texts_.tourHeadingStart, TourNumber(step.tour).view(), texts_.tourHeadingEnd});
     }
-    void game(const GameStep& step) {
-        sink_.appendLine(pieces_.leading(step.firstPlace), pieces_.trailing(step.secondPlace));
-    }
+    void game(const GameStep& step) { pieces_.write(sink_, step.firstPlace, step.secondPlace); }
     bool stopped() const { return sink_.failed(); }
 
 private:
     TextLineWriter& sink_;
     const ScheduleTexts& texts_;
-    const Pieces& pieces_;
+    const GamePieces& pieces_;
     bool roundHeadings_;
 };
 
 }  // namespace
 
+bool GeneratedSchedule::writeListing(TextLineWriter& sink, TextEncoding encoding) const {
+    std::optional<ScheduleTexts> converted;
+    if (encoding != TextEncoding::Ansi) converted.emplace(encoding);
+    const ScheduleTexts& texts = converted ? *converted : ScheduleTexts::ansi();
+    const std::string_view lineEnd = sink.lineEnd() == LineEnd::CrLf ? "\r\n" : "\n";
+
+    // A few thousand names converted here spare the conversion of millions of lines.
+    std::vector<std::string> names;
+    names.reserve(std::size_t(drawnCount()));
+    std::size_t longest = 0;
+    for (std::int32_t p = 0; p < drawnCount(); ++p) {
+        names.push_back(encodedText(pieces_.name(p), encoding));
+        longest = std::max(longest,
+                           names.back().size() + std::max(texts.matchJoin.size(), lineEnd.size()));
+    }
+    if (longest <= 16)
+        return writeListing(sink, texts, BlockPieces<16>(names, texts.matchJoin, lineEnd));
+    if (longest <= 32)
+        return writeListing(sink, texts, BlockPieces<32>(names, texts.matchJoin, lineEnd));
+    if (longest <= 64)
+        return writeListing(sink, texts, BlockPieces<64>(names, texts.matchJoin, lineEnd));
+    // Long names: pieces as long as they are, joined line by line.
+    if (encoding == TextEncoding::Ansi) return writeListing(sink, texts, JoinedPieces(pieces_));
+    const Pieces pieces(tours_, encoding, texts.matchJoin);
+    return writeListing(sink, texts, JoinedPieces(pieces));
+}
+
+template <class GamePieces>
 bool GeneratedSchedule::writeListing(TextLineWriter& sink, const ScheduleTexts& texts,
-                                     const Pieces& pieces) const {
-    ListingWriter<Pieces> writer(sink, texts, pieces, rounds_ > 1);
+                                     const GamePieces& pieces) const {
+    ListingWriter<GamePieces> writer(sink, texts, pieces, rounds_ > 1);
     walk(writer);
     return sink.finish();
 }

@@ -100,8 +100,9 @@ public:
 
     // Streams the whole listing to the sink in the encoding asked for (in UTF-8 what converting
     // the Windows-1251 listing gives), each game line made of two pieces prepared once per team
-    // ("First - " and "Second"), so nothing is converted line by line; lines end as the sink
-    // ends them. Returns false when the output failed (TextLineWriter::finish).
+    // ("First - " and "Second" with the sink's line end), so nothing is converted line by line
+    // and a game line is two copies of a fixed size (the pieces' sizes permitting); lines end as
+    // the sink ends them. Returns false when the output failed (TextLineWriter::finish).
     bool writeListing(TextLineWriter& sink, TextEncoding encoding = TextEncoding::Ansi) const;
 
 private:
@@ -132,7 +133,9 @@ private:
         std::int32_t match;
     };
     LinePlace linePlace(std::size_t line) const;
-    bool writeListing(TextLineWriter& sink, const ScheduleTexts& texts, const Pieces& pieces) const;
+    template <class GamePieces>
+    bool writeListing(TextLineWriter& sink, const ScheduleTexts& texts,
+                      const GamePieces& pieces) const;
 
     RoundRobin tours_;
     std::int32_t rounds_;

@@ -81,13 +81,35 @@ public:
         at_ = at + lineEndSize_;
         if (at_ >= flushAt_) flush();
     }
+    // One line of two pieces that already hold its line end (see lineEnd()), each copied as one
+    // block of Span bytes, whatever its size: the game lines of a listing whose pieces are
+    // prepared once per team. Span bytes must be readable at first and at second, and each
+    // size must be at most Span; what a block copies past its piece is overwritten by the next
+    // piece or lies beyond the line, never handed out.
+    template <std::size_t Span>
+    void appendBlocks(const char* first, std::size_t firstSize, const char* second,
+                      std::size_t secondSize) {
+        // Between lines the buffer always has kSlack bytes of room past the flush limit.
+        static_assert(2 * Span <= kSlack);
+        char* at = at_;
+        std::memcpy(at, first, Span);
+        at += firstSize;
+        std::memcpy(at, second, Span);
+        at_ = at + secondSize;
+        if (at_ >= flushAt_) flush();
+    }
+    LineEnd lineEnd() const { return lineEndSize_ == 2 ? LineEnd::CrLf : LineEnd::Lf; }
     // Hands out what is still buffered. False when any output failed; once one has failed,
     // nothing more is handed out.
     bool finish();
     // True once an output has failed: the rest need not be formatted (see lineSinkFailed).
     bool failed() const { return failed_; }
 
-    static constexpr std::size_t kDefaultBufferBytes = std::size_t(1) << 20;
+    // Small enough to stay in the processor's cache and to cost few fresh pages, large enough
+    // that the output's calls are few.
+    static constexpr std::size_t kDefaultBufferBytes = std::size_t(128) << 10;
+    // Room past the flush limit, so that ordinary lines never wait for a flush to fit.
+    static constexpr std::size_t kSlack = 4096;
 
 private:
     void flush();
