@@ -14,11 +14,27 @@ namespace trz {
 GeneratedSchedule::Pieces::Pieces(const RoundRobin& tours, TextEncoding encoding,
                                   std::string_view join)
     : joinSize_(join.size()) {
-    places_.reserve(std::size_t(tours.drawnCount()));
+    // Sized once: a schedule of 65 000 teams is made often, so no copy on growing (in UTF-8 it
+    // may still grow once).
+    std::size_t bytes = 0;
     for (std::int32_t p = 0; p < tours.drawnCount(); ++p) {
-        const std::string team = encodedText(tours.drawn(p), encoding);
-        places_.push_back({bytes_.size(), team.size()});
-        bytes_.append(team).append(join).append(team);
+        bytes += 2 * tours.drawn(p).size() + join.size();
+    }
+    bytes_.reserve(bytes);
+    places_.reserve(std::size_t(tours.drawnCount()));
+    std::optional<AnsiToUtf8> utf8;
+    if (encoding == TextEncoding::Utf8) utf8.emplace();
+    for (std::int32_t p = 0; p < tours.drawnCount(); ++p) {
+        const std::size_t offset = bytes_.size();
+        if (utf8) {
+            utf8->append(tours.drawn(p), bytes_);
+        } else {
+            bytes_.append(tours.drawn(p).view());
+        }
+        const std::size_t size = bytes_.size() - offset;
+        bytes_.append(join);
+        bytes_.append(bytes_, offset, size);
+        places_.push_back({offset, size});
     }
 }
 
@@ -141,17 +157,17 @@ private:
 template <std::size_t Span>
 class BlockPieces {
 public:
-    // Every name's "name" + join and "name" + lineEnd must fit in Span bytes (writeListing
-    // picks Span so).
-    BlockPieces(const std::vector<std::string>& names, std::string_view join,
-                std::string_view lineEnd)
-        : blocks_(names.size() * 2 * Span, '\0'), sizes_(names.size()) {
-        for (std::size_t place = 0; place < names.size(); ++place) {
-            const std::string& name = names[place];
+    // name(place) gives each of the places' names; every "name" + join and "name" + lineEnd must
+    // fit in Span bytes (writeListing picks Span so).
+    template <class Name>
+    BlockPieces(std::size_t places, Name name, std::string_view join, std::string_view lineEnd)
+        : blocks_(places * 2 * Span, '\0'), sizes_(places) {
+        for (std::size_t place = 0; place < places; ++place) {
+            const std::string_view text = name(place);
             const auto fill = [&](char* block, std::string_view end) {
-                name.copy(block, name.size());
-                end.copy(block + name.size(), end.size());
-                return std::uint8_t(name.size() + end.size());
+                text.copy(block, text.size());
+                end.copy(block + text.size(), end.size());
+                return std::uint8_t(text.size() + end.size());
             };
             char* block = blocks_.data() + 2 * Span * place;
             sizes_[place] = {fill(block, join), fill(block + Span, lineEnd)};
@@ -210,21 +226,35 @@ bool GeneratedSchedule::writeListing(TextLineWriter& sink, TextEncoding encoding
     const ScheduleTexts& texts = converted ? *converted : ScheduleTexts::ansi();
     const std::string_view lineEnd = sink.lineEnd() == LineEnd::CrLf ? "\r\n" : "\n";
 
-    // A few thousand names converted here spare the conversion of millions of lines.
-    std::vector<std::string> names;
-    names.reserve(std::size_t(drawnCount()));
+    // A few thousand names converted here spare the conversion of millions of lines. Each name
+    // goes into one reused string: nothing is allocated per team.
+    std::optional<AnsiToUtf8> utf8;
+    if (encoding == TextEncoding::Utf8) utf8.emplace();
+    std::string name;
+    const auto encoded = [&](std::size_t place) -> std::string_view {
+        const std::string_view ansi = pieces_.name(std::int32_t(place));
+        if (!utf8) return ansi;
+        name.clear();
+        utf8->append(ansi, name);
+        return name;
+    };
+    const std::size_t places = std::size_t(drawnCount());
     std::size_t longest = 0;
-    for (std::int32_t p = 0; p < drawnCount(); ++p) {
-        names.push_back(encodedText(pieces_.name(p), encoding));
-        longest = std::max(longest,
-                           names.back().size() + std::max(texts.matchJoin.size(), lineEnd.size()));
+    for (std::size_t place = 0; place < places; ++place)
+        longest = std::max(longest, encoded(place).size());
+    longest += std::max(texts.matchJoin.size(), lineEnd.size());
+    if (longest <= 16) {
+        return writeListing(sink, texts,
+                            BlockPieces<16>(places, encoded, texts.matchJoin, lineEnd));
     }
-    if (longest <= 16)
-        return writeListing(sink, texts, BlockPieces<16>(names, texts.matchJoin, lineEnd));
-    if (longest <= 32)
-        return writeListing(sink, texts, BlockPieces<32>(names, texts.matchJoin, lineEnd));
-    if (longest <= 64)
-        return writeListing(sink, texts, BlockPieces<64>(names, texts.matchJoin, lineEnd));
+    if (longest <= 32) {
+        return writeListing(sink, texts,
+                            BlockPieces<32>(places, encoded, texts.matchJoin, lineEnd));
+    }
+    if (longest <= 64) {
+        return writeListing(sink, texts,
+                            BlockPieces<64>(places, encoded, texts.matchJoin, lineEnd));
+    }
     // Long names: pieces as long as they are, joined line by line.
     if (encoding == TextEncoding::Ansi) return writeListing(sink, texts, JoinedPieces(pieces_));
     const Pieces pieces(tours_, encoding, texts.matchJoin);
