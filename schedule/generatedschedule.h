@@ -133,6 +133,8 @@ private:
         std::int32_t match;
     };
     LinePlace linePlace(std::size_t line) const;
+    GameStep game(std::int32_t round, std::int32_t tour, std::int32_t match,
+                  const RoundRobin::TourSides& sides) const;
     template <class GamePieces>
     bool writeListing(TextLineWriter& sink, const ScheduleTexts& texts,
                       const GamePieces& pieces) const;
@@ -146,8 +148,13 @@ private:
 
 inline GameStep GeneratedSchedule::game(std::int32_t round, std::int32_t tour,
                                         std::int32_t match) const {
-    std::int32_t first = tours_.firstIndex(tour, match);
-    std::int32_t second = tours_.secondIndex(tour, match);
+    return game(round, tour, match, tours_.tourSides(tour));
+}
+
+inline GameStep GeneratedSchedule::game(std::int32_t round, std::int32_t tour, std::int32_t match,
+                                        const RoundRobin::TourSides& sides) const {
+    std::int32_t first = sides.first(match);
+    std::int32_t second = sides.second(match);
     if (round % 2 == 0) std::swap(first, second);
     return {round, tour + 1, match + 1,           (round - 1) * tours_.tourCount() + tour,
             first, second,   tours_.drawn(first), tours_.drawn(second)};
@@ -164,7 +171,9 @@ void GeneratedSchedule::walk(Visitor& visitor) const {
             if (visitor.stopped()) return;
             visitor.tour(
                 TourStep{round, t + 1, (round - 1) * tours + t, games, tours_.restingIndex(t)});
-            for (std::int32_t m = 0; m < games; ++m) visitor.game(game(round, t, m));
+            // Held by value, so a visitor's writes cannot make the compiler read it again.
+            const RoundRobin::TourSides sides = tours_.tourSides(t);
+            for (std::int32_t m = 0; m < games; ++m) visitor.game(game(round, t, m, sides));
         }
     }
 }
