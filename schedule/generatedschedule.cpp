@@ -144,9 +144,20 @@ template <class Pieces>
 class JoinedPieces {
 public:
     explicit JoinedPieces(const Pieces& pieces) : pieces_(pieces) {}
-    void write(TextLineWriter& sink, std::int32_t first, std::int32_t second) const {
-        sink.appendLine(pieces_.leading(first), pieces_.trailing(second));
-    }
+
+    class Lines {
+    public:
+        Lines(TextLineWriter& sink, const JoinedPieces& pieces) : sink_(sink), pieces_(pieces) {}
+        void write(std::int32_t first, std::int32_t second) {
+            sink_.appendLine(pieces_.pieces_.leading(first), pieces_.pieces_.trailing(second));
+        }
+        void release() {}
+        void take() {}
+
+    private:
+        TextLineWriter& sink_;
+        const JoinedPieces& pieces_;
+    };
 
 private:
     const Pieces& pieces_;
@@ -156,6 +167,11 @@ private:
 // own, so that a game line is two copies of one fixed size and no more work.
 template <std::size_t Span>
 class BlockPieces {
+    struct Sizes {
+        std::uint8_t leading;
+        std::uint8_t trailing;
+    };
+
 public:
     // name(place) gives each of the places' names; every "name" + join and "name" + lineEnd must
     // fit in Span bytes (writeListing picks Span so).
@@ -173,48 +189,64 @@ public:
             sizes_[place] = {fill(block, join), fill(block + Span, lineEnd)};
         }
     }
-    void write(TextLineWriter& sink, std::int32_t first, std::int32_t second) const {
-        const char* blocks = blocks_.data();
-        sink.appendBlocks<Span>(
-            blocks + 2 * Span * std::size_t(first), sizes_[std::size_t(first)].leading,
-            blocks + 2 * Span * std::size_t(second) + Span, sizes_[std::size_t(second)].trailing);
-    }
+
+    class Lines {
+    public:
+        Lines(TextLineWriter& sink, const BlockPieces& pieces)
+            : lines_(sink), blocks_(pieces.blocks_.data()), sizes_(pieces.sizes_.data()) {}
+        void write(std::int32_t first, std::int32_t second) {
+            lines_.write(blocks_ + 2 * Span * std::size_t(first),
+                         sizes_[std::size_t(first)].leading,
+                         blocks_ + 2 * Span * std::size_t(second) + Span,
+                         sizes_[std::size_t(second)].trailing);
+        }
+        void release() { lines_.release(); }
+        void take() { lines_.take(); }
+
+    private:
+        BlockLines<Span> lines_;
+        const char* blocks_;
+        const Sizes* sizes_;
+    };
 
 private:
-    struct Sizes {
-        std::uint8_t leading;
-        std::uint8_t trailing;
-    };
     std::string blocks_;  // per place: the leading piece's block, then the trailing one's
     std::vector<Sizes> sizes_;
 };
 
 // The listing: with more than one round a heading before each round and an empty line between
-// two; a heading before each tour; a line per game, "First - Second".
+// two; a heading before each tour; a line per game, "First - Second". The game lines go through
+// the pieces' own Lines, handed back to the writer around each heading.
 template <class GamePieces>
 class ListingWriter : public ScheduleVisitor {
 public:
     ListingWriter(TextLineWriter& sink, const ScheduleTexts& texts, const GamePieces& pieces,
                   bool roundHeadings)
-        : sink_(sink), texts_(texts), pieces_(pieces), roundHeadings_(roundHeadings) {}
+        : sink_(sink), texts_(texts), games_(sink, pieces), roundHeadings_(roundHeadings) {}
 
     void round(std::int32_t round) {
         if (!roundHeadings_) return;
+        games_.release();
         if (round > 1) sink_.append("");
         sink_.appendJoined(
             {texts_.roundHeadingStart, TourNumber(round).view(), texts_.roundHeadingEnd});
+        games_.take();
     }
     void tour(const TourStep& step) {
+        games_.release();
         sink_.appendJoined(
             {texts_.tourHeadingStart, TourNumber(step.tour).view(), texts_.tourHeadingEnd});
+        games_.take();
     }
-    void game(const GameStep& step) { pieces_.write(sink_, step.firstPlace, step.secondPlace); }
+    void game(const GameStep& step) { games_.write(step.firstPlace, step.secondPlace); }
     bool stopped() const { return sink_.failed(); }
+    // Before the writer is finished.
+    void release() { games_.release(); }
 
 private:
     TextLineWriter& sink_;
     const ScheduleTexts& texts_;
-    const GamePieces& pieces_;
+    typename GamePieces::Lines games_;
     bool roundHeadings_;
 };
 
@@ -240,8 +272,9 @@ bool GeneratedSchedule::writeListing(TextLineWriter& sink, TextEncoding encoding
     };
     const std::size_t places = std::size_t(drawnCount());
     std::size_t longest = 0;
-    for (std::size_t place = 0; place < places; ++place)
+    for (std::size_t place = 0; place < places; ++place) {
         longest = std::max(longest, encoded(place).size());
+    }
     longest += std::max(texts.matchJoin.size(), lineEnd.size());
     if (longest <= 16) {
         return writeListing(sink, texts,
@@ -266,6 +299,7 @@ bool GeneratedSchedule::writeListing(TextLineWriter& sink, const ScheduleTexts& 
                                      const GamePieces& pieces) const {
     ListingWriter<GamePieces> writer(sink, texts, pieces, rounds_ > 1);
     walk(writer);
+    writer.release();
     return sink.finish();
 }
 

@@ -81,21 +81,14 @@ public:
         at_ = at + lineEndSize_;
         if (at_ >= flushAt_) flush();
     }
-    // One line of two pieces that already hold its line end (see lineEnd()), each copied as one
-    // block of Span bytes, whatever its size: the game lines of a listing whose pieces are
-    // prepared once per team. Span bytes must be readable at first and at second, and each
-    // size must be at most Span; what a block copies past its piece is overwritten by the next
-    // piece or lies beyond the line, never handed out.
-    template <std::size_t Span>
-    void appendBlocks(const char* first, std::size_t firstSize, const char* second,
-                      std::size_t secondSize) {
-        // Between lines the buffer always has kSlack bytes of room past the flush limit.
-        static_assert(2 * Span <= kSlack);
-        char* at = at_;
-        std::memcpy(at, first, Span);
-        at += firstSize;
-        std::memcpy(at, second, Span);
-        at_ = at + secondSize;
+    // Where the next line goes and how far lines may start, for BlockLines: a caller's own loop
+    // may write lines straight into the buffer while its cursor is below the limit, each at most
+    // kSlack bytes long, and hands the cursor back with advance() before anything else is
+    // written or once it has reached the limit.
+    char* cursor() const { return at_; }
+    const char* cursorLimit() const { return flushAt_; }
+    void advance(char* at) {
+        at_ = at;
         if (at_ >= flushAt_) flush();
     }
     LineEnd lineEnd() const { return lineEndSize_ == 2 ? LineEnd::CrLf : LineEnd::Lf; }
@@ -124,6 +117,47 @@ private:
     char lineEndFirst_;
     std::size_t lineEndSize_;
     bool failed_ = false;
+};
+
+// Lines of two pieces that already hold their line end, each copied as one block of Span bytes,
+// whatever its size, written into a TextLineWriter's buffer through a cursor of their own: the
+// game lines of a listing, whose pieces are prepared once per team. A loop that writes millions
+// of them keeps the cursor in a register, where the writer's own would be read and written again
+// around every line, since the bytes written could be anything. Between take() and release()
+// nothing else may be written to the writer.
+template <std::size_t Span>
+class BlockLines {
+public:
+    explicit BlockLines(TextLineWriter& sink) : sink_(sink) { take(); }
+
+    // Span bytes must be readable at first and at second, and each size must be at most Span;
+    // what a block copies past its piece is overwritten by the next piece or lies past the line,
+    // never handed out.
+    void write(const char* first, std::size_t firstSize, const char* second,
+               std::size_t secondSize) {
+        std::memcpy(at_, first, Span);
+        at_ += firstSize;
+        std::memcpy(at_, second, Span);
+        at_ += secondSize;
+        if (at_ >= limit_) {
+            sink_.advance(at_);
+            take();
+        }
+    }
+    // Hands the lines written so far to the writer, so that other lines can follow them.
+    void release() { sink_.advance(at_); }
+    // Takes the cursor back after other lines.
+    void take() {
+        at_ = sink_.cursor();
+        limit_ = sink_.cursorLimit();
+    }
+
+private:
+    // A line starts below the limit and ends within the room past it.
+    static_assert(2 * Span <= TextLineWriter::kSlack);
+    TextLineWriter& sink_;
+    char* at_;
+    const char* limit_;
 };
 
 }  // namespace trz
