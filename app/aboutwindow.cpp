@@ -30,12 +30,12 @@ QString aboutText() {
 AboutWindow::AboutWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
     setWindowTitle(QStringLiteral("О программе"));
-    setFont(trz::palette::windowFont());
-    setPalette(trz::palette::windowPalette(palette()));
+    setFont(palette::windowFont());
+    setPalette(palette::windowPalette(palette()));
     setFixedSize(265, 201);
     move(192, 106);
 
-    background_ = new BackgroundPanel(trz::palette::kSkyBlue, this);
+    background_ = new BackgroundPanel(palette::kSkyBlue, this);
     background_->setGeometry(0, 0, 265, 201);
 
     textBox_ = new QPlainTextEdit(this);
@@ -48,9 +48,9 @@ AboutWindow::AboutWindow(QWidget* parent)
     textBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     textBox_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     QPalette colours = textBox_->palette();
-    colours.setColor(QPalette::Base, trz::palette::kSkyBlue);
-    colours.setColor(QPalette::Text, trz::palette::kBlack);
-    colours.setColor(QPalette::WindowText, trz::palette::kBlack);  // the frame
+    colours.setColor(QPalette::Base, palette::kSkyBlue);
+    colours.setColor(QPalette::Text, palette::kBlack);
+    colours.setColor(QPalette::WindowText, palette::kBlack);  // the frame
     textBox_->setPalette(colours);
 
     okButton_ = new ColorButton(QStringLiteral(":. ОК .:"), this);

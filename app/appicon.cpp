@@ -28,19 +28,19 @@ QRect designRect(int left, int top, int width, int height, int size) {
 QImage appIconImage(int size) {
     const int line = std::max(1, size / kDesignSize);
     QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(trz::palette::kBlack);
+    image.fill(palette::kBlack);
     QPainter painter(&image);
-    painter.fillRect(line, line, size - 2 * line, size - 2 * line, trz::palette::kSkyBlue);
-    painter.fillRect(designRect(4, 4, 24, 7, size), trz::palette::kDarkBlue);
-    painter.fillRect(designRect(8, 7, 16, 1, size), trz::palette::kWhite);  // the heading's text
+    painter.fillRect(line, line, size - 2 * line, size - 2 * line, palette::kSkyBlue);
+    painter.fillRect(designRect(4, 4, 24, 7, size), palette::kDarkBlue);
+    painter.fillRect(designRect(8, 7, 16, 1, size), palette::kWhite);  // the heading's text
     for (int top : kRowTops) {
         const QRect row = designRect(4, top, 24, 4, size);
         // A row too thin for a frame and a white inside is white only.
         if (row.height() > 2 * line + 1) {
-            painter.fillRect(row, trz::palette::kBlack);
-            painter.fillRect(row.adjusted(line, line, -line, -line), trz::palette::kWhite);
+            painter.fillRect(row, palette::kBlack);
+            painter.fillRect(row.adjusted(line, line, -line, -line), palette::kWhite);
         } else {
-            painter.fillRect(row, trz::palette::kWhite);
+            painter.fillRect(row, palette::kWhite);
         }
     }
     return image;

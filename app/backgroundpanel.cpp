@@ -14,7 +14,7 @@ BackgroundPanel::BackgroundPanel(const QColor& fill, QWidget* parent)
 void BackgroundPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), fill_);
-    painter.setPen(trz::palette::kBlack);
+    painter.setPen(palette::kBlack);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 

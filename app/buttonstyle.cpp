@@ -22,9 +22,9 @@ void applyColorButtonColours(const QList<QWidget*>& windows) {
     for (QWidget* window : windows) {
         for (ColorButton* button : window->findChildren<ColorButton*>()) {
             if (typeid(*button) != typeid(ColorButton)) continue;  // a derived class keeps its own
-            button->setHoverColor(trz::palette::kDarkBlue);
-            button->setPressColor(trz::palette::kMiddleBlue);
-            button->setRestColor(trz::palette::kSkyBlue);
+            button->setHoverColor(palette::kDarkBlue);
+            button->setPressColor(palette::kMiddleBlue);
+            button->setRestColor(palette::kSkyBlue);
         }
     }
 }

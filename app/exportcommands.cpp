@@ -6,6 +6,8 @@
 
 #include "app/calendardialog.h"
 #include "app/messages.h"
+#include "app/uitext.h"
+#include "app/windowtexts.h"
 #include "support/defaultextension.h"
 #include "support/textfile.h"
 #include "widgets/dialogseam.h"
@@ -109,14 +111,12 @@ void ExportCommands::writePdf(const std::string& path, const SchedulePrinter& pr
     Status status = file.open();
     if (status.ok()) {
         const std::unique_ptr<WorkProgress> progress =
-            exportSeam_->beginWork(QStringLiteral("Экспорт в PDF…"));
+            exportSeam_->beginWork(text(texts::kExportPdf));
         AtomicFileDevice device(file, pdfByteLimit_);
         StopOnFailure watched(*progress, device);
         if (!printer.writePdf(device, watched) && !device.failed()) return;  // cancelled
         if (device.tooLarge()) {
-            dialogs_.showError(
-                QStringLiteral("Расписание не помещается в один файл PDF: он получился бы больше "
-                               "2 ГБ. Сохраните расписание как текст кнопкой «Сохранить»."));
+            dialogs_.showError(text(texts::kPdfTooLarge));
             return;
         }
         device.flush();
@@ -133,7 +133,7 @@ std::optional<QString> ExportCommands::calendarRefusal(const ExportOptions& opti
 }
 
 void ExportCommands::showNoGames() {
-    dialogs_.showError(QStringLiteral("В расписании нет игр: календарь не записан."));
+    dialogs_.showError(text(texts::kNoGames));
 }
 
 }  // namespace trz

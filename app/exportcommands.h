@@ -11,6 +11,8 @@
 #include "app/exportseam.h"
 #include "app/printsource.h"
 #include "app/scheduleprinter.h"
+#include "app/uitext.h"
+#include "app/windowtexts.h"
 #include "schedule/calendarplan.h"
 #include "schedule/exportcsv.h"
 #include "schedule/exportics.h"
@@ -22,10 +24,10 @@ namespace trz {
 class DialogSeam;
 class SaveDialog;
 
-inline const QString kPdfFilter = QStringLiteral("PDF файлы(*.pdf)|*.pdf");
-inline const QString kCsvFilter = QStringLiteral("CSV файлы(*.csv)|*.csv");
-inline const QString kJsonFilter = QStringLiteral("JSON файлы(*.json)|*.json");
-inline const QString kIcsFilter = QStringLiteral("iCalendar файлы(*.ics)|*.ics");
+inline const QString kPdfFilter = text(texts::kPdfFilter);
+inline const QString kCsvFilter = text(texts::kCsvFilter);
+inline const QString kJsonFilter = text(texts::kJsonFilter);
+inline const QString kIcsFilter = text(texts::kIcsFilter);
 
 // The listing box's print and export commands over the schedule the box shows, given as a tour
 // source (see writeListing) and whether it has two rounds. Each asks what it needs (the
@@ -65,7 +67,7 @@ public:
     void exportCsv(const TourSource& tours, bool /*twoRounds: the schedule knows*/) {
         const std::optional<std::string> path = askFileName(kCsvFilter, ".csv");
         if (!path) return;
-        writeLines(*path, QStringLiteral("Экспорт в CSV…"),
+        writeLines(*path, text(texts::kExportCsv),
                    [&](TextLineWriter& sink) { return writeCsv(tours, {}, sink); });
     }
 
@@ -73,7 +75,7 @@ public:
     void exportJson(const TourSource& tours, bool /*twoRounds: the schedule knows*/) {
         const std::optional<std::string> path = askFileName(kJsonFilter, ".json");
         if (!path) return;
-        writeLines(*path, QStringLiteral("Экспорт в JSON…"),
+        writeLines(*path, text(texts::kExportJson),
                    [&](TextLineWriter& sink) { return writeJson(tours, {}, sink); });
     }
 
@@ -90,7 +92,7 @@ public:
         if (!path) return;
         const auto stamp =
             std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-        writeLines(*path, QStringLiteral("Экспорт в календарь…"),
+        writeLines(*path, text(texts::kExportCalendar),
                    [&](TextLineWriter& sink) { return writeIcs(tours, *options, stamp, sink); });
     }
 

@@ -24,6 +24,7 @@
 #include "app/resultswindow.h"
 #include "app/roundsmenu.h"
 #include "app/scheduleactions.h"
+#include "app/uitext.h"
 #include "app/windowtexts.h"
 #include "grid/teamcommands.h"
 #include "schedule/makeschedule.h"
@@ -47,10 +48,6 @@ namespace {
 constexpr QSize kClientSize(617, 401);
 constexpr QPoint kDesignPlace(209, 151);
 constexpr int kNotInTabOrder = -1;
-
-QString text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 // One control of the window as the design has it.
 struct ControlRow {

@@ -4,16 +4,13 @@
 #include <cstring>
 #include <utility>
 
+#include "app/uitext.h"
 #include "app/windowtexts.h"
 #include "widgets/filenames.h"
 
 namespace trz {
 
 namespace {
-
-QString text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 QString withFullStop(QString sentence) {
     if (!sentence.endsWith(u'.')) sentence += u'.';
@@ -35,27 +32,7 @@ QString htmlFilter() {
 // The file layers keep the system's message (strerror), not its number: the message is matched
 // against the system's own message for each common cause, in the locale it was made in.
 QString systemReasonText(const std::string& reason) {
-    static const std::pair<int, const char*> kRussian[] = {
-        {ENOENT, "Нет такого файла или папки"},
-        {EACCES, "Доступ запрещён"},
-        {EPERM, "Операция не разрешена"},
-        {ENOSPC, "На диске не осталось места"},
-        {EDQUOT, "Превышена дисковая квота"},
-        {EROFS, "Файловая система доступна только для чтения"},
-        {EISDIR, "Это папка"},
-        {ENOTDIR, "Часть пути не является папкой"},
-        {ENAMETOOLONG, "Слишком длинное имя файла"},
-        {ELOOP, "Слишком много уровней символических ссылок"},
-        {EFBIG, "Файл слишком велик"},
-        {EIO, "Ошибка ввода-вывода"},
-        {ENOMEM, "Не хватает памяти"},
-        {EMFILE, "Открыто слишком много файлов"},
-        {ENFILE, "Открыто слишком много файлов"},
-        {EBUSY, "Устройство или ресурс заняты"},
-        {ETXTBSY, "Файл занят: это выполняемая программа"},
-        {ENXIO, "Нет такого устройства или адреса"},
-    };
-    for (const auto& [code, russian] : kRussian) {
+    for (const auto& [code, russian] : texts::kSystemReasons) {
         if (reason == std::strerror(code)) return text(russian);
     }
     return QString::fromLocal8Bit(reason.c_str());
@@ -74,19 +51,19 @@ QString fieldText(LoadResult::Field field) {
     using Field = LoadResult::Field;
     switch (field) {
         case Field::WindowWidth:
-            return QStringLiteral("ширина окна");
+            return text(texts::kFieldWindowWidth);
         case Field::WindowHeight:
-            return QStringLiteral("высота окна");
+            return text(texts::kFieldWindowHeight);
         case Field::ColumnWidth:
-            return QStringLiteral("ширина столбца");
+            return text(texts::kFieldColumnWidth);
         case Field::WindowLeft:
-            return QStringLiteral("левый край окна");
+            return text(texts::kFieldWindowLeft);
         case Field::WindowTop:
-            return QStringLiteral("верхний край окна");
+            return text(texts::kFieldWindowTop);
         case Field::None:
             break;
     }
-    return QStringLiteral("значение");
+    return text(texts::kFieldOther);
 }
 
 // Why a text is not a team list, in Russian, without the line number.
@@ -96,31 +73,27 @@ QString notATeamListText(const LoadResult& result) {
     const qulonglong count = result.count();
     switch (result.reasonCode()) {
         case Reason::GeneralSettingsWithoutValue:
-            return QStringLiteral("в строке GenerelSettings нет значения");
+            return text(texts::kNoGeneralSettingsValue);
         case Reason::FontValueCount:
-            return QStringLiteral("элемент %1 (шрифт): значений %2, а нужно %3")
+            return text(texts::kFontValueCount)
                 .arg(item)
                 .arg(count)
                 .arg(qulonglong(LoadResult::kFontValuesNeeded));
         case Reason::FontColour:
-            return QStringLiteral(
-                       "элемент %1 (шрифт): цвет не является ни именем цвета, ни целым числом")
-                .arg(item);
+            return text(texts::kFontColour).arg(item);
         case Reason::NoGeometryLine:
-            return QStringLiteral("файл кончается до строки с размерами окна");
+            return text(texts::kNoGeometryLine);
         case Reason::GeometryItemMissing:
-            return QStringLiteral("в строке размеров элементов: %1, нет элемента %2 (%3)")
+            return text(texts::kGeometryItemMissing)
                 .arg(count)
                 .arg(item)
                 .arg(fieldText(result.field()));
         case Reason::GeometryItemNotInteger:
-            return QStringLiteral("элемент %1 (%2) не целое число")
-                .arg(item)
-                .arg(fieldText(result.field()));
+            return text(texts::kGeometryItemNotInteger).arg(item).arg(fieldText(result.field()));
         case Reason::None:
             break;
     }
-    return QStringLiteral("неизвестная ошибка");
+    return text(texts::kUnknownError);
 }
 
 }  // namespace

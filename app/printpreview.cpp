@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/uitext.h"
+#include "app/windowtexts.h"
+
 namespace trz {
 
 namespace {
@@ -81,22 +84,22 @@ PrintPreview::PrintPreview(const SchedulePrinter& schedule, QPrinter& printer,
       printer_(printer),
       print_(std::move(print)),
       pages_(schedule.source(), SchedulePrinter::pageSizeOf(printer)) {
-    setWindowTitle(QStringLiteral("Печать расписания"));
+    setWindowTitle(text(texts::kPreviewTitle));
     setObjectName(QStringLiteral("PrintPreview"));
 
-    auto* printButton = new QPushButton(QStringLiteral("Печать…"), this);
+    auto* printButton = new QPushButton(text(texts::kPrint), this);
     printButton->setObjectName(QStringLiteral("PrintButton"));
     pageBox_ = new QSpinBox(this);
     pageBox_->setObjectName(QStringLiteral("PageBox"));
     pageBox_->setRange(1, int(std::min<std::int64_t>(pages_.count(), INT_MAX)));
     pageBox_->setKeyboardTracking(false);
-    auto* ofPages = new QLabel(QStringLiteral("из %1").arg(pages_.count()), this);
-    auto* closeButton = new QPushButton(QStringLiteral("Закрыть"), this);
+    auto* ofPages = new QLabel(text(texts::kPreviewOfPages).arg(pages_.count()), this);
+    auto* closeButton = new QPushButton(text(texts::kPreviewClose), this);
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(printButton);
     bar->addStretch();
-    bar->addWidget(new QLabel(QStringLiteral("Страница"), this));
+    bar->addWidget(new QLabel(text(texts::kPreviewPage), this));
     bar->addWidget(pageBox_);
     bar->addWidget(ofPages);
     bar->addStretch();

@@ -26,9 +26,9 @@ ProgramWindows::ProgramWindows(DialogSeam& seam) {
     applyButtonStyle(windows, kFlatButtonStyle);
     applyColorButtonColours(windows);
 
-    mainWindow_->teamGridView()->setGridLineColor(trz::palette::kBlack);
-    mainWindow_->teamGridView()->setSelectionColor(trz::palette::kDarkBlue);
-    mainWindow_->teamGridView()->setSelectionFontColor(trz::palette::kWhite);
+    mainWindow_->teamGridView()->setGridLineColor(palette::kBlack);
+    mainWindow_->teamGridView()->setSelectionColor(palette::kDarkBlue);
+    mainWindow_->teamGridView()->setSelectionFontColor(palette::kWhite);
 }
 
 ProgramWindows::~ProgramWindows() = default;

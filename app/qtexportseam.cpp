@@ -8,6 +8,8 @@
 #include "app/printpreview.h"
 #include "app/progressdialog.h"
 #include "app/scheduleprinter.h"
+#include "app/uitext.h"
+#include "app/windowtexts.h"
 
 namespace trz {
 
@@ -25,14 +27,14 @@ std::optional<ExportOptions> QtExportSeam::askCalendarOptions(const ExportOption
 // must not cross, and thrown again to the command that asked.
 bool QtExportSeam::print(const SchedulePrinter& schedule) {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Расписание"));
+    printer.setDocName(text(texts::kScheduleDocument));
     bool printed = false;
     std::exception_ptr failure;
     PrintPreview preview(
         schedule, printer,
         [&] {
             try {
-                const std::unique_ptr<WorkProgress> progress = beginWork(QStringLiteral("Печать…"));
+                const std::unique_ptr<WorkProgress> progress = beginWork(text(texts::kPrint));
                 printed = schedule.render(printer, *progress);
             } catch (...) {
                 failure = std::current_exception();
@@ -46,7 +48,7 @@ bool QtExportSeam::print(const SchedulePrinter& schedule) {
 
 bool QtExportSeam::printDocument(const std::function<void(QPrinter&)>& render) {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Таблица"));
+    printer.setDocName(text(texts::kTableDocument));
     QPrintPreviewDialog preview(&printer, parent_);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&render](QPrinter* target) { render(*target); });

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/resultstexts.h"
+#include "app/uitext.h"
 #include "schedule/seasonschedule.h"
 #include "widgets/ansi.h"
 
@@ -54,8 +56,9 @@ QVariant ResultsGamesModel::data(const QModelIndex& index, int role) const {
 QVariant ResultsGamesModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     static const QString titles[kColumns] = {
-        QStringLiteral("Круг"),      QStringLiteral("Тур"),    QStringLiteral("Команда 1"),
-        QStringLiteral("Команда 2"), QStringLiteral("Счёт 1"), QStringLiteral("Счёт 2")};
+        text(resultstexts::kRoundColumn),      text(resultstexts::kTourColumn),
+        text(resultstexts::kFirstColumn),      text(resultstexts::kSecondColumn),
+        text(resultstexts::kFirstScoreColumn), text(resultstexts::kSecondScoreColumn)};
     return section >= 0 && section < kColumns ? titles[section] : QVariant();
 }
 

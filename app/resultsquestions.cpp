@@ -3,15 +3,18 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "app/resultstexts.h"
+#include "app/uitext.h"
+
 namespace trz {
 
-ResultsQuestions::Unsaved QtResultsQuestions::askUnsaved(const QString& text) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Результаты"), text,
+ResultsQuestions::Unsaved QtResultsQuestions::askUnsaved(const QString& question) {
+    QMessageBox box(QMessageBox::Question, text(resultstexts::kTitle), question,
                     QMessageBox::NoButton, parent_);
-    QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
+    QPushButton* save = box.addButton(text(resultstexts::kSaveButton), QMessageBox::AcceptRole);
     QPushButton* discard =
-        box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
-    box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+        box.addButton(text(resultstexts::kDiscardButton), QMessageBox::DestructiveRole);
+    box.addButton(text(resultstexts::kCancelButton), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.exec();
     if (box.clickedButton() == save) return Unsaved::Save;
@@ -19,11 +22,11 @@ ResultsQuestions::Unsaved QtResultsQuestions::askUnsaved(const QString& text) {
     return Unsaved::Cancel;
 }
 
-bool QtResultsQuestions::askYesNo(const QString& text) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Результаты"), text,
+bool QtResultsQuestions::askYesNo(const QString& question) {
+    QMessageBox box(QMessageBox::Question, text(resultstexts::kTitle), question,
                     QMessageBox::NoButton, parent_);
-    QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
-    box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+    QPushButton* yes = box.addButton(text(resultstexts::kYesButton), QMessageBox::YesRole);
+    box.addButton(text(resultstexts::kNoButton), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.exec();
     return box.clickedButton() == yes;

@@ -20,8 +20,10 @@
 #include "app/qtexportseam.h"
 #include "app/resultsgamesmodel.h"
 #include "app/resultsquestions.h"
+#include "app/resultstexts.h"
 #include "app/scoretableview.h"
 #include "app/standingsmodel.h"
+#include "app/uitext.h"
 #include "schedule/results.h"
 #include "schedule/seasonschedule.h"
 #include "schedule/standingswriters.h"
@@ -34,11 +36,6 @@
 namespace trz {
 namespace {
 
-const QString kResultsFilter = QStringLiteral("CSV файлы(*.csv)|*.csv");
-const QString kTableHtmlFilter = QStringLiteral("HTML файлы(*.html)|*.html");
-const QString kTableCsvFilter = QStringLiteral("CSV файлы(*.csv)|*.csv");
-const QString kTablePdfFilter = QStringLiteral("PDF файлы(*.pdf)|*.pdf");
-
 QString utf8(const std::string& text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
@@ -48,38 +45,35 @@ QString reasonText(const ResultsError& e) {
     using Code = ResultsError::Code;
     switch (e.code) {
         case Code::Empty:
-            return QStringLiteral("файл пуст, в нём нет строки заголовка");
+            return text(resultstexts::kEmpty);
         case Code::MissingColumn:
-            return QStringLiteral("в заголовке нет столбца «%1»").arg(utf8(e.text));
+            return text(resultstexts::kMissingColumn).arg(utf8(e.text));
         case Code::RepeatedColumn:
-            return QStringLiteral("столбец «%1» назван в заголовке дважды").arg(utf8(e.text));
+            return text(resultstexts::kRepeatedColumn).arg(utf8(e.text));
         case Code::FieldCount:
-            return QStringLiteral("полей %1, а в заголовке %2").arg(e.number).arg(e.other);
+            return text(resultstexts::kFieldCount).arg(e.number).arg(e.other);
         case Code::UnclosedQuote:
-            return QStringLiteral("кавычка не закрыта до конца файла");
+            return text(resultstexts::kUnclosedQuote);
         case Code::NotANumber:
-            return QStringLiteral("«%1» в столбце %2 — не целое число от 1")
-                .arg(utf8(e.otherText), utf8(e.text));
+            return text(resultstexts::kNotANumber).arg(utf8(e.otherText), utf8(e.text));
         case Code::BadScore:
-            return QStringLiteral("счёт «%1» — не целое число").arg(utf8(e.text));
+            return text(resultstexts::kBadScore).arg(utf8(e.text));
         case Code::ScoreTooLarge:
-            return QStringLiteral("счёт «%1» слишком велик").arg(utf8(e.text));
+            return text(resultstexts::kScoreTooLarge).arg(utf8(e.text));
         case Code::OneScore:
-            return QStringLiteral("указан только один счёт из двух");
+            return text(resultstexts::kOneScore);
         case Code::SameTeam:
-            return QStringLiteral("«%1» играет сама с собой").arg(utf8(e.text));
+            return text(resultstexts::kSameTeam).arg(utf8(e.text));
         case Code::ListedTwice:
-            return QStringLiteral("игра %1 указана в круге %2 дважды")
-                .arg(utf8(e.text))
-                .arg(e.number);
+            return text(resultstexts::kListedTwice).arg(utf8(e.text)).arg(e.number);
         case Code::BadText:
-            return QStringLiteral("название не в UTF-8 или с буквой вне windows-1251");
+            return text(resultstexts::kBadText);
         case Code::TeamNotInSchedule:
-            return QStringLiteral("команды «%1» нет в расписании").arg(utf8(e.text));
+            return text(resultstexts::kTeamNotInSchedule).arg(utf8(e.text));
         case Code::GameNotInSchedule:
-            return QStringLiteral("в расписании нет игры %1 (круг/тур/игра)").arg(utf8(e.text));
+            return text(resultstexts::kGameNotInSchedule).arg(utf8(e.text));
         case Code::OtherTeams:
-            return QStringLiteral("игра %1 в расписании — %2").arg(utf8(e.text), utf8(e.otherText));
+            return text(resultstexts::kOtherTeams).arg(utf8(e.text), utf8(e.otherText));
     }
     return {};
 }
@@ -143,7 +137,7 @@ ResultsWindow::~ResultsWindow() = default;
 void ResultsWindow::buildMenu() {
     auto* bar = new QMenuBar(this);
     layout()->setMenuBar(bar);
-    QMenu* file = bar->addMenu(QStringLiteral("&Файл"));
+    QMenu* file = bar->addMenu(text(resultstexts::kFileMenu));
     struct Item {
         const char* name;
         QString text;
@@ -151,27 +145,17 @@ void ResultsWindow::buildMenu() {
         void (ResultsWindow::*command)();
     };
     const Item items[] = {
-        {"ResultsOpen", QStringLiteral("Открыть результаты…"), QKeySequence::Open,
-         &ResultsWindow::openResults},
-        {"ResultsSave", QStringLiteral("Сохранить"), QKeySequence::Save, nullptr},
-        {"ResultsSaveAs", QStringLiteral("Сохранить как…"), QKeySequence::SaveAs, nullptr},
+        {"ResultsOpen", text(resultstexts::kOpen), QKeySequence::Open, &ResultsWindow::openResults},
+        {"ResultsSave", text(resultstexts::kSave), QKeySequence::Save, nullptr},
+        {"ResultsSaveAs", text(resultstexts::kSaveAs), QKeySequence::SaveAs, nullptr},
         {nullptr, {}, {}, nullptr},
-        {"ResultsExportHtml",
-         QStringLiteral("Экспорт таблицы в HTML…"),
-         {},
-         &ResultsWindow::exportHtml},
-        {"ResultsExportCsv",
-         QStringLiteral("Экспорт таблицы в CSV…"),
-         {},
-         &ResultsWindow::exportCsv},
-        {"ResultsExportPdf",
-         QStringLiteral("Экспорт таблицы в PDF…"),
-         {},
-         &ResultsWindow::exportPdf},
-        {"ResultsPrint", QStringLiteral("Печать таблицы…"), QKeySequence::Print,
+        {"ResultsExportHtml", text(resultstexts::kExportHtml), {}, &ResultsWindow::exportHtml},
+        {"ResultsExportCsv", text(resultstexts::kExportCsv), {}, &ResultsWindow::exportCsv},
+        {"ResultsExportPdf", text(resultstexts::kExportPdf), {}, &ResultsWindow::exportPdf},
+        {"ResultsPrint", text(resultstexts::kPrint), QKeySequence::Print,
          &ResultsWindow::printTable},
         {nullptr, {}, {}, nullptr},
-        {"ResultsClose", QStringLiteral("Закрыть"), QKeySequence::Close, nullptr},
+        {"ResultsClose", text(resultstexts::kClose), QKeySequence::Close, nullptr},
     };
     for (const Item& item : items) {
         if (!item.name) {
@@ -227,15 +211,15 @@ void ResultsWindow::updateStandings() {
 }
 
 void ResultsWindow::updateTitle() {
-    QString title = QStringLiteral("Результаты[*]");
-    if (!fileName_.isEmpty()) title += QStringLiteral(" — ") + QFileInfo(fileName_).fileName();
+    QString title = text(resultstexts::kTitleModified);
+    if (!fileName_.isEmpty())
+        title += text(resultstexts::kTitleFileSeparator) + QFileInfo(fileName_).fileName();
     setWindowTitle(title);
 }
 
 bool ResultsWindow::keepOrDropChanges() {
     if (!isWindowModified()) return true;
-    switch (questions_->askUnsaved(
-        QStringLiteral("Введённые результаты не сохранены. Сохранить их?"))) {
+    switch (questions_->askUnsaved(text(resultstexts::kAskUnsaved))) {
         case ResultsQuestions::Unsaved::Save:
             return save();
         case ResultsQuestions::Unsaved::Discard:
@@ -255,12 +239,13 @@ void ResultsWindow::closeEvent(QCloseEvent* event) {
 }
 
 QString ResultsWindow::refusalText(const ResultsError& error) const {
-    return QStringLiteral("Строка %1: %2.").arg(qulonglong(error.line)).arg(reasonText(error));
+    return text(resultstexts::kRefusal).arg(qulonglong(error.line)).arg(reasonText(error));
 }
 
 void ResultsWindow::openResults() {
     if (!keepOrDropChanges()) return;
-    const std::optional<FileChoice> choice = dialogs_.executeOpen(kResultsFilter, 1, QString());
+    const std::optional<FileChoice> choice =
+        dialogs_.executeOpen(text(resultstexts::kResultsFilter), 1, QString());
     if (!choice) return;
     const std::string path = toPath(choice->fileName);
     const ReadResult<std::string> bytes = readFile(path);
@@ -271,24 +256,18 @@ void ResultsWindow::openResults() {
     ReadSeason file = readResults(bytes.value, true);
     const QString shown = QFileInfo(choice->fileName).fileName();
     if (file.error) {
-        dialogs_.showError(QStringLiteral("Файл результатов \"%1\" не прочитан. %2")
-                               .arg(shown, refusalText(*file.error)));
+        dialogs_.showError(text(resultstexts::kNotRead).arg(shown, refusalText(*file.error)));
         return;
     }
     if (file.season.games.size() > kMaxGames) {
-        dialogs_.showError(QStringLiteral("В файле \"%1\" больше %2 игр: окну результатов это не "
-                                          "под силу, посчитайте таблицу в trz-cli --standings.")
-                               .arg(shown)
-                               .arg(qulonglong(kMaxGames)));
+        dialogs_.showError(text(resultstexts::kFileTooLarge).arg(shown).arg(qulonglong(kMaxGames)));
         return;
     }
     if (const GeneratedSchedule* schedule = games_->schedule()) {
         Season season = seasonOfSchedule(*schedule);
         if (const auto refused = takeResults(file.season, *schedule, season)) {
             const bool own = questions_->askYesNo(
-                QStringLiteral("Игры файла \"%1\" — не игры этого расписания (%2)\n\n"
-                               "Открыть его как отдельный сезон? Игры возьмутся из файла.")
-                    .arg(shown, refusalText(*refused)));
+                text(resultstexts::kAskOwnSeason).arg(shown, refusalText(*refused)));
             if (!own) return;
             showSeason(std::move(file.season), nullptr);
         } else {
@@ -317,19 +296,12 @@ std::optional<std::string> ResultsWindow::askSaveName(const QString& filter,
 bool ResultsWindow::writeResults(const std::string& path) {
     if (const auto half = halfEntered(games_->season())) {
         gamesView_->setCurrentIndex(games_->index(int(*half), ResultsGamesModel::FirstScore));
-        dialogs_.showError(QStringLiteral("В игре %1 указан только один счёт. Введите оба или "
-                                          "сотрите оба, затем сохраните снова.")
-                               .arg(qulonglong(*half + 1)));
+        dialogs_.showError(text(resultstexts::kHalfEntered).arg(qulonglong(*half + 1)));
         return false;
     }
-    AtomicFile file(path);
-    Status status = file.open();
-    if (status.ok()) {
-        TextLineWriter sink([&](std::string_view chunk) { return file.write(chunk); });
-        writeResultsFile(games_->season(), games_->schedule(), sink);
-        sink.finish();
-        status = file.commit();
-    }
+    const Status status = writeStreamed(path, [&](TextLineWriter& lines) {
+        writeResultsFile(games_->season(), games_->schedule(), lines);
+    });
     if (!status.ok()) {
         dialogs_.showError(fileErrorText(status));
         return false;
@@ -346,7 +318,7 @@ bool ResultsWindow::save() {
 }
 
 bool ResultsWindow::saveAs() {
-    const std::optional<std::string> path = askSaveName(kResultsFilter, ".csv");
+    const std::optional<std::string> path = askSaveName(text(resultstexts::kResultsFilter), ".csv");
     return path && writeResults(*path);
 }
 
@@ -374,7 +346,8 @@ QString ResultsWindow::tablePage() const {
 }
 
 void ResultsWindow::exportHtml() {
-    const std::optional<std::string> path = askSaveName(kTableHtmlFilter, ".html");
+    const std::optional<std::string> path =
+        askSaveName(text(resultstexts::kTableHtmlFilter), ".html");
     if (!path) return;
     const std::string page = textOf([&](TextLineWriter& sink) {
         writeStandingsHtml(games_->season(), table_->table(), sink, TextEncoding::Utf8);
@@ -384,7 +357,8 @@ void ResultsWindow::exportHtml() {
 }
 
 void ResultsWindow::exportCsv() {
-    const std::optional<std::string> path = askSaveName(kTableCsvFilter, ".csv");
+    const std::optional<std::string> path =
+        askSaveName(text(resultstexts::kTableCsvFilter), ".csv");
     if (!path) return;
     const std::string csv = textOf(
         [&](TextLineWriter& sink) { writeStandingsCsv(games_->season(), table_->table(), sink); });
@@ -393,7 +367,8 @@ void ResultsWindow::exportCsv() {
 }
 
 void ResultsWindow::exportPdf() {
-    const std::optional<std::string> path = askSaveName(kTablePdfFilter, ".pdf");
+    const std::optional<std::string> path =
+        askSaveName(text(resultstexts::kTablePdfFilter), ".pdf");
     if (!path) return;
     QTextDocument page;
     page.setHtml(tablePage());
@@ -401,7 +376,7 @@ void ResultsWindow::exportPdf() {
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&buffer);
-        pdf.setTitle(QStringLiteral("Турнирная таблица"));
+        pdf.setTitle(text(resultstexts::kPdfTitle));
         pdf.setCreator(QStringLiteral("TRZ"));
         page.print(&pdf);
     }
@@ -421,11 +396,9 @@ void openResultsWindow(QWidget* parent, std::shared_ptr<const GeneratedSchedule>
                        DialogSeam& dialogs) {
     const std::size_t games = scheduleGameCount(*schedule);
     if (games > ResultsWindow::kMaxGames) {
-        dialogs.showMessage(
-            QStringLiteral("В расписании %1 игр, а окно результатов принимает не больше %2. "
-                           "Таблицу такого турнира считает trz-cli --standings.")
-                .arg(qulonglong(games))
-                .arg(qulonglong(ResultsWindow::kMaxGames)));
+        dialogs.showMessage(text(resultstexts::kScheduleTooLarge)
+                                .arg(qulonglong(games))
+                                .arg(qulonglong(ResultsWindow::kMaxGames)));
         return;
     }
     auto* window = new ResultsWindow(std::move(schedule), dialogs, nullptr, nullptr, parent);

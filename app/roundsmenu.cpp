@@ -4,6 +4,9 @@
 #include <QActionGroup>
 #include <QMenu>
 
+#include "app/uitext.h"
+#include "app/windowtexts.h"
+
 namespace trz {
 
 RoundsMenu::RoundsMenu(QAbstractButton* box)
@@ -11,7 +14,7 @@ RoundsMenu::RoundsMenu(QAbstractButton* box)
     menu_->setObjectName(QStringLiteral("RoundsMenu"));
     choices_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (const int rounds : {3, 4}) {
-        QAction* choice = menu_->addAction(QStringLiteral("%1 круга").arg(rounds));
+        QAction* choice = menu_->addAction(text(texts::kRoundsChoice).arg(rounds));
         choice->setObjectName(QStringLiteral("Rounds%1").arg(rounds));
         choice->setCheckable(true);
         choice->setData(rounds);

@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QWidget>
 
+#include "app/uitext.h"
+#include "app/windowtexts.h"
+
 namespace trz {
 
 namespace {
@@ -18,13 +21,12 @@ QAction* makeAction(QWidget* window, const QString& text, const char* name) {
 
 ScheduleActions::ScheduleActions(QWidget* window)
     : QObject(window),
-      print_(makeAction(window, QStringLiteral("Печать…"), "PrintAction")),
-      pdf_(makeAction(window, QStringLiteral("Экспорт в PDF…"), "PdfAction")),
-      calendar_(
-          makeAction(window, QStringLiteral("Экспорт в календарь (iCalendar)…"), "CalendarAction")),
-      csv_(makeAction(window, QStringLiteral("Экспорт в CSV…"), "CsvAction")),
-      json_(makeAction(window, QStringLiteral("Экспорт в JSON…"), "JsonAction")),
-      results_(makeAction(window, QStringLiteral("Результаты…"), "ResultsAction")) {
+      print_(makeAction(window, text(texts::kPrint), "PrintAction")),
+      pdf_(makeAction(window, text(texts::kExportPdf), "PdfAction")),
+      calendar_(makeAction(window, text(texts::kExportCalendarAction), "CalendarAction")),
+      csv_(makeAction(window, text(texts::kExportCsv), "CsvAction")),
+      json_(makeAction(window, text(texts::kExportJson), "JsonAction")),
+      results_(makeAction(window, text(texts::kResults), "ResultsAction")) {
     print_->setShortcut(QKeySequence::Print);
     print_->setShortcutContext(Qt::WindowShortcut);
     window->addAction(print_);

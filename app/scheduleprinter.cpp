@@ -13,6 +13,8 @@
 #include <cmath>
 #include <optional>
 
+#include "app/uitext.h"
+#include "app/windowtexts.h"
 #include "app/workprogress.h"
 
 namespace trz {
@@ -133,7 +135,7 @@ public:
                 }
                 count = tour->onFirst;
             } else {
-                heading += QStringLiteral(" (продолжение)");
+                heading += text(texts::kContinued);
                 first = tour->onFirst + std::int32_t(page - tour->firstPage - 1) * pages.perPage_;
                 count = std::min(pages.perPage_, tour->rows - first);
             }
@@ -157,7 +159,7 @@ public:
         const double height = device_.height();
         painter_.drawText(QRectF(0, height - kFootBand * unit_, width_, kFootBand * unit_),
                           Qt::AlignHCenter | Qt::AlignBottom,
-                          QStringLiteral("Страница %1 из %2").arg(page + 1).arg(pages.count()));
+                          text(texts::kPageOfPages).arg(page + 1).arg(pages.count()));
     }
 
 private:
@@ -286,7 +288,7 @@ bool SchedulePrinter::render(QPagedPaintDevice& device, WorkProgress& progress) 
 
 bool SchedulePrinter::writePdf(QIODevice& output, WorkProgress& progress) const {
     QPdfWriter writer(&output);
-    writer.setTitle(QStringLiteral("Расписание"));
+    writer.setTitle(text(texts::kScheduleDocument));
     writer.setCreator(QStringLiteral("TRZ"));
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(kPdfMarginMillimetres, kPdfMarginMillimetres,

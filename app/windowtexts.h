@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cerrno>
+
 #include "version.h"
 
 // Every text the main window shows, in one place (UTF-8), so that a translation can find them.
@@ -63,5 +65,79 @@ inline constexpr const char* kMoreFilesRefused = "И ещё %1: %2";
 
 // A command stopped by lack of memory.
 inline constexpr const char* kCommandOutOfMemory = "Для этой команды не хватает памяти.";
+
+// The listing box's context menu, its exports and their file dialogs' filters.
+inline constexpr const char* kPrint = "Печать…";
+inline constexpr const char* kExportPdf = "Экспорт в PDF…";
+inline constexpr const char* kExportCalendarAction = "Экспорт в календарь (iCalendar)…";
+inline constexpr const char* kExportCalendar = "Экспорт в календарь…";
+inline constexpr const char* kExportCsv = "Экспорт в CSV…";
+inline constexpr const char* kExportJson = "Экспорт в JSON…";
+inline constexpr const char* kResults = "Результаты…";
+inline constexpr const char* kPdfFilter = "PDF файлы(*.pdf)|*.pdf";
+inline constexpr const char* kCsvFilter = "CSV файлы(*.csv)|*.csv";
+inline constexpr const char* kJsonFilter = "JSON файлы(*.json)|*.json";
+inline constexpr const char* kIcsFilter = "iCalendar файлы(*.ics)|*.ics";
+inline constexpr const char* kPdfTooLarge =
+    "Расписание не помещается в один файл PDF: он получился бы больше 2 ГБ. Сохраните "
+    "расписание как текст кнопкой «Сохранить».";
+inline constexpr const char* kNoGames = "В расписании нет игр: календарь не записан.";
+
+// The "Два круга" box's context menu (%1 the number of rounds).
+inline constexpr const char* kRoundsChoice = "%1 круга";
+
+// The printed schedule and its preview.
+inline constexpr const char* kScheduleDocument = "Расписание";
+inline constexpr const char* kTableDocument = "Таблица";
+inline constexpr const char* kContinued = " (продолжение)";
+inline constexpr const char* kPageOfPages = "Страница %1 из %2";
+inline constexpr const char* kPreviewTitle = "Печать расписания";
+inline constexpr const char* kPreviewPage = "Страница";
+inline constexpr const char* kPreviewOfPages = "из %1";
+inline constexpr const char* kPreviewClose = "Закрыть";
+
+// Why a team list is not one, after "строка N: "; %1 the item, %2 and %3 counts or a field.
+inline constexpr const char* kNoGeneralSettingsValue = "в строке GenerelSettings нет значения";
+inline constexpr const char* kFontValueCount = "элемент %1 (шрифт): значений %2, а нужно %3";
+inline constexpr const char* kFontColour =
+    "элемент %1 (шрифт): цвет не является ни именем цвета, ни целым числом";
+inline constexpr const char* kNoGeometryLine = "файл кончается до строки с размерами окна";
+inline constexpr const char* kGeometryItemMissing =
+    "в строке размеров элементов: %1, нет элемента %2 (%3)";
+inline constexpr const char* kGeometryItemNotInteger = "элемент %1 (%2) не целое число";
+inline constexpr const char* kUnknownError = "неизвестная ошибка";
+inline constexpr const char* kFieldWindowWidth = "ширина окна";
+inline constexpr const char* kFieldWindowHeight = "высота окна";
+inline constexpr const char* kFieldColumnWidth = "ширина столбца";
+inline constexpr const char* kFieldWindowLeft = "левый край окна";
+inline constexpr const char* kFieldWindowTop = "верхний край окна";
+inline constexpr const char* kFieldOther = "значение";
+
+// The system's reasons for the common failures, in Russian; any other stays as the system
+// words it.
+struct SystemReason {
+    int error;
+    const char* russian;
+};
+inline constexpr SystemReason kSystemReasons[] = {
+    {ENOENT, "Нет такого файла или папки"},
+    {EACCES, "Доступ запрещён"},
+    {EPERM, "Операция не разрешена"},
+    {ENOSPC, "На диске не осталось места"},
+    {EDQUOT, "Превышена дисковая квота"},
+    {EROFS, "Файловая система доступна только для чтения"},
+    {EISDIR, "Это папка"},
+    {ENOTDIR, "Часть пути не является папкой"},
+    {ENAMETOOLONG, "Слишком длинное имя файла"},
+    {ELOOP, "Слишком много уровней символических ссылок"},
+    {EFBIG, "Файл слишком велик"},
+    {EIO, "Ошибка ввода-вывода"},
+    {ENOMEM, "Не хватает памяти"},
+    {EMFILE, "Открыто слишком много файлов"},
+    {ENFILE, "Открыто слишком много файлов"},
+    {EBUSY, "Устройство или ресурс заняты"},
+    {ETXTBSY, "Файл занят: это выполняемая программа"},
+    {ENXIO, "Нет такого устройства или адреса"},
+};
 
 }  // namespace trz::texts

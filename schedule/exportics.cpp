@@ -61,7 +61,7 @@ void appendFolded(std::string& out, std::string_view contentLine) {
     out.append(contentLine);
 }
 
-std::string UidPrefix(std::uint64_t identity) {
+std::string uidPrefix(std::uint64_t identity) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string prefix(17, '-');
     for (int i = 15; i >= 0; --i, identity >>= 4) prefix[std::size_t(i)] = kHex[identity & 0xF];
@@ -101,7 +101,7 @@ public:
           plan_(plan),
           options_(options),
           sink_(sink),
-          uidPrefix_(UidPrefix(scheduleIdentity(schedule))) {
+          uidPrefix_(uidPrefix(scheduleIdentity(schedule))) {
         appendIcsUtcTime(stamp_, dtstamp);
         for (const std::string& venue : options.venues) {
             build("LOCATION", [&](std::string& out) { appendIcsText(out, venue); });

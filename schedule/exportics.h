@@ -37,7 +37,7 @@ std::uint64_t scheduleIdentity(const GeneratedSchedule& schedule);
 
 // The fixed part of an event's UID, "<identity in 16 hex digits>-": round, tour, game and
 // kUidDomain follow.
-std::string UidPrefix(std::uint64_t identity);
+std::string uidPrefix(std::uint64_t identity);
 
 // Writes the schedule as an iCalendar file to the sink: a VCALENDAR with one VEVENT per game.
 // UID is stable for the same drawn order; DTSTAMP is dtstamp (the caller's "now", in UTC);

@@ -46,6 +46,10 @@ void appendCompactTime(std::string& out, seconds sinceMidnight) {
     appendPadded(out, long(time.seconds().count()), 2);
 }
 
+constexpr year_month_day kLastDay{year(9999), December, day(31)};
+
+}  // namespace
+
 std::string quoted(std::string_view text) {
     // Appended, not "'" + std::string(text): GCC 12 sees an overlapping copy in inserting at the
     // front of a temporary (-Wrestrict in a Release build).
@@ -53,10 +57,6 @@ std::string quoted(std::string_view text) {
     result.append(text).push_back('\'');
     return result;
 }
-
-constexpr year_month_day kLastDay{year(9999), December, day(31)};
-
-}  // namespace
 
 Parsed<year_month_day> parseDate(std::string_view text) {
     using Result = Parsed<year_month_day>;

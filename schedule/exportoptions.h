@@ -71,6 +71,9 @@ void appendClockTime(std::string& out, std::chrono::minutes sinceMidnight);
 // A decimal integer 1..max, digits only.
 Parsed<std::int32_t> parsePositive(std::string_view text, std::int32_t max);
 
+// text between single quotes, as the refusals above name what they refuse.
+std::string quoted(std::string_view text);
+
 // Why these options cannot date a schedule of tourCount tours a round over rounds rounds (a
 // missing start date when one is needed, a value out of range, a last game past the year 9999),
 // or nothing. The program's edges (trz-cli's option check, the calendar dialog) ask it before

@@ -36,7 +36,7 @@ inline constexpr std::string_view kFooterAfter = "</strong></font></div>";
 
 // The page's round and tour titles are the schedule texts' (scheduletexts.h).
 // The version the page's footer names: part of the designed text, not the release.
-inline constexpr std::string_view kVersion = trz::kDesignVersion;
+inline constexpr std::string_view kVersion = kDesignVersion;
 }  // namespace html
 
 // A team name made safe as element text: & < > become &amp; &lt; &gt;, every other byte stays.

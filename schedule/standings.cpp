@@ -274,15 +274,15 @@ Parsed<PointsRule> parsePoints(std::string_view text) {
         from = comma + 1;
     }
     if (parts.size() != 3) {
-        return Result::error("'" + std::string(text) +
-                             "' is not W,D,L (three numbers, such as 3,1,0 or 1,0.5,0)");
+        return Result::error(quoted(text) +
+                             " is not W,D,L (three numbers, such as 3,1,0 or 1,0.5,0)");
     }
     std::array<std::int64_t, 3> values{};
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const auto value = tenths(parts[i]);
         if (!value) {
-            return Result::error("'" + std::string(parts[i]) +
-                                 "' is not a number from 0 to 1000 with at most one decimal");
+            return Result::error(quoted(parts[i]) +
+                                 " is not a number from 0 to 1000 with at most one decimal");
         }
         values[i] = *value;
     }
@@ -309,7 +309,7 @@ Parsed<std::vector<TieBreak>> parseTieBreaks(std::string_view text) {
                                  "' (h2h, h2hdiff, h2hfor, diff, for, wins, sb, or none)");
         }
         if (std::find(list.begin(), list.end(), found->tieBreak) != list.end()) {
-            return Result::error("'" + std::string(name) + "' is listed twice");
+            return Result::error(quoted(name) + " is listed twice");
         }
         list.push_back(found->tieBreak);
         if (comma == std::string_view::npos) break;

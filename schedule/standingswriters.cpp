@@ -45,13 +45,19 @@ constexpr std::string_view kCellAfter = "</div></td>";
 
 std::string placeText(const Standing& s) {
     std::string text = std::to_string(s.placeFrom);
-    if (s.placeTo != s.placeFrom) text += "-" + std::to_string(s.placeTo);
+    if (s.placeTo != s.placeFrom) {
+        text += '-';
+        text += std::to_string(s.placeTo);
+    }
     return text;
 }
 
 std::string pointsText(std::int64_t tenths) {
     std::string text = std::to_string(tenths / 10);
-    if (tenths % 10 != 0) text += "." + std::to_string(tenths % 10);
+    if (tenths % 10 != 0) {
+        text += '.';
+        text += char('0' + tenths % 10);
+    }
     return text;
 }
 
@@ -137,7 +143,9 @@ void writeStandingsJson(const Season& season, const std::vector<Standing>& table
                        ", \"loss\": " + pointsText(points.loss) + "}, \"tiebreaks\": [";
     for (std::size_t i = 0; i < tieBreaks.size(); ++i) {
         if (i > 0) line += ", ";
-        line += "\"" + std::string(tieBreakName(tieBreaks[i])) + "\"";
+        line += '"';
+        line += tieBreakName(tieBreaks[i]);
+        line += '"';
     }
     line += "], \"table\": [";
     sink.append(line);

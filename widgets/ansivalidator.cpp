@@ -51,7 +51,7 @@ QValidator::State AnsiValidator::validate(QString& input, int& pos) const {
         emit rejected(QString(*control));
         return Invalid;
     }
-    const QString refused = trz::ansi::firstUnrepresentable(input);
+    const QString refused = ansi::firstUnrepresentable(input);
     if (!refused.isEmpty()) {
         emit rejected(refused);
         return Invalid;

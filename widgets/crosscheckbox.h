@@ -59,12 +59,12 @@ private:
     void paintCross(QPainter& painter, const QRect& box) const;
     QRect captionRect() const;
 
-    QColor color_ = trz::palette::kSkyBlue;
-    QColor checked_ = trz::palette::kDarkBlue;
-    QColor unchecked_ = trz::palette::kSkyBlue;
-    QColor press_ = trz::palette::kMiddleBlue;
-    QColor border_ = trz::palette::kBlack;
-    QColor brush_ = trz::palette::kSkyBlue;
+    QColor color_ = palette::kSkyBlue;
+    QColor checked_ = palette::kDarkBlue;
+    QColor unchecked_ = palette::kSkyBlue;
+    QColor press_ = palette::kMiddleBlue;
+    QColor border_ = palette::kBlack;
+    QColor brush_ = palette::kSkyBlue;
 };
 
 }  // namespace trz

@@ -5,7 +5,7 @@
 namespace trz {
 
 int FontTextMeasure::textWidth(std::string_view bytes) const {
-    return metrics_.horizontalAdvance(trz::ansi::fromAnsi(bytes));
+    return metrics_.horizontalAdvance(ansi::fromAnsi(bytes));
 }
 
 }  // namespace trz

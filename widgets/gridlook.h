@@ -9,10 +9,10 @@ namespace trz {
 // How the team grid paints: the colours of its cells, header row, grid lines and current cell,
 // and its row height. The view owns one and hands copies to the parts that paint.
 struct GridLook {
-    QColor cellColor = trz::palette::kSkyBlue;   // the grid's colour (team cells)
-    QColor fixedColor = trz::palette::kSkyBlue;  // the header row's colour
-    QColor textColor = trz::palette::kBlack;     // the window font's colour
-    QColor gridLineColor = trz::palette::kBlack;
+    QColor cellColor = palette::kSkyBlue;   // the grid's colour (team cells)
+    QColor fixedColor = palette::kSkyBlue;  // the header row's colour
+    QColor textColor = palette::kBlack;     // the window font's colour
+    QColor gridLineColor = palette::kBlack;
     QColor selectionColor;      // the current cell's background; set by the view
     QColor selectionFontColor;  // the current cell's text; set by the view
 };

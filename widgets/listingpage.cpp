@@ -9,7 +9,7 @@ namespace trz {
 
 std::unique_ptr<QTextLayout> ListingPage::layoutLine(std::string_view bytes, const QFont& font,
                                                      int width, int& height) {
-    auto layout = std::make_unique<QTextLayout>(trz::ansi::fromAnsi(bytes), font);
+    auto layout = std::make_unique<QTextLayout>(ansi::fromAnsi(bytes), font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout->setTextOption(option);

@@ -11,7 +11,7 @@ namespace {
 
 class StringListSource final : public ListingSource {
 public:
-    explicit StringListSource(trz::StringList lines) : lines_(std::move(lines)) {}
+    explicit StringListSource(StringList lines) : lines_(std::move(lines)) {}
     std::size_t lineCount() const override { return lines_.size(); }
     void appendLine(std::size_t line, std::string& out) const override { out.append(lines_[line]); }
     std::size_t textBytes() const override { return lines_.textBytes(); }
@@ -21,12 +21,12 @@ public:
     }
 
 private:
-    trz::StringList lines_;
+    StringList lines_;
 };
 
 class ScheduleSource final : public ListingSource {
 public:
-    explicit ScheduleSource(std::shared_ptr<const trz::GeneratedSchedule> schedule)
+    explicit ScheduleSource(std::shared_ptr<const GeneratedSchedule> schedule)
         : schedule_(std::move(schedule)) {}
     std::size_t lineCount() const override { return schedule_->lineCount(); }
     void appendLine(std::size_t line, std::string& out) const override {
@@ -36,18 +36,18 @@ public:
     bool write(TextLineWriter& sink) const override { return schedule_->writeListing(sink); }
 
 private:
-    std::shared_ptr<const trz::GeneratedSchedule> schedule_;
+    std::shared_ptr<const GeneratedSchedule> schedule_;
 };
 
 }  // namespace
 
-std::shared_ptr<const ListingSource> listingSource(trz::StringList lines) {
+std::shared_ptr<const ListingSource> listingSource(StringList lines) {
     return std::make_shared<StringListSource>(std::move(lines));
 }
 
 std::shared_ptr<const ListingSource> listingSource(
-    std::shared_ptr<const trz::GeneratedSchedule> schedule) {
-    if (!schedule) return listingSource(trz::StringList());
+    std::shared_ptr<const GeneratedSchedule> schedule) {
+    if (!schedule) return listingSource(StringList());
     return std::make_shared<ScheduleSource>(std::move(schedule));
 }
 

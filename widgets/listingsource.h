@@ -28,9 +28,9 @@ public:
 };
 
 // Lines given as a list, held by the source.
-std::shared_ptr<const ListingSource> listingSource(trz::StringList lines);
+std::shared_ptr<const ListingSource> listingSource(StringList lines);
 // The listing of a generated schedule, made on demand; the source shares the schedule.
 std::shared_ptr<const ListingSource> listingSource(
-    std::shared_ptr<const trz::GeneratedSchedule> schedule);
+    std::shared_ptr<const GeneratedSchedule> schedule);
 
 }  // namespace trz

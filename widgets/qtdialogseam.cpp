@@ -102,10 +102,10 @@ std::optional<FileChoice> QtDialogSeam::execute(QFileDialog& dialog, const QStri
     // AnyFile also lets an open dialog confirm a name that does not exist.
     dialog.setFileMode(QFileDialog::AnyFile);
     new ColumnRoom(dialog);
-    const QStringList nameFilters = trz::dialogfilter::toNameFilters(filter);
+    const QStringList nameFilters = dialogfilter::toNameFilters(filter);
     if (!nameFilters.isEmpty()) {
         dialog.setNameFilters(nameFilters);
-        dialog.selectNameFilter(trz::dialogfilter::nameFilterAt(nameFilters, filterIndex));
+        dialog.selectNameFilter(dialogfilter::nameFilterAt(nameFilters, filterIndex));
     }
     if (!fileName.isEmpty()) {
         dialog.selectFile(fileName);
@@ -113,9 +113,9 @@ std::optional<FileChoice> QtDialogSeam::execute(QFileDialog& dialog, const QStri
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return FileChoice{dialog.selectedFiles().constFirst(),
-                      trz::dialogfilter::indexOfNameFilter(nameFilters, dialog.selectedNameFilter(),
-                                                           filterIndex)};
+    return FileChoice{
+        dialog.selectedFiles().constFirst(),
+        dialogfilter::indexOfNameFilter(nameFilters, dialog.selectedNameFilter(), filterIndex)};
 }
 
 void QtDialogSeam::showError(const QString& text) {

@@ -23,18 +23,18 @@ constexpr std::size_t kScaledRange = std::size_t(1) << 30;
 }  // namespace
 
 ScheduleView::ScheduleView(QWidget* parent)
-    : QAbstractScrollArea(parent), source_(listingSource(trz::StringList())) {
+    : QAbstractScrollArea(parent), source_(listingSource(StringList())) {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setCursor(Qt::IBeamCursor);
-    setFont(trz::palette::listingFont());
+    setFont(palette::listingFont());
     QPalette colours = palette();
-    colours.setColor(QPalette::Base, trz::palette::kSkyBlue);
-    colours.setColor(QPalette::Text, trz::palette::kBlack);
-    colours.setColor(QPalette::WindowText, trz::palette::kBlack);  // the frame
+    colours.setColor(QPalette::Base, palette::kSkyBlue);
+    colours.setColor(QPalette::Text, palette::kBlack);
+    colours.setColor(QPalette::WindowText, palette::kBlack);  // the frame
     setPalette(colours);
     connect(verticalScrollBar(), &QScrollBar::actionTriggered, this,
             &ScheduleView::scrollBarAction);
@@ -42,7 +42,7 @@ ScheduleView::ScheduleView(QWidget* parent)
 
 void ScheduleView::setSource(std::shared_ptr<const ListingSource> source) {
     emit linesAboutToBeReplaced();
-    source_ = source ? std::move(source) : listingSource(trz::StringList());
+    source_ = source ? std::move(source) : listingSource(StringList());
     anchor_ = cursor_ = {};
     selecting_ = false;
     top_ = 0;
@@ -202,11 +202,11 @@ QString ScheduleView::selectedText() const {
 QString ScheduleView::lineText(std::size_t line) const {
     std::string bytes;
     source_->appendLine(line, bytes);
-    return trz::ansi::fromAnsi(bytes);
+    return ansi::fromAnsi(bytes);
 }
 
-trz::StringList ScheduleView::lines() const {
-    trz::StringList lines;
+StringList ScheduleView::lines() const {
+    StringList lines;
     lines.reserve(source_->lineCount(), source_->textBytes());
     std::string bytes;
     for (std::size_t index = 0; index < source_->lineCount(); ++index) {

@@ -28,9 +28,9 @@ public:
 
     // Replaces the text; the selection is dropped and the view goes to the top.
     void setSource(std::shared_ptr<const ListingSource> source);
-    void setLines(trz::StringList lines) { setSource(listingSource(std::move(lines))); }
+    void setLines(StringList lines) { setSource(listingSource(std::move(lines))); }
     // Shows the listing of a schedule; the box shares the schedule until the text is replaced.
-    void setSchedule(std::shared_ptr<const trz::GeneratedSchedule> schedule) {
+    void setSchedule(std::shared_ptr<const GeneratedSchedule> schedule) {
         setSource(listingSource(std::move(schedule)));
     }
     void clear() { setLines({}); }
@@ -41,7 +41,7 @@ public:
     // One line decoded; line < lineCount().
     QString lineText(std::size_t line) const;
     // Every line as a list: a copy of the whole text, for small listings and tests.
-    trz::StringList lines() const;
+    StringList lines() const;
 
     bool hasSelection() const { return anchor_ != cursor_; }
     // The selected text decoded, lines joined by "\n".

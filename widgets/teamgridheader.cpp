@@ -10,14 +10,14 @@ namespace trz {
 
 namespace {
 
-trz::MouseButton gridButton(Qt::MouseButton button) {
+MouseButton gridButton(Qt::MouseButton button) {
     switch (button) {
         case Qt::LeftButton:
-            return trz::MouseButton::Left;
+            return MouseButton::Left;
         case Qt::RightButton:
-            return trz::MouseButton::Right;
+            return MouseButton::Right;
         default:
-            return trz::MouseButton::Other;
+            return MouseButton::Other;
     }
 }
 
@@ -61,9 +61,9 @@ void TeamGridHeader::paintCell(QPainter& painter, int column) const {
     QRect textArea = cell.adjusted(kGridTextIndent, 0, -kGridTextIndent, 0);
     const QVariant arrow = model()->headerData(column, orientation(), TeamGridModel::SortArrowRole);
     if (arrow.isValid()) {
-        paintArrow(painter, textArea.adjusted(0, 0, trz::kSortArrowWidth - textArea.width(), 0),
+        paintArrow(painter, textArea.adjusted(0, 0, kSortArrowWidth - textArea.width(), 0),
                    arrow.value<Qt::SortOrder>());
-        textArea.setLeft(textArea.left() + trz::kSortArrowWidth);
+        textArea.setLeft(textArea.left() + kSortArrowWidth);
     }
     painter.setPen(look_.textColor);
     painter.setFont(font());
@@ -125,8 +125,8 @@ void TeamGridHeader::noteRelease(QPointF globalPos, Qt::MouseButton button) {
     const int column = logicalIndexAt(at);
     if (column < 0) return;
     // The column's own width, without the grid line that closes it.
-    if (trz::headerReleaseSorts(pressColumn, column, at.x() - sectionViewportPosition(column),
-                                sectionSize(column) - kGridLineWidth)) {
+    if (headerReleaseSorts(pressColumn, column, at.x() - sectionViewportPosition(column),
+                           sectionSize(column) - kGridLineWidth)) {
         emit sortClicked(column, gridButton(button));
     }
 }

@@ -14,7 +14,7 @@ namespace trz {
 //
 // It also recognises a sorting click: a mouse button pressed anywhere in a column (header or
 // cells, once watchCells() names the cell area) and released over the header of that same
-// column, more than trz::kHeaderBorderZone pixels from its left and right edges. The second
+// column, more than kHeaderBorderZone pixels from its left and right edges. The second
 // press of a double click is a press like the first, so a double click sorts twice.
 class TeamGridHeader : public QHeaderView {
     Q_OBJECT
@@ -30,7 +30,7 @@ public:
     QSize sizeHint() const override;
 
 signals:
-    void sortClicked(int column, trz::MouseButton button);
+    void sortClicked(int column, MouseButton button);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

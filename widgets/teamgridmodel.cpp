@@ -6,7 +6,7 @@
 
 namespace trz {
 
-TeamGridModel::TeamGridModel(trz::SortGrid& grid, QObject* parent)
+TeamGridModel::TeamGridModel(SortGrid& grid, QObject* parent)
     : QAbstractTableModel(parent), grid_(grid) {
     grid_.addObserver(this);
 }
@@ -29,7 +29,7 @@ QVariant TeamGridModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
         case Qt::EditRole:
         case Qt::AccessibleTextRole:
-            return trz::ansi::fromAnsi(grid_.cell(index.column(), gridRow(index)));
+            return ansi::fromAnsi(grid_.cell(index.column(), gridRow(index)));
         case CurrentCellRole:
             return index.column() == grid_.currentCol() && gridRow(index) == grid_.currentRow();
         default:
@@ -39,14 +39,14 @@ QVariant TeamGridModel::data(const QModelIndex& index, int role) const {
 
 QVariant TeamGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || grid_.fixedRows() == 0) return {};
-    if (role == Qt::DisplayRole) return trz::ansi::fromAnsi(grid_.cell(section, 0));
+    if (role == Qt::DisplayRole) return ansi::fromAnsi(grid_.cell(section, 0));
     if (role == Qt::AccessibleTextRole) {
-        const QString text = trz::ansi::fromAnsi(grid_.cell(section, 0));
+        const QString text = ansi::fromAnsi(grid_.cell(section, 0));
         return text.isEmpty() ? columnAccessibleName_ : text;
     }
     if (role == SortArrowRole && section == grid_.sortCol()) {
-        return grid_.sortDirection() == trz::SortDirection::Ascending ? Qt::AscendingOrder
-                                                                      : Qt::DescendingOrder;
+        return grid_.sortDirection() == SortDirection::Ascending ? Qt::AscendingOrder
+                                                                 : Qt::DescendingOrder;
     }
     return {};
 }
@@ -58,7 +58,7 @@ Qt::ItemFlags TeamGridModel::flags(const QModelIndex& index) const {
 
 bool TeamGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid)) return false;
-    std::optional<std::string> bytes = trz::ansi::toAnsi(value.toString());
+    std::optional<std::string> bytes = ansi::toAnsi(value.toString());
     if (!bytes) return false;
     // The grid reports the write back through gridCellsChanged, which emits dataChanged.
     grid_.setCell(index.column(), gridRow(index), std::move(*bytes));

@@ -8,7 +8,7 @@
 
 namespace trz {
 
-// The Qt face of the team grid: a table model over a trz::SortGrid owned elsewhere (the window's
+// The Qt face of the team grid: a table model over a SortGrid owned elsewhere (the window's
 // team list), which stays the one source of truth and must outlive the model. The fixed header row
 // is not a table row but the horizontal header (headerData), so table row t shows grid row t +
 // fixedRows(). Texts cross the ANSI boundary here: cells are shown decoded, and an edit is written
@@ -17,7 +17,7 @@ namespace trz {
 // when the grid announces it (gridAboutToChangeSize, the grid still unchanged) and ended when it is
 // done (gridSizeChanged); cell and sort changes come as dataChanged / headerDataChanged, and
 // cursor, width and "Rowsize too small" news as the signals below.
-class TeamGridModel : public QAbstractTableModel, private trz::GridObserver {
+class TeamGridModel : public QAbstractTableModel, private GridObserver {
     Q_OBJECT
 
 public:
@@ -29,11 +29,11 @@ public:
         SortArrowRole,
     };
 
-    explicit TeamGridModel(trz::SortGrid& grid, QObject* parent = nullptr);
+    explicit TeamGridModel(SortGrid& grid, QObject* parent = nullptr);
     ~TeamGridModel() override;
 
-    trz::SortGrid& grid() { return grid_; }
-    const trz::SortGrid& grid() const { return grid_; }
+    SortGrid& grid() { return grid_; }
+    const SortGrid& grid() const { return grid_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -66,7 +66,7 @@ signals:
     // The grid moved its current cell (a sort, or a move made through the grid directly).
     void currentCellChanged();
     void columnWidthChanged(int column);
-    // The row count fell below 2: the window shows trz::kRowsizeTooSmall.
+    // The row count fell below 2: the window shows kRowsizeTooSmall.
     void rowsizeTooSmall();
 
 private:
@@ -79,7 +79,7 @@ private:
     void gridRowsizeTooSmall() override;
     void headerChanged();
 
-    trz::SortGrid& grid_;
+    SortGrid& grid_;
     bool resetting_ = false;  // between beginResetModel and endResetModel
     QString columnAccessibleName_;
 };

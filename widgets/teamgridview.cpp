@@ -32,13 +32,13 @@ bool opensEditor(const QKeyEvent& event) {
 
 }  // namespace
 
-TeamGridView::TeamGridView(trz::SortGrid& grid, QWidget* parent)
+TeamGridView::TeamGridView(SortGrid& grid, QWidget* parent)
     : QTableView(parent),
       model_(new TeamGridModel(grid, this)),
       delegate_(new TeamGridDelegate(this)),
       header_(new TeamGridHeader(this)),
-      measure_(trz::palette::windowFont()) {
-    setFont(trz::palette::windowFont());
+      measure_(palette::windowFont()) {
+    setFont(palette::windowFont());
     setHorizontalHeader(header_);
     setModel(model_);
     setItemDelegate(delegate_);
@@ -69,11 +69,11 @@ TeamGridView::TeamGridView(trz::SortGrid& grid, QWidget* parent)
     onSizeChanged();
 }
 
-trz::SortGrid& TeamGridView::grid() {
+SortGrid& TeamGridView::grid() {
     return model_->grid();
 }
 
-const trz::SortGrid& TeamGridView::grid() const {
+const SortGrid& TeamGridView::grid() const {
     return model_->grid();
 }
 
@@ -81,9 +81,9 @@ void TeamGridView::setUpLook() {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     QPalette colours = palette();
-    colours.setColor(QPalette::Base, look_.cellColor);       // below the last row and right of it
-    colours.setColor(QPalette::Text, trz::palette::kBlack);  // also the frame
-    colours.setColor(QPalette::WindowText, trz::palette::kBlack);
+    colours.setColor(QPalette::Base, look_.cellColor);  // below the last row and right of it
+    colours.setColor(QPalette::Text, palette::kBlack);  // also the frame
+    colours.setColor(QPalette::WindowText, palette::kBlack);
     setPalette(colours);
     // Until the window sets its own, the current cell shows the system's highlight.
     look_.selectionColor = colours.color(QPalette::Highlight);
@@ -146,7 +146,7 @@ void TeamGridView::syncCurrentCell() {
     viewport()->update();
 }
 
-void TeamGridView::sortClicked(int column, trz::MouseButton button) {
+void TeamGridView::sortClicked(int column, MouseButton button) {
     commitEdit();
     grid().headerClickSort(column, button);
 }
@@ -190,7 +190,7 @@ void TeamGridView::keyPressEvent(QKeyEvent* event) {
 
 void TeamGridView::startTyping(const QKeyEvent& event) {
     const QString typed = event.key() == Qt::Key_Backspace ? QString() : event.text();
-    const QString refused = trz::ansi::firstUnrepresentable(typed);
+    const QString refused = ansi::firstUnrepresentable(typed);
     if (!refused.isEmpty()) {
         refuse(refused);  // the name stays as it is
         return;

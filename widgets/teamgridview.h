@@ -12,7 +12,7 @@ class TeamGridDelegate;
 class TeamGridHeader;
 class TeamGridModel;
 
-// The team grid `Teams`: shows and edits a trz::SortGrid owned elsewhere (through
+// The team grid `Teams`: shows and edits a SortGrid owned elsewhere (through
 // TeamGridModel); the grid must outlive the view.
 // Designed at 297 x 297 with a flat one-pixel frame, one column 293 pixels wide, sky-blue cells
 // under a fixed sky-blue header row, a vertical scroll bar when the rows do not fit, the window
@@ -39,12 +39,12 @@ class TeamGridView : public QTableView {
     Q_OBJECT
 
 public:
-    explicit TeamGridView(trz::SortGrid& grid, QWidget* parent = nullptr);
+    explicit TeamGridView(SortGrid& grid, QWidget* parent = nullptr);
 
-    trz::SortGrid& grid();
-    const trz::SortGrid& grid() const;
+    SortGrid& grid();
+    const SortGrid& grid() const;
     // Widths of texts in the grid's font, for fitting the column widths to a loaded list.
-    const trz::TextMeasure& textMeasure() const { return measure_; }
+    const TextMeasure& textMeasure() const { return measure_; }
 
     QColor gridLineColor() const { return look_.gridLineColor; }
     void setGridLineColor(const QColor& color);
@@ -64,7 +64,7 @@ public:
     QSize sizeHint() const override { return {297, 297}; }
 
 signals:
-    // The grid's row count fell below 2; the window shows trz::kRowsizeTooSmall.
+    // The grid's row count fell below 2; the window shows kRowsizeTooSmall.
     void rowsizeTooSmall();
     // A typed or pasted character was refused: Windows-1251 cannot hold it, or it is a control
     // character.
@@ -90,7 +90,7 @@ private:
     void applyColumnWidths();
     void onSizeChanged();
     void syncCurrentCell();
-    void sortClicked(int column, trz::MouseButton button);
+    void sortClicked(int column, MouseButton button);
     void startTyping(const QKeyEvent& event);
     void refuse(const QString& character);
     QWidget* openEditor() const;

@@ -21,7 +21,7 @@ namespace {
 
 // A list of one empty header row and one team row, columns wide: about 6 bytes per column.
 // The widths are two-digit numbers other than the width a new column gets, so each one changes.
-std::string WideList(int columns) {
+std::string wideList(int columns) {
     std::string geometry = "623,427";
     std::string header, row;
     for (int col = 0; col < columns; ++col) {
@@ -32,12 +32,12 @@ std::string WideList(int columns) {
     return "GenerelSettings,0\r\n" + geometry + ",209,151\r\n" + header + "\r\n" + row + "\r\n";
 }
 
-double Seconds(std::chrono::steady_clock::duration d) {
+double seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
-int Run(int columns) {
-    const std::string text = WideList(columns);
+int runOnce(int columns) {
+    const std::string text = wideList(columns);
     trz::SortGrid teamList;  // declared first: the view watches it to the end
     TeamGridView view(teamList);
     view.resize(297, 297);
@@ -54,7 +54,7 @@ int Run(int columns) {
     QApplication::processEvents();  // the view's deferred resize of its columns and a repaint
     const auto shown = std::chrono::steady_clock::now();
     std::printf("%6d columns, %7zu bytes: load %.3f s, then the view's layout %.3f s\n", columns,
-                text.size(), Seconds(loaded - start), Seconds(shown - loaded));
+                text.size(), seconds(loaded - start), seconds(shown - loaded));
     return 0;
 }
 
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     if (argc > 1) columns.assign(1, std::atoi(argv[1]));
     for (int i = 2; i < argc; ++i) columns.push_back(std::atoi(argv[i]));
     for (const int n : columns) {
-        if (Run(n) != 0) return 1;
+        if (runOnce(n) != 0) return 1;
     }
     return 0;
 }

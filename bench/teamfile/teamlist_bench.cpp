@@ -34,7 +34,7 @@ namespace {
 std::size_t liveBytes = 0;
 std::size_t peakBytes = 0;
 
-void* Allocate(std::size_t size) {
+void* allocate(std::size_t size) {
     void* p = std::malloc(size == 0 ? 1 : size);
     if (p == nullptr) throw std::bad_alloc();
     liveBytes += malloc_usable_size(p);
@@ -42,7 +42,7 @@ void* Allocate(std::size_t size) {
     return p;
 }
 
-void Free(void* p) {
+void release(void* p) {
     if (p == nullptr) return;
     liveBytes -= malloc_usable_size(p);
     std::free(p);
@@ -51,22 +51,22 @@ void Free(void* p) {
 }  // namespace
 
 void* operator new(std::size_t size) {
-    return Allocate(size);
+    return allocate(size);
 }
 void* operator new[](std::size_t size) {
-    return Allocate(size);
+    return allocate(size);
 }
 void operator delete(void* p) noexcept {
-    Free(p);
+    release(p);
 }
 void operator delete[](void* p) noexcept {
-    Free(p);
+    release(p);
 }
 void operator delete(void* p, std::size_t) noexcept {
-    Free(p);
+    release(p);
 }
 void operator delete[](void* p, std::size_t) noexcept {
-    Free(p);
+    release(p);
 }
 
 namespace {
@@ -170,7 +170,7 @@ double MB(std::size_t bytes) {
 }
 
 // One load of a generated file into a fresh grid, with the heap figures.
-int Peak(const std::string& kind, long n) {
+int peak(const std::string& kind, long n) {
     const std::string path = tempPath();
     if (kind == "rows") {
         const test::FakeWindow saver{209, 151, 623, 427};
@@ -208,7 +208,7 @@ int Peak(const std::string& kind, long n) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4 && std::strcmp(argv[1], "--peak") == 0) return Peak(argv[2], std::atol(argv[3]));
+    if (argc == 4 && std::strcmp(argv[1], "--peak") == 0) return peak(argv[2], std::atol(argv[3]));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,7 +2,10 @@
 """Installs TRZ into a temporary prefix and builds its Debian package, then checks both with
 the desktop's own validators and the package with lintian (no error, no warning).
 
-    check_install.py BUILD_DIR SOURCE_DIR VERSION RELEASE_DATE
+    check_install.py BUILD_DIR SOURCE_DIR VERSION RELEASE_DATE [release|sanitized]
+
+A sanitized build is unoptimised, so the C library's checked functions cannot be used there;
+lintian's note about them is then expected, and every other check holds as for a release.
 
 Exits 77 (skipped) only when a validating tool is missing; every check that runs must pass.
 """
@@ -23,6 +26,7 @@ TOOLS = ["cmake", "cpack", "desktop-file-validate", "appstreamcli", "man", "grof
 ICON_SIZES = [16, 32, 48, 64, 128, 256]
 VERSION = None  # from the command line
 RELEASE_DATE = None
+SANITIZED = False
 
 failures = []
 
@@ -217,6 +221,8 @@ def check_lintian(deb):
     code, out = run(["lintian", "--fail-on", "error,warning", "--display-info", "--tag-display-limit", "0",
                      deb])
     tags = [line for line in out.splitlines() if re.match(r"[EWI]: ", line)]
+    if SANITIZED:
+        tags = [t for t in tags if " hardening-no-fortify-functions " not in t]
     problems = [t for t in tags if t[0] in "EW" or re.search(r" (hardening-|desktop-entry-)", t)]
     check(code == 0 and not problems, "lintian: %s" % (problems or "exit %d" % code))
 
@@ -293,9 +299,10 @@ def check_package(build_dir, source_dir, work):
 
 
 def main():
-    global VERSION, RELEASE_DATE
+    global VERSION, RELEASE_DATE, SANITIZED
     build_dir, source_dir = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     VERSION, RELEASE_DATE = sys.argv[3], sys.argv[4]
+    SANITIZED = sys.argv[5:6] == ["sanitized"]
     missing = [tool for tool in TOOLS if shutil.which(tool) is None]
     if missing:
         print("SKIP: missing " + ", ".join(missing) + " (scripts/install-deps.sh installs them)")

@@ -140,7 +140,7 @@ TEST(ExportDatesTest, theLastDateCountsEveryRound) {
 }
 
 TEST(ExportDatesTest, failedOutputIsReported) {
-    const GeneratedSchedule tours = trz::testing::keptOrder({"A", "B", "C", "D"}, 2);
+    const GeneratedSchedule tours = testing::keptOrder({"A", "B", "C", "D"}, 2);
     ExportOptions options;
     options.startDate = year(2027) / March / 1;
     TextLineWriter broken([](std::string_view) { return false; }, 16);
@@ -253,7 +253,7 @@ TEST(IcsFoldTest, textValuesEscaped) {
 
 TEST(IcsIdentityTest, sameDrawnOrderSameIdentityOtherwiseDifferent) {
     auto identity = [](const std::vector<std::string>& names, std::int32_t rounds = 1) {
-        return scheduleIdentity(trz::testing::keptOrder(names, rounds));
+        return scheduleIdentity(testing::keptOrder(names, rounds));
     };
     const std::vector<std::string> names = {"A", "B", "C", "D", "E"};
     const std::uint64_t kept = identity(names);
@@ -263,7 +263,7 @@ TEST(IcsIdentityTest, sameDrawnOrderSameIdentityOtherwiseDifferent) {
     EXPECT_NE(kept, identity({"B", "A", "C", "D", "E"}));
     EXPECT_NE(kept, identity({"A", "B", "C", "D", "F"}));
     EXPECT_NE(kept, identity({"Z", "B", "C", "D", "E"}));
-    EXPECT_EQ(UidPrefix(0x0123456789abcdefull), "0123456789abcdef-");
+    EXPECT_EQ(uidPrefix(0x0123456789abcdefull), "0123456789abcdef-");
 }
 
 }  // namespace

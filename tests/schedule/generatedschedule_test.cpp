@@ -15,8 +15,8 @@
 namespace trz {
 namespace {
 
-using trz::testing::drawn;
-using trz::testing::streamedBy;
+using testing::drawn;
+using testing::streamedBy;
 
 // Names of uneven lengths, Cyrillic bytes among them, so a line cut at the wrong place or a
 // side taken from the wrong place shows.

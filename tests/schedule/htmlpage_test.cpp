@@ -9,18 +9,16 @@ namespace trz {
 namespace {
 
 std::string pageOf(const std::vector<std::string>& names, std::int32_t rounds) {
-    const GeneratedSchedule schedule = trz::testing::keptOrder(names, rounds);
-    return trz::testing::streamedBy(
-        [&](TextLineWriter& page) { return writeHtmlPage(schedule, page); });
+    const GeneratedSchedule schedule = testing::keptOrder(names, rounds);
+    return testing::streamedBy([&](TextLineWriter& page) { return writeHtmlPage(schedule, page); });
 }
 
 std::vector<std::string> pageLines(const std::vector<std::string>& names, std::int32_t rounds) {
-    return trz::testing::crLfLines(pageOf(names, rounds));
+    return testing::crLfLines(pageOf(names, rounds));
 }
 
 std::string fixture(const char* name) {
-    const std::string bytes =
-        trz::testing::fileBytes(std::string(TRZ_SCHEDULE_FIXTURES) + "/" + name);
+    const std::string bytes = testing::fileBytes(std::string(TRZ_SCHEDULE_FIXTURES) + "/" + name);
     EXPECT_FALSE(bytes.empty()) << name;
     return bytes;
 }
@@ -44,7 +42,7 @@ TEST(HtmlPageTest, pagesAreTheFixturesByteForByte) {
         const std::string expected = fixture(c.file);
         const std::string page = pageOf(c.names, c.rounds);
         EXPECT_EQ(page.size(), expected.size());
-        EXPECT_EQ(trz::testing::crLfLines(page), trz::testing::crLfLines(expected));
+        EXPECT_EQ(testing::crLfLines(page), testing::crLfLines(expected));
     }
     EXPECT_EQ(fixture("page-two-teams-two-rounds.html").size(), 1349u);
 }

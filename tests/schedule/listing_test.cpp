@@ -9,8 +9,8 @@ namespace trz {
 namespace {
 
 using Lines = std::vector<std::string>;
-using trz::testing::keptOrder;
-using trz::testing::listingLines;
+using testing::keptOrder;
+using testing::listingLines;
 
 Lines listingOf(const std::vector<std::string>& names, std::int32_t rounds) {
     return listingLines(keptOrder(names, rounds));
@@ -128,8 +128,7 @@ TEST(ListingTest, rotationListsWhatTheBuiltScheduleLists) {
             generateTours(names, built, DrawMode::Random, schedule);
             StringList fromSchedule;
             appendListing(schedule, rounds, fromSchedule);
-            EXPECT_EQ(listingLines(trz::testing::drawn(names, rounds, 4242u)),
-                      fromSchedule.toVector())
+            EXPECT_EQ(listingLines(testing::drawn(names, rounds, 4242u)), fromSchedule.toVector())
                 << "n=" << n << " rounds=" << rounds;
         }
     }

@@ -30,7 +30,7 @@ protected:
     }
     static StringList listingOf(const GeneratedSchedule& schedule) {
         StringList lines;
-        for (const std::string& line : trz::testing::listingLines(schedule)) lines.append(line);
+        for (const std::string& line : testing::listingLines(schedule)) lines.append(line);
         return lines;
     }
     std::string path(const char* name) const { return (dir_.path() + "/" + name).toStdString(); }
@@ -60,7 +60,7 @@ TEST_F(MakeScheduleTest, pageIsAskedForAfterTheListingAndWrittenWithHtmlExtensio
     });
     ASSERT_TRUE(status.ok()) << status.reason();
     EXPECT_EQ(linesWhenAsked, 7u);
-    EXPECT_EQ(trz::testing::fileBytes(path("schedule.HTML")).size(), 1349u);
+    EXPECT_EQ(testing::fileBytes(path("schedule.HTML")).size(), 1349u);
     EXPECT_FALSE(std::filesystem::exists(path("schedule")));
 }
 
@@ -69,9 +69,9 @@ TEST_F(MakeScheduleTest, existingPageIsReplacedAndHtmlNamesAreKept) {
     ASSERT_TRUE(run({"A", "B"}, {1, true}, [&] {
                     return std::optional<std::string>(path("old.html"));
                 }).ok());
-    EXPECT_EQ(trz::testing::fileBytes(path("old.html")),
-              trz::testing::fileBytes(std::string(TRZ_SCHEDULE_FIXTURES) +
-                                      "/page-two-teams-one-round.html"));
+    EXPECT_EQ(
+        testing::fileBytes(path("old.html")),
+        testing::fileBytes(std::string(TRZ_SCHEDULE_FIXTURES) + "/page-two-teams-one-round.html"));
 }
 
 TEST_F(MakeScheduleTest, cancelWritesNothingAndReportsNothing) {

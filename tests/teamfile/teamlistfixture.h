@@ -57,7 +57,7 @@ protected:
 
     std::string pathOf(const char* name) const { return (dir.path() + "/" + name).toStdString(); }
 
-    static std::string slurp(const std::string& path) { return trz::testing::fileBytes(path); }
+    static std::string slurp(const std::string& path) { return testing::fileBytes(path); }
 
     LoadResult read(const std::string& text) { return applyTeamListText(text, grid, window); }
     LoadResult read(const std::vector<std::string>& lines) { return read(fileText(lines)); }

@@ -1,0 +1,79 @@
+#pragma once
+
+// Every text the results window and its questions show, in one place (UTF-8), so that a
+// translation can find them. %1, %2 are filled in by QString::arg.
+namespace trz::resultstexts {
+
+inline constexpr const char* kTitle = "Результаты";
+inline constexpr const char* kTitleModified = "Результаты[*]";
+inline constexpr const char* kTitleFileSeparator = " — ";
+
+// The file menu.
+inline constexpr const char* kFileMenu = "&Файл";
+inline constexpr const char* kOpen = "Открыть результаты…";
+inline constexpr const char* kSave = "Сохранить";
+inline constexpr const char* kSaveAs = "Сохранить как…";
+inline constexpr const char* kExportHtml = "Экспорт таблицы в HTML…";
+inline constexpr const char* kExportCsv = "Экспорт таблицы в CSV…";
+inline constexpr const char* kExportPdf = "Экспорт таблицы в PDF…";
+inline constexpr const char* kPrint = "Печать таблицы…";
+inline constexpr const char* kClose = "Закрыть";
+
+// The file dialogs' filters: "description|pattern".
+inline constexpr const char* kResultsFilter = "CSV файлы(*.csv)|*.csv";
+inline constexpr const char* kTableHtmlFilter = "HTML файлы(*.html)|*.html";
+inline constexpr const char* kTableCsvFilter = "CSV файлы(*.csv)|*.csv";
+inline constexpr const char* kTablePdfFilter = "PDF файлы(*.pdf)|*.pdf";
+
+// The games table's column headings.
+inline constexpr const char* kRoundColumn = "Круг";
+inline constexpr const char* kTourColumn = "Тур";
+inline constexpr const char* kFirstColumn = "Команда 1";
+inline constexpr const char* kSecondColumn = "Команда 2";
+inline constexpr const char* kFirstScoreColumn = "Счёт 1";
+inline constexpr const char* kSecondScoreColumn = "Счёт 2";
+
+// The PDF's title.
+inline constexpr const char* kPdfTitle = "Турнирная таблица";
+
+// Questions and their buttons.
+inline constexpr const char* kAskUnsaved = "Введённые результаты не сохранены. Сохранить их?";
+inline constexpr const char* kAskOwnSeason =
+    "Игры файла \"%1\" — не игры этого расписания (%2)\n\n"
+    "Открыть его как отдельный сезон? Игры возьмутся из файла.";
+inline constexpr const char* kSaveButton = "Сохранить";
+inline constexpr const char* kDiscardButton = "Не сохранять";
+inline constexpr const char* kCancelButton = "Отмена";
+inline constexpr const char* kYesButton = "Да";
+inline constexpr const char* kNoButton = "Нет";
+
+// Messages.
+inline constexpr const char* kNotRead = "Файл результатов \"%1\" не прочитан. %2";
+inline constexpr const char* kFileTooLarge =
+    "В файле \"%1\" больше %2 игр: окну результатов это не под силу, посчитайте таблицу в "
+    "trz-cli --standings.";
+inline constexpr const char* kHalfEntered =
+    "В игре %1 указан только один счёт. Введите оба или сотрите оба, затем сохраните снова.";
+inline constexpr const char* kScheduleTooLarge =
+    "В расписании %1 игр, а окно результатов принимает не больше %2. Таблицу такого турнира "
+    "считает trz-cli --standings.";
+inline constexpr const char* kRefusal = "Строка %1: %2.";
+
+// Why a results file was refused; each follows "Строка N: ".
+inline constexpr const char* kEmpty = "файл пуст, в нём нет строки заголовка";
+inline constexpr const char* kMissingColumn = "в заголовке нет столбца «%1»";
+inline constexpr const char* kRepeatedColumn = "столбец «%1» назван в заголовке дважды";
+inline constexpr const char* kFieldCount = "полей %1, а в заголовке %2";
+inline constexpr const char* kUnclosedQuote = "кавычка не закрыта до конца файла";
+inline constexpr const char* kNotANumber = "«%1» в столбце %2 — не целое число от 1";
+inline constexpr const char* kBadScore = "счёт «%1» — не целое число";
+inline constexpr const char* kScoreTooLarge = "счёт «%1» слишком велик";
+inline constexpr const char* kOneScore = "указан только один счёт из двух";
+inline constexpr const char* kSameTeam = "«%1» играет сама с собой";
+inline constexpr const char* kListedTwice = "игра %1 указана в круге %2 дважды";
+inline constexpr const char* kBadText = "название не в UTF-8 или с буквой вне windows-1251";
+inline constexpr const char* kTeamNotInSchedule = "команды «%1» нет в расписании";
+inline constexpr const char* kGameNotInSchedule = "в расписании нет игры %1 (круг/тур/игра)";
+inline constexpr const char* kOtherTeams = "игра %1 в расписании — %2";
+
+}  // namespace trz::resultstexts
