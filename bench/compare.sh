@@ -65,14 +65,36 @@ done
 
 echo
 echo "== trz-cli beside cat at 2000 teams, both ways: to a discarding output and through a pipe"
-# The listing as the locale's default writes it (UTF-8); cat copies the same bytes. Through a
-# pipe both end in a second cat, as a shell pipeline would.
-hyperfine --warmup 3 --runs 30 --style basic --export-markdown "$work/cat.md" \
-  "$new/cli/trz-cli --keep-order $work/teams2000.txt --output /dev/null" \
-  "cat $work/listing2000-utf-8.txt > /dev/null" \
-  "$new/cli/trz-cli --keep-order $work/teams2000.txt | cat > /dev/null" \
-  "cat $work/listing2000-utf-8.txt | cat > /dev/null" >/dev/null
-cat "$work/cat.md"
+# The listing in each encoding; cat copies the same bytes. Through a pipe both end in a second
+# cat, as a shell pipeline would. The table gives each median over cat's median for the same
+# bytes the same way (medians: a shared machine gives outliers).
+commands=()
+for enc in utf-8 windows-1251; do
+  listing="$work/listing2000-$enc.txt"
+  for build in "$old" "$new"; do
+    commands+=("$build/cli/trz-cli --keep-order --encoding $enc $work/teams2000.txt --output /dev/null")
+  done
+  commands+=("cat $listing > /dev/null")
+  for build in "$old" "$new"; do
+    commands+=("$build/cli/trz-cli --keep-order --encoding $enc $work/teams2000.txt | cat > /dev/null")
+  done
+  commands+=("cat $listing | cat > /dev/null")
+done
+hyperfine --warmup 3 --runs 40 --style basic --export-json "$work/cat.json" "${commands[@]}" >/dev/null
+python3 - "$work/cat.json" "$old" "$new" <<'PY'
+import json, sys
+results = json.load(open(sys.argv[1]))["results"]
+old, new = sys.argv[2], sys.argv[3]
+print("| encoding | way | old (median) | new (median) | cat (median) | old / cat | new / cat |")
+print("|---|---|---|---|---|---|---|")
+for i in range(0, len(results), 3):
+    o, n, c = results[i:i + 3]
+    enc = "windows-1251" if "windows-1251" in o["command"] else "UTF-8"
+    way = "pipe" if "| cat" in o["command"] else "--output /dev/null"
+    ms = lambda r: "%.1f ms" % (r["median"] * 1e3)
+    print("| %s | %s | %s | %s | %s | %.2f | %.2f |" % (enc, way, ms(o), ms(n), ms(c),
+          o["median"] / c["median"], n["median"] / c["median"]))
+PY
 
 echo
 echo "== trz-cli peak memory (KB) on refused inputs"
@@ -90,8 +112,9 @@ echo "== trz-cli peak memory (KB) on refused inputs"
 echo "| input | bytes | old | new |"
 echo "|---|---|---|---|"
 for input in commas.trz refused.txt; do
-  o=$(/usr/bin/time -f %M "$old/cli/trz-cli" --encoding utf-8 "$work/$input" --output "$work/out" 2>&1 >/dev/null | tail -1)
-  w=$(/usr/bin/time -f %M "$new/cli/trz-cli" --encoding utf-8 "$work/$input" --output "$work/out" 2>&1 >/dev/null | tail -1)
+  # Refused: trz-cli exits with 1, which is what these runs are for.
+  o=$({ /usr/bin/time -f %M "$old/cli/trz-cli" --encoding utf-8 "$work/$input" --output "$work/out" 2>&1 >/dev/null || true; } | tail -1)
+  w=$({ /usr/bin/time -f %M "$new/cli/trz-cli" --encoding utf-8 "$work/$input" --output "$work/out" 2>&1 >/dev/null || true; } | tail -1)
   echo "| $input | $(stat -c %s "$work/$input") | $o | $w |"
 done
 

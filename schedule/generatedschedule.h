@@ -100,8 +100,9 @@ public:
 
     // Streams the whole listing to the sink in the encoding asked for (in UTF-8 what converting
     // the Windows-1251 listing gives), each game line made of two pieces prepared once per team
-    // ("First - " and "Second"), so nothing is converted line by line; lines end as the sink
-    // ends them. Returns false when the output failed (TextLineWriter::finish).
+    // ("First - " and "Second" with the sink's line end), so nothing is converted line by line
+    // and a game line is two copies of a fixed size (the pieces' sizes permitting); lines end as
+    // the sink ends them. Returns false when the output failed (TextLineWriter::finish).
     bool writeListing(TextLineWriter& sink, TextEncoding encoding = TextEncoding::Ansi) const;
 
 private:
@@ -132,7 +133,11 @@ private:
         std::int32_t match;
     };
     LinePlace linePlace(std::size_t line) const;
-    bool writeListing(TextLineWriter& sink, const ScheduleTexts& texts, const Pieces& pieces) const;
+    GameStep game(std::int32_t round, std::int32_t tour, std::int32_t match,
+                  const RoundRobin::TourSides& sides) const;
+    template <class GamePieces>
+    bool writeListing(TextLineWriter& sink, const ScheduleTexts& texts,
+                      const GamePieces& pieces) const;
 
     RoundRobin tours_;
     std::int32_t rounds_;
@@ -143,8 +148,13 @@ private:
 
 inline GameStep GeneratedSchedule::game(std::int32_t round, std::int32_t tour,
                                         std::int32_t match) const {
-    std::int32_t first = tours_.firstIndex(tour, match);
-    std::int32_t second = tours_.secondIndex(tour, match);
+    return game(round, tour, match, tours_.tourSides(tour));
+}
+
+inline GameStep GeneratedSchedule::game(std::int32_t round, std::int32_t tour, std::int32_t match,
+                                        const RoundRobin::TourSides& sides) const {
+    std::int32_t first = sides.first(match);
+    std::int32_t second = sides.second(match);
     if (round % 2 == 0) std::swap(first, second);
     return {round, tour + 1, match + 1,           (round - 1) * tours_.tourCount() + tour,
             first, second,   tours_.drawn(first), tours_.drawn(second)};
@@ -161,7 +171,9 @@ void GeneratedSchedule::walk(Visitor& visitor) const {
             if (visitor.stopped()) return;
             visitor.tour(
                 TourStep{round, t + 1, (round - 1) * tours + t, games, tours_.restingIndex(t)});
-            for (std::int32_t m = 0; m < games; ++m) visitor.game(game(round, t, m));
+            // Held by value, so a visitor's writes cannot make the compiler read it again.
+            const RoundRobin::TourSides sides = tours_.tourSides(t);
+            for (std::int32_t m = 0; m < games; ++m) visitor.game(game(round, t, m, sides));
         }
     }
 }

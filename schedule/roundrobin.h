@@ -47,18 +47,43 @@ public:
     const SharedString& rotatedSecond(std::int32_t r, std::int32_t m) const {
         return a_[std::size_t(rotatedSecondIndex(r, m))];
     }
+    // The sides of one tour's matches as places in the drawn order, with what the tour's matches
+    // share worked out once: a loop over a tour's matches keeps it in registers.
+    class TourSides {
+    public:
+        TourSides(std::int32_t start, std::int32_t ring, bool even, std::int32_t skip)
+            : start_(start), ring_(ring), even_(even), skip_(skip) {}
+        // Match m of the tour as rotated (the bye's included).
+        std::int32_t rotatedFirst(std::int32_t m) const {
+            if (m == 0) return even_ ? start_ : ring_;
+            const std::int32_t i = start_ + m;  // s + m < 2 * ring: one subtraction wraps it
+            return i >= ring_ ? i - ring_ : i;
+        }
+        std::int32_t rotatedSecond(std::int32_t m) const {
+            if (m == 0) return even_ ? ring_ : start_;
+            const std::int32_t i = start_ - m;  // s - m > -ring: one addition wraps it
+            return i < 0 ? i + ring_ : i;
+        }
+        // Match m of the tour as listed (the bye's left out).
+        std::int32_t first(std::int32_t m) const { return rotatedFirst(m + skip_); }
+        std::int32_t second(std::int32_t m) const { return rotatedSecond(m + skip_); }
+
+    private:
+        std::int32_t start_;  // s of the tour
+        std::int32_t ring_;   // T - 1, the pivot's place
+        bool even_;           // the pivot is the second side of match 0
+        std::int32_t skip_;   // 1 when the bye's match is left out
+    };
+    TourSides tourSides(std::int32_t r) const {
+        return TourSides(start(r), ring_, r % 2 == 0, bye_ ? 1 : 0);
+    }
+
     // The same sides as places in the drawn order, for readers that keep something per team.
     std::int32_t rotatedFirstIndex(std::int32_t r, std::int32_t m) const {
-        const std::int32_t s = start(r);
-        if (m == 0) return r % 2 == 0 ? s : ring_;
-        const std::int32_t i = s + m;  // s + m < 2 * ring: one subtraction wraps it
-        return i >= ring_ ? i - ring_ : i;
+        return tourSides(r).rotatedFirst(m);
     }
     std::int32_t rotatedSecondIndex(std::int32_t r, std::int32_t m) const {
-        const std::int32_t s = start(r);
-        if (m == 0) return r % 2 == 0 ? ring_ : s;
-        const std::int32_t i = s - m;  // s - m > -ring: one addition wraps it
-        return i < 0 ? i + ring_ : i;
+        return tourSides(r).rotatedSecond(m);
     }
 
     // The drawn order, the bye included: drawnCount() entries.
@@ -74,11 +99,9 @@ public:
     const SharedString& secondTeam(std::int32_t r, std::int32_t m) const {
         return rotatedSecond(r, m + (bye_ ? 1 : 0));
     }
-    std::int32_t firstIndex(std::int32_t r, std::int32_t m) const {
-        return rotatedFirstIndex(r, m + (bye_ ? 1 : 0));
-    }
+    std::int32_t firstIndex(std::int32_t r, std::int32_t m) const { return tourSides(r).first(m); }
     std::int32_t secondIndex(std::int32_t r, std::int32_t m) const {
-        return rotatedSecondIndex(r, m + (bye_ ? 1 : 0));
+        return tourSides(r).second(m);
     }
 
     // The place of the team that rests in tour r, the bye's partner in the rotation, or -1 when

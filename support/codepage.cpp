@@ -23,7 +23,9 @@ class CodePage {
 public:
     CodePage() {
         bool mapped[256] = {};
-        iconv_t cd = iconv_open("UTF-32LE", kCodePage);
+        // UCS-4LE is built into the C library; UTF-32LE would load a second converter module,
+        // a quarter of a millisecond of every start of trz-cli.
+        iconv_t cd = iconv_open("UCS-4LE", kCodePage);
         if (cd == iconv_t(-1)) throw std::runtime_error("no converter from CP1251");
         for (int byte = 0; byte < 256; ++byte) {
             char in = char(byte);
@@ -45,21 +47,25 @@ public:
         iconv_close(cd);
         char32_t highest = 0;
         for (char32_t c : characters_) highest = std::max(highest, c);
-        bytes_.assign(std::size_t(highest) + 1, -1);
+        bytes_.assign(std::size_t(highest) + 1, 0);
         for (int byte = 255; byte >= 0; --byte) {
-            if (mapped[byte]) bytes_[characters_[byte]] = byte;
+            if (mapped[byte]) bytes_[characters_[byte]] = static_cast<unsigned char>(byte);
         }
     }
 
     char32_t character(unsigned char byte) const { return characters_[byte]; }
     std::optional<char> byte(char32_t character) const {
-        if (character >= bytes_.size() || bytes_[character] < 0) return std::nullopt;
-        return char(bytes_[character]);
+        if (character >= bytes_.size()) return std::nullopt;
+        const unsigned char byte = bytes_[character];
+        if (characters_[byte] != character) return std::nullopt;
+        return char(byte);
     }
 
 private:
     char32_t characters_[256];
-    std::vector<int> bytes_;  // by character: its byte, or -1
+    // By character: its byte, if that byte stands for it (a byte-sized table: fewer fresh pages
+    // to clear at every start).
+    std::vector<unsigned char> bytes_;
 };
 
 const CodePage& codePage() {

@@ -4,13 +4,6 @@
 
 namespace trz {
 
-namespace {
-
-// Room past the flush limit, so that ordinary lines never wait for a flush to fit.
-constexpr std::size_t kSlack = 4096;
-
-}  // namespace
-
 TextLineWriter::TextLineWriter(Output output, LineEnd lineEnd, std::size_t bufferBytes)
     : output_(std::move(output)),
       buffer_(new char[bufferBytes + kSlack]),  // not zero-filled: only what is written is read

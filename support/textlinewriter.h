@@ -81,13 +81,28 @@ public:
         at_ = at + lineEndSize_;
         if (at_ >= flushAt_) flush();
     }
+    // Where the next line goes and how far lines may start, for BlockLines: a caller's own loop
+    // may write lines straight into the buffer while its cursor is below the limit, each at most
+    // kSlack bytes long, and hands the cursor back with advance() before anything else is
+    // written or once it has reached the limit.
+    char* cursor() const { return at_; }
+    const char* cursorLimit() const { return flushAt_; }
+    void advance(char* at) {
+        at_ = at;
+        if (at_ >= flushAt_) flush();
+    }
+    LineEnd lineEnd() const { return lineEndSize_ == 2 ? LineEnd::CrLf : LineEnd::Lf; }
     // Hands out what is still buffered. False when any output failed; once one has failed,
     // nothing more is handed out.
     bool finish();
     // True once an output has failed: the rest need not be formatted (see lineSinkFailed).
     bool failed() const { return failed_; }
 
-    static constexpr std::size_t kDefaultBufferBytes = std::size_t(1) << 20;
+    // Small enough to stay in the processor's cache and to cost few fresh pages, large enough
+    // that the output's calls are few.
+    static constexpr std::size_t kDefaultBufferBytes = std::size_t(128) << 10;
+    // Room past the flush limit, so that ordinary lines never wait for a flush to fit.
+    static constexpr std::size_t kSlack = 4096;
 
 private:
     void flush();
@@ -102,6 +117,47 @@ private:
     char lineEndFirst_;
     std::size_t lineEndSize_;
     bool failed_ = false;
+};
+
+// Lines of two pieces that already hold their line end, each copied as one block of Span bytes,
+// whatever its size, written into a TextLineWriter's buffer through a cursor of their own: the
+// game lines of a listing, whose pieces are prepared once per team. A loop that writes millions
+// of them keeps the cursor in a register, where the writer's own would be read and written again
+// around every line, since the bytes written could be anything. Between take() and release()
+// nothing else may be written to the writer.
+template <std::size_t Span>
+class BlockLines {
+public:
+    explicit BlockLines(TextLineWriter& sink) : sink_(sink) { take(); }
+
+    // Span bytes must be readable at first and at second, and each size must be at most Span;
+    // what a block copies past its piece is overwritten by the next piece or lies past the line,
+    // never handed out.
+    void write(const char* first, std::size_t firstSize, const char* second,
+               std::size_t secondSize) {
+        std::memcpy(at_, first, Span);
+        at_ += firstSize;
+        std::memcpy(at_, second, Span);
+        at_ += secondSize;
+        if (at_ >= limit_) {
+            sink_.advance(at_);
+            take();
+        }
+    }
+    // Hands the lines written so far to the writer, so that other lines can follow them.
+    void release() { sink_.advance(at_); }
+    // Takes the cursor back after other lines.
+    void take() {
+        at_ = sink_.cursor();
+        limit_ = sink_.cursorLimit();
+    }
+
+private:
+    // A line starts below the limit and ends within the room past it.
+    static_assert(2 * Span <= TextLineWriter::kSlack);
+    TextLineWriter& sink_;
+    char* at_;
+    const char* limit_;
 };
 
 }  // namespace trz

@@ -335,5 +335,57 @@ TEST(GeneratedScheduleTest, utf8OutputIsTheConvertedWindows1251Output) {
     }
 }
 
+// A game line is made of two pieces prepared per team, "First - " and "Second" with the line end,
+// copied as blocks of a size that follows the longest piece, or joined one by one past that.
+// A name whose pieces just fit a block, or just do not, in Windows-1251 or in UTF-8 (where each
+// Cyrillic letter takes two bytes), with either line end and any buffer, gives the listing the
+// materialised schedule gives, converted.
+TEST(GeneratedScheduleTest, namesOfEveryLengthGiveTheReferenceListing) {
+    auto toLf = [](std::string text) {
+        std::string lf;
+        for (char c : text) {
+            if (c != '\r') lf += c;
+        }
+        return lf;
+    };
+    for (std::size_t length :
+         {0u, 1u, 6u, 7u, 8u, 13u, 14u, 15u, 29u, 30u, 31u, 32u, 61u, 62u, 63u, 200u}) {
+        for (char letter : {'x', '\xC4'}) {
+            std::vector<std::string> teams = names(7);
+            teams[3] = std::string(length, letter);
+            for (std::int32_t rounds : {1, 2}) {
+                SCOPED_TRACE("length=" + std::to_string(length) +
+                             " letter=" + std::to_string(int(static_cast<unsigned char>(letter))) +
+                             " rounds=" + std::to_string(rounds));
+                const std::uint32_t seed = 40u + std::uint32_t(length);
+                const GeneratedSchedule schedule = drawn(teams, rounds, seed);
+                const std::string ansi = reference(teams, rounds, seed).toText();
+                const struct {
+                    TextEncoding encoding;
+                    LineEnd lineEnd;
+                    std::string expected;
+                } cases[] = {
+                    {TextEncoding::Ansi, LineEnd::CrLf, ansi},
+                    {TextEncoding::Ansi, LineEnd::Lf, toLf(ansi)},
+                    {TextEncoding::Utf8, LineEnd::CrLf, ansiToUtf8(ansi)},
+                    {TextEncoding::Utf8, LineEnd::Lf, toLf(ansiToUtf8(ansi))},
+                };
+                for (const auto& c : cases) {
+                    for (std::size_t buffer : {1u, 7u, 1u << 17}) {
+                        std::string out;
+                        TextLineWriter writer(
+                            [&](std::string_view chunk) { return out.append(chunk), true; },
+                            c.lineEnd, buffer);
+                        EXPECT_TRUE(schedule.writeListing(writer, c.encoding));
+                        EXPECT_EQ(out, c.expected)
+                            << "utf8=" << (c.encoding == TextEncoding::Utf8)
+                            << " lf=" << (c.lineEnd == LineEnd::Lf) << " buffer=" << buffer;
+                    }
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace trz
