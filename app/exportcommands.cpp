@@ -132,6 +132,10 @@ std::optional<QString> ExportCommands::calendarRefusal(const ExportOptions& opti
     return std::nullopt;
 }
 
+void ExportCommands::showPrintFailed() {
+    dialogs_.showError(text(texts::kPrintFailed));
+}
+
 void ExportCommands::showNoGames() {
     dialogs_.showError(text(texts::kNoGames));
 }

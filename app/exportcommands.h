@@ -52,7 +52,7 @@ public:
     template <class TourSource>
     void print(const TourSource& tours, bool /*twoRounds: the schedule knows*/) {
         const SchedulePrintSource source(tours);
-        exportSeam_->print(SchedulePrinter(source));
+        if (exportSeam_->print(SchedulePrinter(source)) == PrintOutcome::Failed) showPrintFailed();
     }
 
     template <class TourSource>
@@ -111,6 +111,8 @@ private:
     static std::optional<QString> calendarRefusal(const ExportOptions& options,
                                                   const ScheduleShape& shape);
     void showNoGames();
+    // A printer that could not be started: said, so the user does not wait for pages.
+    void showPrintFailed();
 
     DialogSeam& dialogs_;
     ExportSeam* exportSeam_;

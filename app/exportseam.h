@@ -11,6 +11,7 @@
 namespace trz {
 
 class SchedulePrinter;
+enum class PrintOutcome;  // see SchedulePrinter::render
 }  // namespace trz
 class QPrinter;
 namespace trz {
@@ -29,9 +30,10 @@ public:
     // has a start date and passed check: answers it refuses keep the question open.
     virtual std::optional<ExportOptions> askCalendarOptions(const ExportOptions& initial,
                                                             const CalendarCheck& check) = 0;
-    // Lets the user preview the printer's pages and print them. Returns whether anything was
-    // sent to a printer.
-    virtual bool print(const SchedulePrinter& printer) = 0;
+    // Lets the user preview the printer's pages and print them: Printed when the pages went to
+    // the printer, NotPrinted when the user closed the preview or cancelled the printing, Failed
+    // when the printer could not be started (the command then says so).
+    virtual PrintOutcome print(const SchedulePrinter& printer) = 0;
     // The same for a short document that render paints onto the printer in one go (the
     // standings table): Qt's own preview, which paints every page, suits a few pages.
     virtual bool printDocument(const std::function<void(QPrinter&)>& render) = 0;

@@ -25,10 +25,10 @@ std::optional<ExportOptions> QtExportSeam::askCalendarOptions(const ExportOption
 // The preview comes first; its print button opens Qt's print dialog, then prints with a
 // progress dialog. What printing throws is carried out of the preview's event loop, which it
 // must not cross, and thrown again to the command that asked.
-bool QtExportSeam::print(const SchedulePrinter& schedule) {
+PrintOutcome QtExportSeam::print(const SchedulePrinter& schedule) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(text(texts::kScheduleDocument));
-    bool printed = false;
+    PrintOutcome printed = PrintOutcome::NotPrinted;
     std::exception_ptr failure;
     PrintPreview preview(
         schedule, printer,

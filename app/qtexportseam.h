@@ -15,7 +15,7 @@ public:
 
     std::optional<ExportOptions> askCalendarOptions(const ExportOptions& initial,
                                                     const CalendarCheck& check) override;
-    bool print(const SchedulePrinter& printer) override;
+    PrintOutcome print(const SchedulePrinter& printer) override;
     bool printDocument(const std::function<void(QPrinter&)>& render) override;
     std::unique_ptr<WorkProgress> beginWork(const QString& label) override;
 

@@ -269,9 +269,9 @@ void SchedulePrinter::paintPage(QPainter& painter, const Pages& pages, std::int6
     Painter(painter, source_).paint(pages, page);
 }
 
-bool SchedulePrinter::render(QPagedPaintDevice& device, WorkProgress& progress) const {
+PrintOutcome SchedulePrinter::render(QPagedPaintDevice& device, WorkProgress& progress) const {
     QPainter painter(&device);
-    if (!painter.isActive()) return false;
+    if (!painter.isActive()) return PrintOutcome::Failed;
     const Pages pages(source_, pageSizeOf(device));
     Painter pagePainter(painter, source_);
     for (std::int64_t page = 0; page < pages.count(); ++page) {
@@ -280,10 +280,10 @@ bool SchedulePrinter::render(QPagedPaintDevice& device, WorkProgress& progress) 
         if (!progress.advance(page + 1, pages.count())) {
             // A printer drops the job; other devices keep what was painted.
             if (auto* printer = dynamic_cast<QPrinter*>(&device)) printer->abort();
-            return false;
+            return PrintOutcome::NotPrinted;
         }
     }
-    return true;
+    return PrintOutcome::Printed;
 }
 
 bool SchedulePrinter::writePdf(QIODevice& output, WorkProgress& progress) const {
@@ -294,7 +294,7 @@ bool SchedulePrinter::writePdf(QIODevice& output, WorkProgress& progress) const 
                                      QMarginsF(kPdfMarginMillimetres, kPdfMarginMillimetres,
                                                kPdfMarginMillimetres, kPdfMarginMillimetres),
                                      QPageLayout::Millimeter));
-    return render(writer, progress);
+    return render(writer, progress) == PrintOutcome::Printed;
 }
 
 }  // namespace trz

@@ -15,6 +15,9 @@ namespace trz {
 
 class WorkProgress;
 
+// How painting the pages onto a device ended.
+enum class PrintOutcome { Printed, NotPrinted, Failed };
+
 // The printed schedule. The tours flow down the page: the round's heading (with more than one
 // round), the tour's heading, then its games as numbered rows of two columns (first side,
 // second side) and, when the count of teams is odd, "Отдыхает: NAME" under them; "Страница N
@@ -65,9 +68,10 @@ public:
     // at the device's resolution.
     void paintPage(QPainter& painter, const Pages& pages, std::int64_t page) const;
     // Paints every page onto device, a page at a time, from its current page; the progress
-    // counts pages. False when cancelled (the device has the pages painted so far) or when the
-    // device cannot be painted on.
-    bool render(QPagedPaintDevice& device, WorkProgress& progress) const;
+    // counts pages. NotPrinted when cancelled, the device keeping the pages painted so far (a
+    // printer drops the job); Failed when the device cannot be painted on (a printer that does
+    // not answer, an output file that cannot be opened).
+    PrintOutcome render(QPagedPaintDevice& device, WorkProgress& progress) const;
     // The schedule as a PDF document on A4 pages, written into output as the pages are made.
     // False when cancelled or when output fails.
     bool writePdf(QIODevice& output, WorkProgress& progress) const;

@@ -82,6 +82,9 @@ inline constexpr const char* kPdfTooLarge =
     "Расписание не помещается в один файл PDF: он получился бы больше 2 ГБ. Сохраните "
     "расписание как текст кнопкой «Сохранить».";
 inline constexpr const char* kNoGames = "В расписании нет игр: календарь не записан.";
+inline constexpr const char* kPrintFailed =
+    "Печать не началась: принтер не отвечает. Проверьте принтер или сохраните расписание "
+    "кнопкой «Экспорт в PDF…».";
 
 // The "Два круга" box's context menu (%1 the number of rounds).
 inline constexpr const char* kRoundsChoice = "%1 круга";

@@ -122,6 +122,7 @@ private slots:
     void exports_writeFailureShownAsSaveDoes();
     void pdf_hasHeadingsEveryGameAndPageNumbers();
     void print_rendersThroughThePrintSeam();
+    void print_aPrinterThatCannotStartIsSaid();
     void exports_cancelledLeaveTheOldFile_data();
     void exports_cancelledLeaveTheOldFile();
     void pdf_longToursGoOnOverPagesAndCountThem();
@@ -377,6 +378,24 @@ void TestScheduleExports::print_rendersThroughThePrintSeam() {
     }
     QVERIFY(!text.contains(QStringLiteral("Круг")));  // one round: no round headings
     QVERIFY(seam_->requests().empty());               // printing asks for no file
+}
+
+// A printer the painter cannot start on (here a PDF printer whose folder does not exist) is
+// said in a message box, not passed over as if the pages had gone out; closing the preview
+// without printing says nothing.
+void TestScheduleExports::print_aPrinterThatCannotStartIsSaid() {
+    setTeams({"Зенит", "ЦСКА", "Спартак", "Ротор"});
+    generate(false);
+    action("PrintAction")->trigger();  // no printer file: the preview closed unprinted
+    QVERIFY(seam_->errors().isEmpty());
+    exportSeam_->printFile = path(QStringLiteral("no such folder/printed.pdf"));
+    action("PrintAction")->trigger();
+    QCOMPARE(exportSeam_->printRequests, 2);
+    QCOMPARE(seam_->errors(),
+             QStringList{QStringLiteral("Печать не началась: принтер не отвечает. Проверьте "
+                                        "принтер или сохраните расписание кнопкой «Экспорт в "
+                                        "PDF…».")});
+    QVERIFY(!QFileInfo::exists(exportSeam_->printFile));
 }
 
 // Cancelled in its progress dialog, an export leaves the file it was to replace as it was,

@@ -51,9 +51,9 @@ public:
         return true;
     }
 
-    bool print(const SchedulePrinter& schedule) override {
+    PrintOutcome print(const SchedulePrinter& schedule) override {
         ++printRequests;
-        if (printFile.isEmpty()) return false;
+        if (printFile.isEmpty()) return PrintOutcome::NotPrinted;
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(printFile);
