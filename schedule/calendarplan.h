@@ -36,7 +36,9 @@ std::int32_t tourCenter(const Schedule& schedule, std::int32_t t) {
     return first == schedule.drawnCount() - 1 ? schedule.secondIndex(t, 0) : first;
 }
 
-// Why a season cannot be laid out on the calendar.
+// Why a season cannot be laid out on the calendar. Not a Status: it carries the tour and the
+// days and places concerned, which trz-cli words in English (describeCalendarProblem) and the
+// calendar dialog in Russian, each in a sentence of its own.
 struct CalendarProblem {
     enum class Kind {
         TourTooLong,  // a tour's playing days reach the next tour's date
