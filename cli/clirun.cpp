@@ -172,32 +172,37 @@ int writeOutputs(const CliOptions& options, const GeneratedSchedule& tours, std:
                  listingOutput);
 }
 
+// A read that failed, as trz-cli says it: standard input ("-") has no name to quote, and the
+// stream keeps no reason.
+std::string readFailureText(const Status& status) {
+    return status.path() == "-" ? std::string("cannot read standard input") : status.message();
+}
+
 // Feeds the results file to the reader in pieces, so a season of millions of games is never
-// held as text. The reason it could not be read, or nothing.
-std::optional<std::string> feedResults(const std::string& path, std::istream& in,
-                                       ResultsReader& reader) {
+// held as text. "-" is standard input.
+Status feedResults(const std::string& path, std::istream& in, ResultsReader& reader) {
     std::string buffer(std::size_t(1) << 20, '\0');
     if (path == "-") {
         while (in.read(buffer.data(), std::streamsize(buffer.size())) || in.gcount() > 0) {
             if (!reader.feed(std::string_view(buffer.data(), std::size_t(in.gcount())))) break;
         }
-        if (in.bad()) return std::string("cannot read standard input");
-        return std::nullopt;
+        if (in.bad()) return Status::system(Status::Code::CannotRead, "-", EIO);
+        return Status::success();
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return "cannot read '" + path + "': " + std::strerror(errno);
+    if (fd < 0) return Status::system(Status::Code::CannotRead, path, errno);
     for (;;) {
         const ssize_t got = ::read(fd, buffer.data(), buffer.size());
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
-            const std::string reason = std::strerror(errno);
+            const int error = errno;
             ::close(fd);
-            return "cannot read '" + path + "': " + reason;
+            return Status::system(Status::Code::CannotRead, path, error);
         }
         if (got == 0 || !reader.feed(std::string_view(buffer.data(), std::size_t(got)))) break;
     }
     ::close(fd);
-    return std::nullopt;
+    return Status::success();
 }
 
 // --standings: the table of a results file, written only once the whole file has been read
@@ -205,7 +210,9 @@ std::optional<std::string> feedResults(const std::string& path, std::istream& in
 int runStandings(const CliOptions& options, std::istream& in, std::ostream& out,
                  std::ostream& err) {
     ResultsReader reader;
-    if (auto problem = feedResults(options.standings, in, reader)) return fail(err, *problem);
+    if (const Status read = feedResults(options.standings, in, reader); !read.ok()) {
+        return fail(err, readFailureText(read));
+    }
     if (const auto refused = reader.finish()) {
         const std::string source = options.standings == "-" ? "standard input" : options.standings;
         return fail(err, source + ": " + refused->describe());
@@ -259,7 +266,9 @@ int runCli(const CliOptions& options, std::istream& in, std::ostream& out, std::
     std::string bytes;
     if (options.input == "-") {
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) return fail(err, "cannot read standard input");
+        if (in.bad()) {
+            return fail(err, readFailureText(Status::system(Status::Code::CannotRead, "-", EIO)));
+        }
     } else if (ReadResult<std::string> read = readFile(options.input); read.ok()) {
         bytes = std::move(read.value);
     } else {

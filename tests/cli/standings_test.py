@@ -5,6 +5,7 @@ tests/testing/standingsmodel.py works out from the rules as the issue words them
 Usage: standings_test.py PATH/TO/trz-cli"""
 
 import csv
+import errno
 import html.parser
 import io
 import json
@@ -230,6 +231,16 @@ class StandingsCliTest(StandingsTestCase):
                 self.assertIn(reason, message)
                 self.assertEqual(message.count('\n'), 1)
                 self.assertFalse(os.path.exists(self.path('t.csv')))
+                self.assertFalse(os.path.exists(self.path('t.txt')))
+
+    def test_a_results_file_that_cannot_be_read_names_it_and_the_reason(self):
+        os.mkdir(self.path('folder.csv'))
+        cases = [(self.path('missing.csv'), os.strerror(errno.ENOENT)),
+                 (self.path('folder.csv'), os.strerror(errno.EISDIR))]
+        for path, reason in cases:
+            with self.subTest(path=path):
+                done = run(['--standings', path, '-o', self.path('t.txt')], expect=1)
+                self.assertEqual(done.stderr.decode(), f"trz-cli: cannot read '{path}': {reason}\n")
                 self.assertFalse(os.path.exists(self.path('t.txt')))
 
     def test_usage_errors(self):
