@@ -202,68 +202,48 @@ Status setDate(ParseState& state, const std::string& name, const std::string& va
     return Status::success();
 }
 
-// The value of a results or standings option, into the options.
-Status setStandingsOption(ParseState& state, const std::string& name, const std::string& text) {
-    CliOptions& options = state.options;
-    if (name == "--points") {
-        const auto points = parsePoints(text);
-        if (!points.ok()) return Status::usage(name + ": " + points.status.message());
-        options.points = points.value;
-        return Status::success();
-    }
-    if (name == "--tiebreak") {
-        const auto list = parseTieBreaks(text);
-        if (!list.ok()) return Status::usage(name + ": " + list.status.message());
-        options.tieBreaks = list.value;
-        return Status::success();
-    }
-    std::string& target = name == "--results-csv"      ? options.resultsCsv
-                          : name == "--standings"      ? options.standings
-                          : name == "--standings-csv"  ? options.standingsCsv
-                          : name == "--standings-json" ? options.standingsJson
-                                                       : options.standingsHtml;
-    if (text.empty()) {
-        return Status::usage(name == "--standings"
-                                 ? name + " needs a results file (- for standard input)"
-                                 : name + " needs a file name (- for standard output)");
-    }
-    target = text;
+// An output file option into its field of the options (see setTarget).
+template <std::string CliOptions::*Field>
+Status setFile(ParseState& state, const std::string& name, const std::string& value) {
+    return setTarget(state.options.*Field, name, value);
+}
+
+Status setStandings(ParseState& state, const std::string& name, const std::string& value) {
+    if (value.empty()) return Status::usage(name + " needs a results file (- for standard input)");
+    state.options.standings = value;
+    return Status::success();
+}
+
+Status setPoints(ParseState& state, const std::string& name, const std::string& text) {
+    const auto points = parsePoints(text);
+    if (!points.ok()) return Status::usage(name + ": " + points.status.message());
+    state.options.points = points.value;
+    return Status::success();
+}
+
+Status setTieBreaks(ParseState& state, const std::string& name, const std::string& text) {
+    const auto list = parseTieBreaks(text);
+    if (!list.ok()) return Status::usage(name + ": " + list.status.message());
+    state.options.tieBreaks = list.value;
     return Status::success();
 }
 
 constexpr const char* kFileNeeded = "needs a file name (- for standard output)";
 
 const OptionRow kOptions[] = {
-    {"-o", "--output", kFileNeeded,
-     [](ParseState& s, const std::string& n, const std::string& v) {
-         return setTarget(s.options.output, n, v);
-     },
+    {"-o", "--output", kFileNeeded, setFile<&CliOptions::output>,
      "Options (a value may also be given as --option=VALUE):",
      "  -o, --output FILE    write the listing to FILE instead of standard output\n"
      "                       (- is standard output)\n"},
-    {nullptr, "--html", kFileNeeded,
-     [](ParseState& s, const std::string& n, const std::string& v) {
-         return setTarget(s.options.html, n, v);
-     },
-     nullptr,
+    {nullptr, "--html", kFileNeeded, setFile<&CliOptions::html>, nullptr,
      "      --html FILE      also write the schedule as an HTML page to FILE; with\n"
      "                       --html - the page goes to standard output and the\n"
      "                       listing needs -o FILE\n"},
-    {nullptr, "--csv", kFileNeeded,
-     [](ParseState& s, const std::string& n, const std::string& v) {
-         return setTarget(s.options.csv, n, v);
-     },
-     nullptr, "      --csv FILE       also write the games as CSV to FILE\n"},
-    {nullptr, "--json", kFileNeeded,
-     [](ParseState& s, const std::string& n, const std::string& v) {
-         return setTarget(s.options.json, n, v);
-     },
-     nullptr, "      --json FILE      also write the schedule as JSON to FILE\n"},
-    {nullptr, "--ics", kFileNeeded,
-     [](ParseState& s, const std::string& n, const std::string& v) {
-         return setTarget(s.options.ics, n, v);
-     },
-     nullptr,
+    {nullptr, "--csv", kFileNeeded, setFile<&CliOptions::csv>, nullptr,
+     "      --csv FILE       also write the games as CSV to FILE\n"},
+    {nullptr, "--json", kFileNeeded, setFile<&CliOptions::json>, nullptr,
+     "      --json FILE      also write the schedule as JSON to FILE\n"},
+    {nullptr, "--ics", kFileNeeded, setFile<&CliOptions::ics>, nullptr,
      "      --ics FILE       also write the games as a calendar (iCalendar) to FILE;\n"
      "                       needs --start\n"
      "                       Any of --html, --csv, --json and --ics may be -, standard\n"
@@ -364,24 +344,24 @@ const OptionRow kOptions[] = {
      "                       may hold commas; in the locale's encoding. Each start time\n"
      "                       at each venue holds one game; the games of a tour beyond\n"
      "                       these places go on to the next day that is not a day off\n"},
-    {nullptr, "--results-csv", kFileNeeded, setStandingsOption, nullptr,
+    {nullptr, "--results-csv", kFileNeeded, setFile<&CliOptions::resultsCsv>, nullptr,
      "      --results-csv FILE  also write the games as CSV with two empty score\n"
      "                       columns, first_score and second_score, to fill in\n"},
-    {nullptr, "--standings", "needs a results file (- for standard input)", setStandingsOption,
+    {nullptr, "--standings", "needs a results file (- for standard input)", setStandings,
      "Standings (from a filled-in results file; no team list then):",
      "      --standings RESULTS  print the table of the results file RESULTS\n"
      "                       (- for standard input) as text, or to -o FILE\n"},
-    {nullptr, "--points", "needs a value", setStandingsOption, nullptr,
+    {nullptr, "--points", "needs a value", setPoints, nullptr,
      "      --points W,D,L   points for a win, a draw and a loss (default 3,1,0;\n"
      "                       one decimal allowed, as in 1,0.5,0)\n"},
-    {nullptr, "--tiebreak", "needs a value", setStandingsOption, nullptr,
+    {nullptr, "--tiebreak", "needs a value", setTieBreaks, nullptr,
      "      --tiebreak LIST  tie-breaks for teams equal on points, in order (default\n"
      "                       h2h,h2hdiff,h2hfor,diff,for,wins; also sb, or none)\n"},
-    {nullptr, "--standings-csv", kFileNeeded, setStandingsOption, nullptr,
+    {nullptr, "--standings-csv", kFileNeeded, setFile<&CliOptions::standingsCsv>, nullptr,
      "      --standings-csv FILE   also write the table as CSV to FILE\n"},
-    {nullptr, "--standings-json", kFileNeeded, setStandingsOption, nullptr,
+    {nullptr, "--standings-json", kFileNeeded, setFile<&CliOptions::standingsJson>, nullptr,
      "      --standings-json FILE  also write the table as JSON to FILE\n"},
-    {nullptr, "--standings-html", kFileNeeded, setStandingsOption, nullptr,
+    {nullptr, "--standings-html", kFileNeeded, setFile<&CliOptions::standingsHtml>, nullptr,
      "      --standings-html FILE  also write the table as an HTML page to FILE\n"
      "                       One of these may be -, standard output, when the text\n"
      "                       goes to -o FILE.\n"},
