@@ -85,6 +85,19 @@ protected:
                 std::string(out.constData(), std::size_t(out.size())),
                 std::string(err.constData(), std::size_t(err.size()))};
     }
+    // A run that wrote listing.txt (exit 0: its bytes are expected), or refused with the expected
+    // text on standard error and left listing.txt as "keep".
+    void expectListingOrRefusal(const Outcome& result, const char* what, int exitCode,
+                                const std::string& listingOrError) {
+        EXPECT_EQ(result.exitCode, exitCode) << what << ": " << result.err;
+        if (exitCode == 0) {
+            EXPECT_EQ(trz::testing::fileBytes(path("listing.txt")), listingOrError) << what;
+        } else {
+            EXPECT_NE(result.err.find(listingOrError), std::string::npos)
+                << what << ": " << result.err;
+            EXPECT_EQ(trz::testing::fileBytes(path("listing.txt")), "keep") << what;
+        }
+    }
     std::string path(const char* name) const { return (dir_.path() + "/" + name).toStdString(); }
     QString qpath(const char* name) const { return dir_.path() + "/" + name; }
 
@@ -929,14 +942,7 @@ TEST_F(CliTest, nulBytesAndUtf16InTextInput) {
     for (const auto& c : cases) {
         spit(path("listing.txt"), "keep");
         const Outcome result = run(c.arguments + QStringList{"-o", qpath("listing.txt")}, c.input);
-        EXPECT_EQ(result.exitCode, c.exitCode) << c.what << ": " << result.err;
-        if (c.exitCode == 0) {
-            EXPECT_EQ(trz::testing::fileBytes(path("listing.txt")), c.outOrError) << c.what;
-        } else {
-            EXPECT_NE(result.err.find(c.outOrError), std::string::npos)
-                << c.what << ": " << result.err;
-            EXPECT_EQ(trz::testing::fileBytes(path("listing.txt")), "keep") << c.what;
-        }
+        expectListingOrRefusal(result, c.what, c.exitCode, c.outOrError);
     }
 }
 
@@ -961,14 +967,7 @@ TEST_F(CliTest, textInputFollowsTheWindowsRuleForNames) {
     for (const auto& c : cases) {
         spit(path("listing.txt"), "keep");
         const Outcome result = run({"--keep-order", "-o", qpath("listing.txt"), "-"}, c.input);
-        EXPECT_EQ(result.exitCode, c.exitCode) << c.what << ": " << result.err;
-        if (c.exitCode == 0) {
-            EXPECT_EQ(trz::testing::fileBytes(path("listing.txt")), c.outOrError) << c.what;
-        } else {
-            EXPECT_NE(result.err.find(c.outOrError), std::string::npos)
-                << c.what << ": " << result.err;
-            EXPECT_EQ(trz::testing::fileBytes(path("listing.txt")), "keep") << c.what;
-        }
+        expectListingOrRefusal(result, c.what, c.exitCode, c.outOrError);
     }
 }
 
