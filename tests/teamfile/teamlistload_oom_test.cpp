@@ -9,6 +9,7 @@
 
 #include "teamfile/teamlistparser.h"
 #include "tests/teamfile/teamlistfixture.h"
+#include "tests/testing/replacedoperatornew.h"
 
 namespace {
 
@@ -18,7 +19,9 @@ bool allocationFailed = false;
 // Bytes that may still be allocated, all allocations together; negative: no limit.
 long long bytesLeft = -1;
 
-void* allocate(std::size_t size) {
+}  // namespace
+
+void* testAllocate(std::size_t size) {
     if (allocationsLeft == 0 || (bytesLeft >= 0 && (long long)size > bytesLeft)) {
         allocationFailed = true;
         throw std::bad_alloc();
@@ -27,44 +30,6 @@ void* allocate(std::size_t size) {
     if (bytesLeft >= 0) bytesLeft -= (long long)size;
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return allocate(size);
-}
-// The library's nothrow forms (the stable sort's temporary buffer) must pair with the same free.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return allocate(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return operator new(size, tag);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
 }
 
 namespace trz::test {
