@@ -24,11 +24,6 @@ namespace trz {
 class DialogSeam;
 class SaveDialog;
 
-inline const QString kPdfFilter = text(texts::kPdfFilter);
-inline const QString kCsvFilter = text(texts::kCsvFilter);
-inline const QString kJsonFilter = text(texts::kJsonFilter);
-inline const QString kIcsFilter = text(texts::kIcsFilter);
-
 // The listing box's print and export commands over the schedule the box shows, given as a tour
 // source (see writeListing) and whether it has two rounds. Each asks what it needs (the
 // calendar's dates, then a file name in the window's save dialog, the extension added when
@@ -57,7 +52,7 @@ public:
 
     template <class TourSource>
     void exportPdf(const TourSource& tours, bool /*twoRounds: the schedule knows*/) {
-        const std::optional<std::string> path = askFileName(kPdfFilter, ".pdf");
+        const std::optional<std::string> path = askFileName(text(texts::kPdfFilter), ".pdf");
         if (!path) return;
         const SchedulePrintSource source(tours);
         writePdf(*path, SchedulePrinter(source));
@@ -65,7 +60,7 @@ public:
 
     template <class TourSource>
     void exportCsv(const TourSource& tours, bool /*twoRounds: the schedule knows*/) {
-        const std::optional<std::string> path = askFileName(kCsvFilter, ".csv");
+        const std::optional<std::string> path = askFileName(text(texts::kCsvFilter), ".csv");
         if (!path) return;
         writeLines(*path, text(texts::kExportCsv),
                    [&](TextLineWriter& sink) { return writeCsv(tours, {}, sink); });
@@ -73,7 +68,7 @@ public:
 
     template <class TourSource>
     void exportJson(const TourSource& tours, bool /*twoRounds: the schedule knows*/) {
-        const std::optional<std::string> path = askFileName(kJsonFilter, ".json");
+        const std::optional<std::string> path = askFileName(text(texts::kJsonFilter), ".json");
         if (!path) return;
         writeLines(*path, text(texts::kExportJson),
                    [&](TextLineWriter& sink) { return writeJson(tours, {}, sink); });
@@ -88,7 +83,7 @@ public:
             [&shape](const ExportOptions& answer) { return calendarRefusal(answer, shape); });
         if (!options) return;
         calendar_ = *options;
-        const std::optional<std::string> path = askFileName(kIcsFilter, ".ics");
+        const std::optional<std::string> path = askFileName(text(texts::kIcsFilter), ".ics");
         if (!path) return;
         const auto stamp =
             std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());

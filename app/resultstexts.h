@@ -20,9 +20,8 @@ inline constexpr const char* kPrint = "Печать таблицы…";
 inline constexpr const char* kClose = "Закрыть";
 
 // The file dialogs' filters: "description|pattern".
-inline constexpr const char* kResultsFilter = "CSV файлы(*.csv)|*.csv";
+inline constexpr const char* kCsvFilter = "CSV файлы(*.csv)|*.csv";  // results and table
 inline constexpr const char* kTableHtmlFilter = "HTML файлы(*.html)|*.html";
-inline constexpr const char* kTableCsvFilter = "CSV файлы(*.csv)|*.csv";
 inline constexpr const char* kTablePdfFilter = "PDF файлы(*.pdf)|*.pdf";
 
 // The games table's column headings.

@@ -245,7 +245,7 @@ QString ResultsWindow::refusalText(const ResultsError& error) const {
 void ResultsWindow::openResults() {
     if (!keepOrDropChanges()) return;
     const std::optional<FileChoice> choice =
-        dialogs_.executeOpen(text(resultstexts::kResultsFilter), 1, QString());
+        dialogs_.executeOpen(text(resultstexts::kCsvFilter), 1, QString());
     if (!choice) return;
     const std::string path = toPath(choice->fileName);
     const ReadResult<std::string> bytes = readFile(path);
@@ -318,7 +318,7 @@ bool ResultsWindow::save() {
 }
 
 bool ResultsWindow::saveAs() {
-    const std::optional<std::string> path = askSaveName(text(resultstexts::kResultsFilter), ".csv");
+    const std::optional<std::string> path = askSaveName(text(resultstexts::kCsvFilter), ".csv");
     return path && writeResults(*path);
 }
 
@@ -357,8 +357,7 @@ void ResultsWindow::exportHtml() {
 }
 
 void ResultsWindow::exportCsv() {
-    const std::optional<std::string> path =
-        askSaveName(text(resultstexts::kTableCsvFilter), ".csv");
+    const std::optional<std::string> path = askSaveName(text(resultstexts::kCsvFilter), ".csv");
     if (!path) return;
     const std::string csv = textOf(
         [&](TextLineWriter& sink) { writeStandingsCsv(games_->season(), table_->table(), sink); });
