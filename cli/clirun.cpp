@@ -174,8 +174,10 @@ int writeOutputs(const CliOptions& options, const GeneratedSchedule& tours, std:
 
 // A read that failed, as trz-cli says it: standard input ("-") has no name to quote, and the
 // stream keeps no reason.
+constexpr const char* kCannotReadStandardInput = "cannot read standard input";
+
 std::string readFailureText(const Status& status) {
-    return status.path() == "-" ? std::string("cannot read standard input") : status.message();
+    return status.path() == "-" ? kCannotReadStandardInput : status.message();
 }
 
 // Feeds the results file to the reader in pieces, so a season of millions of games is never
@@ -266,9 +268,7 @@ int runCli(const CliOptions& options, std::istream& in, std::ostream& out, std::
     std::string bytes;
     if (options.input == "-") {
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) {
-            return fail(err, readFailureText(Status::system(Status::Code::CannotRead, "-", EIO)));
-        }
+        if (in.bad()) return fail(err, kCannotReadStandardInput);
     } else if (ReadResult<std::string> read = readFile(options.input); read.ok()) {
         bytes = std::move(read.value);
     } else {
