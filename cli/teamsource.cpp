@@ -50,21 +50,7 @@ bool utf16ToUtf8(std::string_view bytes, std::string& utf8, std::string& problem
             code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
             i += 2;
         }
-        if (code < 0x80) {
-            utf8 += char(code);
-        } else if (code < 0x800) {
-            utf8 += char(0xC0 | code >> 6);
-            utf8 += char(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            utf8 += char(0xE0 | code >> 12);
-            utf8 += char(0x80 | (code >> 6 & 0x3F));
-            utf8 += char(0x80 | (code & 0x3F));
-        } else {
-            utf8 += char(0xF0 | code >> 18);
-            utf8 += char(0x80 | (code >> 12 & 0x3F));
-            utf8 += char(0x80 | (code >> 6 & 0x3F));
-            utf8 += char(0x80 | (code & 0x3F));
-        }
+        appendCodePoint(utf8, code);
     }
     if (i < bytes.size()) {
         problem = "UTF-16 text that ends in half a character";

@@ -73,7 +73,9 @@ const CodePage& codePage() {
     return table;
 }
 
-void appendUtf8(char32_t c, std::string& out) {
+}  // namespace
+
+void appendCodePoint(std::string& out, char32_t c) {
     if (c < 0x80) {
         out += char(c);
     } else if (c < 0x800) {
@@ -91,10 +93,8 @@ void appendUtf8(char32_t c, std::string& out) {
     }
 }
 
-}  // namespace
-
 AnsiToUtf8::AnsiToUtf8() {
-    for (int byte = 0; byte < 256; ++byte) appendUtf8(ansiCharacter(byte), table_[byte]);
+    for (int byte = 0; byte < 256; ++byte) appendCodePoint(table_[byte], ansiCharacter(byte));
 }
 
 // Runs of ASCII, most of a listing, go over in one piece; only the other bytes are looked up.

@@ -43,6 +43,8 @@ constexpr char32_t kNotUtf8 = 0xFFFFFFFF;
 // Only well-formed UTF-8 is read (no overlong forms, surrogates or values past U+10FFFF); for
 // anything else, a sequence cut short included, the result is kNotUtf8 with a length of 1.
 char32_t decodeUtf8(std::string_view text, std::size_t offset, std::size_t* length);
+// Appends the code point c (below 0x110000) to out in UTF-8.
+void appendCodePoint(std::string& out, char32_t c);
 
 // The character a Windows-1251 byte stands for.
 char32_t ansiCharacter(unsigned char byte);
