@@ -78,18 +78,6 @@ QString reasonText(const ResultsError& e) {
     return {};
 }
 
-template <class Write>
-std::string textOf(Write write) {
-    std::string text;
-    TextLineWriter sink([&](std::string_view chunk) {
-        text.append(chunk);
-        return true;
-    });
-    write(sink);
-    sink.finish();  // appending to a string cannot fail: always true
-    return text;
-}
-
 }  // namespace
 
 ResultsWindow::ResultsWindow(std::shared_ptr<const GeneratedSchedule> schedule, DialogSeam& dialogs,
@@ -349,19 +337,18 @@ void ResultsWindow::exportHtml() {
     const std::optional<std::string> path =
         askSaveName(text(resultstexts::kTableHtmlFilter), ".html");
     if (!path) return;
-    const std::string page = textOf([&](TextLineWriter& sink) {
+    const Status status = writeStreamed(*path, [&](TextLineWriter& sink) {
         writeStandingsHtml(games_->season(), table_->table(), sink, TextEncoding::Utf8);
     });
-    const Status status = writeFileAtomically(*path, page);
     if (!status.ok()) dialogs_.showError(fileErrorText(status));
 }
 
 void ResultsWindow::exportCsv() {
     const std::optional<std::string> path = askSaveName(text(resultstexts::kCsvFilter), ".csv");
     if (!path) return;
-    const std::string csv = textOf(
-        [&](TextLineWriter& sink) { writeStandingsCsv(games_->season(), table_->table(), sink); });
-    const Status status = writeFileAtomically(*path, csv);
+    const Status status = writeStreamed(*path, [&](TextLineWriter& sink) {
+        writeStandingsCsv(games_->season(), table_->table(), sink);
+    });
     if (!status.ok()) dialogs_.showError(fileErrorText(status));
 }
 
