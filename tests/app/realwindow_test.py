@@ -113,14 +113,30 @@ class Program:
         self.display.run("xdotool", "mousemove", str(left + x), str(top + y), "click",
                          "--repeat", str(repeat), "--delay", "80", "1")
 
-    def answer_dialog(self, button, path):
-        """Clicks a button of the window and types the file name into the dialog it opens."""
+    def dialog_active(self):
+        return self.display.run("xdotool", "getactivewindow").strip() not in (
+            "", str(int(self.window, 0)))
+
+    def answer_dialog(self, button, path, done, what):
+        """Clicks a button of the window, types the file name into the dialog it opens and
+        waits until done() holds. A dialog that took the keys before its name field had the
+        focus (a slow start, under the sanitizers) is still open then: the name is typed again
+        over whatever it holds."""
         self.click_client(*button)
-        self.display.wait(lambda: self.display.run("xdotool", "getactivewindow") .strip()
-                          not in ("", str(int(self.window, 0))), "the file dialog")
-        time.sleep(0.3)
-        self.display.run("xdotool", "type", "--delay", "5", path)
-        self.display.run("xdotool", "key", "Return")
+        self.display.wait(self.dialog_active, "the file dialog")
+        for attempt in range(1, 5):
+            time.sleep(0.3 * attempt)
+            self.display.run("xdotool", "key", "ctrl+a")
+            self.display.run("xdotool", "type", "--delay", "5", path)
+            self.display.run("xdotool", "key", "Return")
+            try:
+                self.display.wait(done, what, seconds=15)
+                return
+            except AssertionError:
+                if not self.dialog_active():
+                    raise
+                print(f"{what}: the dialog is still open; the name is typed again")
+        self.display.wait(done, what)
 
 
 LOAD_BUTTON = (160 + 72, 336 + 12)  # ColorBtn4
@@ -150,8 +166,7 @@ def main():
         program.settles_at((400, 300, 617, 401, False), "trz FILE")
         # Saved and opened again, it stays there (no creeping by the title bar's height).
         saved = os.path.join(folder, "saved.trz")
-        program.answer_dialog(SAVE_BUTTON, saved)
-        display.wait(lambda: os.path.exists(saved), "the saved list")
+        program.answer_dialog(SAVE_BUTTON, saved, lambda: os.path.exists(saved), "the saved list")
         program.close()
         with open(saved, "rb") as stored:
             place = stored.read().split(b"\r\n")[4].split(b",")[3:5]
@@ -167,9 +182,10 @@ def main():
         program.settles_at((400, 300, 617, 401, False), "restored by the title bar")
 
         # A list loaded while maximised puts the frame exactly at its place.
-        program.answer_dialog(LOAD_BUTTON, paths["max"])
-        display.wait(lambda: (program.state() or (0,) * 5)[4], "maximised by a list")
-        program.answer_dialog(LOAD_BUTTON, paths["other"])
+        program.answer_dialog(LOAD_BUTTON, paths["max"],
+                              lambda: (program.state() or (0,) * 5)[4], "maximised by a list")
+        program.answer_dialog(LOAD_BUTTON, paths["other"],
+                              lambda: not program.dialog_active(), "the list loaded")
         program.settles_at((100, 50, 617, 401, False), "loaded while maximised")
         program.close()
     finally:
