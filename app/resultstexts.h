@@ -86,6 +86,7 @@ inline constexpr const char* kAlikeNames =
     "«%1» и «%2» различаются только пробелами по краям: одна это команда или две?";
 inline constexpr const char* kControlCharacter = "управляющий символ (%1) в столбце %2";
 inline constexpr const char* kNameTooLong = "название команды длиннее %1 символов";
+inline constexpr const char* kTooManyLines = "в файле больше %1 строк";
 inline constexpr const char* kSamePlace = "круг, тур и игра %1 даны двум играм (и в строке %2)";
 
 // A file of the window that could not be written; the old file is as it was.

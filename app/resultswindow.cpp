@@ -65,6 +65,8 @@ QString rowReasonText(const ResultsError& e) {
                      utf8(e.text));
         case Code::NameTooLong:
             return text(resultstexts::kNameTooLong).arg(e.number);
+        case Code::TooManyLines:
+            return text(resultstexts::kTooManyLines).arg(e.number);
         case Code::SamePlace:
             return text(resultstexts::kSamePlace).arg(utf8(e.text)).arg(e.number);
         default:

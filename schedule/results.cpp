@@ -136,6 +136,8 @@ std::string rowProblemText(const ResultsError& e) {
         }
         case Code::NameTooLong:
             return "a team name longer than " + std::to_string(e.number) + " characters";
+        case Code::TooManyLines:
+            return "the file has more than " + std::to_string(e.number) + " lines";
         case Code::SamePlace:
             return "round, tour and game " + escapedText(e.text) +
                    " are given to two games (line " + std::to_string(e.number) + " too)";
@@ -246,9 +248,10 @@ struct ResultsReader::Impl {
     std::string name;             // scratch for a converted name
     std::size_t rowBytes = 0;     // the bytes of the row being read, its line breaks included
     std::size_t extraFields = 0;  // the row's fields past the header's number
+    // 16 bytes a game: the line is kept in 32 bits, and a file of more lines is refused.
     struct PlaceSeen {
         std::array<std::int32_t, 3> place;  // round, tour, game
-        std::size_t line;
+        std::uint32_t line;
         auto operator<=>(const PlaceSeen&) const = default;
     };
     std::vector<PlaceSeen> placesSeen;  // sorted at the end, to find a place given twice
@@ -446,7 +449,9 @@ bool ResultsReader::Impl::checkName(const std::string& ansi, std::string_view co
         return false;
     }
     for (char c : ansi) {
-        const char32_t character = ansiCharacter(static_cast<unsigned char>(c));
+        const auto byte = static_cast<unsigned char>(c);
+        // An ASCII letter is itself; the code page is asked only about the others.
+        const char32_t character = byte < 0x80 ? char32_t(byte) : ansiCharacter(byte);
         if (isControlCharacter(character)) {
             refuse(Code::ControlCharacter, std::string(column), std::int64_t(character));
             return false;
@@ -561,7 +566,10 @@ void ResultsReader::Impl::readRow() {
     game.first = *first;
     game.second = *second;
     season.games.push_back(game);
-    placesSeen.push_back({place, recordLine});
+    if (recordLine > UINT32_MAX) {
+        return refuse(ResultsError::Code::TooManyLines, {}, std::int64_t(UINT32_MAX));
+    }
+    placesSeen.push_back({place, std::uint32_t(recordLine)});
     if (keepPlaces) {
         GamePlace kept{place[0], place[1], place[2], recordLine, {}, {}, {}};
         for (auto [at, into] :
@@ -577,7 +585,10 @@ void ResultsReader::Impl::readRow() {
 // guess. Checked once the file is read, by sorting what it gave (a spreadsheet may have sorted
 // the rows any way); the refusal names the line where the second such game stands.
 void ResultsReader::Impl::checkPlacesOnce() {
-    std::sort(placesSeen.begin(), placesSeen.end());
+    // A file in the schedule's order (as TRZ writes it) is sorted already.
+    if (!std::is_sorted(placesSeen.begin(), placesSeen.end())) {
+        std::sort(placesSeen.begin(), placesSeen.end());
+    }
     const PlaceSeen* twice = nullptr;
     const PlaceSeen* first = nullptr;
     for (std::size_t i = 1; i < placesSeen.size(); ++i) {

@@ -98,6 +98,7 @@ struct ResultsError {
         ControlCharacter,   // text: the column, number: the code point
         NameTooLong,        // number: the limit (results::kMaxNameBytes)
         SamePlace,          // text: round/tour/game, number: the line that gave it first
+        TooManyLines,       // number: the limit (4 294 967 295)
     };
     Code code = Code::Empty;
     std::size_t line = 0;

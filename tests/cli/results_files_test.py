@@ -104,12 +104,12 @@ class ResultsFilesTest(unittest.TestCase):
         cases = [
             (['--standings', results], "the score '\\x1b]0;pwned\\x07\\x1b[2J'"),
             ([f'--{hostile}', 'x'], "unknown option '--\\x1b]0;pwned\\x07\\x1b[2J'"),
-            (['--csv', '-', '--venue', 'Court\x1b[2J', '-o', 'l', '-'],
+            (['--csv', '-', '--venue', 'Court\x1b[2J', '-o', self.path('l'), '-'],
              '--venue: a control character (U+001B) cannot be in a venue'),
             (['--format', hostile, '-'], "unknown format '\\x1b]0;pwned\\x07\\x1b[2J'"),
-            (['--csv', '-', '--venue', 'Court\u0098', '-o', 'l', '-'],
+            (['--csv', '-', '--venue', 'Court\u0098', '-o', self.path('l'), '-'],
              '--venue: a control character (U+0098) cannot be in a venue'),
-            (['--csv', '-', '--venue', 'x' * 256, '-o', 'l', '-'],
+            (['--csv', '-', '--venue', 'x' * 256, '-o', self.path('l'), '-'],
              '--venue: a venue has at most 255 characters'),
             ([self.path(f'no{hostile}.txt')], "cannot read '" + self.path('no') +
              "\\x1b]0;pwned\\x07\\x1b[2J.txt'"),
