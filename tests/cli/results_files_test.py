@@ -154,7 +154,10 @@ class ResultsFilesTest(unittest.TestCase):
         self.assertIn(b'\x1b]0;pwned\x07', piped.stdout)
         for locale, arrow in (('C.UTF-8', '\\u0098'), ('C', '\\x98')):
             with self.subTest(locale=locale):
-                main, side = pty.openpty()
+                try:
+                    main, side = pty.openpty()
+                except OSError as error:  # a container without pseudo-terminals
+                    self.skipTest(f'no pseudo-terminal: {error}')
                 process = subprocess.Popen([CLI, '--keep-order', teams], stdout=side,
                                            stderr=subprocess.DEVNULL, env=environment(locale))
                 os.close(side)
