@@ -21,6 +21,7 @@
 #include "app/messages.h"
 #include "app/namepaste.h"
 #include "app/qtexportseam.h"
+#include "app/resultsnamescheck.h"
 #include "app/resultswindow.h"
 #include "app/roundsmenu.h"
 #include "app/scheduleactions.h"
@@ -211,7 +212,12 @@ void MainWindow::wireScheduleCommands() {
     }
     connect(scheduleActions_->resultsAction(), &QAction::triggered, this, [this] {
         runCommand([this] {
-            if (shownSchedule_) openResultsWindow(this, shownSchedule_, seam_);
+            if (!shownSchedule_) return;
+            // Scores typed must be saved in a file that opens again: teams it cannot tell
+            // apart are refused before anything is typed.
+            const QString refused = resultsNamesRefusal(*shownSchedule_, teamGrid().teamNames());
+            if (!refused.isEmpty()) return seam_.showError(refused);
+            openResultsWindow(this, shownSchedule_, seam_);
         });
     });
     scheduleView_->setContextActions(scheduleActions_->actions());

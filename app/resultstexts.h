@@ -74,5 +74,40 @@ inline constexpr const char* kBadText = "название не в UTF-8 или �
 inline constexpr const char* kTeamNotInSchedule = "команды «%1» нет в расписании";
 inline constexpr const char* kGameNotInSchedule = "в расписании нет игры %1 (круг/тур/игра)";
 inline constexpr const char* kOtherTeams = "игра %1 в расписании — %2";
+inline constexpr const char* kRowTooLong = "строка длиннее %1 байт";
+inline constexpr const char* kNotText = "в ней нулевой байт: это не текстовый файл";
+inline constexpr const char* kUtf16 = "текст в UTF-16: сохраните файл в UTF-8 (или windows-1251)";
+inline constexpr const char* kQuoteInField =
+    "кавычка внутри поля без кавычек (возьмите поле в кавычки и удвойте кавычку: "
+    "\"Al\"\"pha\")";
+inline constexpr const char* kTextAfterQuote = "текст после закрывающей кавычки поля";
+inline constexpr const char* kEmptyName = "у команды нет названия";
+inline constexpr const char* kAlikeNames =
+    "«%1» и «%2» различаются только пробелами по краям: одна это команда или две?";
+inline constexpr const char* kControlCharacter = "управляющий символ (%1) в столбце %2";
+inline constexpr const char* kNameTooLong = "название команды длиннее %1 символов";
+inline constexpr const char* kTooManyLines = "в файле больше %1 строк";
+inline constexpr const char* kSamePlace = "круг, тур и игра %1 даны двум играм (и в строке %2)";
+
+// A file of the window that could not be written; the old file is as it was.
+inline constexpr const char* kCannotCreate = "Не удалось создать файл \"%1\". %2";
+inline constexpr const char* kCannotWrite =
+    "Ошибка записи в файл \"%1\". %2 Прежний файл остался как был.";
+
+// Teams a results file cannot hold or tell apart: refused before the window opens.
+inline constexpr const char* kNamedTeam = "«%1»";
+inline constexpr const char* kTeamRow = " (строка %1)";
+inline constexpr const char* kNamesEmpty =
+    "У команды %1 нет названия: в файле результатов её не отличить от других. Дайте ей "
+    "название и составьте расписание снова.";
+inline constexpr const char* kNamesControl =
+    "В названии команды %1 управляющий символ (%2): файл результатов его не примет. Исправьте "
+    "название и составьте расписание снова.";
+inline constexpr const char* kNamesTooLong =
+    "Название команды %1 длиннее %2 символов: файл результатов его не примет. Сократите "
+    "название и составьте расписание снова.";
+inline constexpr const char* kNamesAlike =
+    "Команды %1 и %2 в файле результатов не различить: названия совпадают (или отличаются только "
+    "пробелами по краям). Дайте каждой команде своё название и составьте расписание снова.";
 
 }  // namespace trz::resultstexts

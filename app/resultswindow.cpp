@@ -25,6 +25,7 @@
 #include "app/standingsmodel.h"
 #include "app/uitext.h"
 #include "schedule/results.h"
+#include "schedule/resultsfile.h"
 #include "schedule/seasonschedule.h"
 #include "schedule/standingswriters.h"
 #include "support/defaultextension.h"
@@ -38,6 +39,39 @@ namespace {
 
 QString utf8(const std::string& text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// Why a row is not sound text, in the window's words.
+QString rowReasonText(const ResultsError& e) {
+    using Code = ResultsError::Code;
+    switch (e.code) {
+        case Code::RowTooLong:
+            return text(resultstexts::kRowTooLong).arg(e.number);
+        case Code::NotText:
+            return text(resultstexts::kNotText);
+        case Code::Utf16:
+            return text(resultstexts::kUtf16);
+        case Code::QuoteInField:
+            return text(resultstexts::kQuoteInField);
+        case Code::TextAfterQuote:
+            return text(resultstexts::kTextAfterQuote);
+        case Code::EmptyName:
+            return text(resultstexts::kEmptyName);
+        case Code::AlikeNames:
+            return text(resultstexts::kAlikeNames).arg(utf8(e.text), utf8(e.otherText));
+        case Code::ControlCharacter:
+            return text(resultstexts::kControlCharacter)
+                .arg(QStringLiteral("U+%1").arg(e.number, 4, 16, QLatin1Char('0')).toUpper(),
+                     utf8(e.text));
+        case Code::NameTooLong:
+            return text(resultstexts::kNameTooLong).arg(e.number);
+        case Code::TooManyLines:
+            return text(resultstexts::kTooManyLines).arg(e.number);
+        case Code::SamePlace:
+            return text(resultstexts::kSamePlace).arg(utf8(e.text)).arg(e.number);
+        default:
+            return {};
+    }
 }
 
 // Why a results file was refused, in the window's words.
@@ -74,8 +108,20 @@ QString reasonText(const ResultsError& e) {
             return text(resultstexts::kGameNotInSchedule).arg(utf8(e.text));
         case Code::OtherTeams:
             return text(resultstexts::kOtherTeams).arg(utf8(e.text), utf8(e.otherText));
+        default:
+            return rowReasonText(e);
     }
     return {};
+}
+
+// A file of the window that could not be written, in Russian: the designed English box text
+// belongs to the main window's own files.
+QString writeFailedText(const Status& status) {
+    const QString reason = systemReasonText(status.reason());
+    const char* format = status.stage() == Status::Stage::Write ? resultstexts::kCannotWrite
+                                                                : resultstexts::kCannotCreate;
+    return text(format).arg(fromPath(status.path()),
+                            reason.endsWith(u'.') ? reason : reason + u'.');
 }
 
 }  // namespace
@@ -235,13 +281,12 @@ void ResultsWindow::openResults() {
     const std::optional<FileChoice> choice =
         dialogs_.executeOpen(text(resultstexts::kCsvFilter), 1, QString());
     if (!choice) return;
-    const std::string path = toPath(choice->fileName);
-    const ReadResult<std::string> bytes = readFile(path);
-    if (!bytes.ok()) {
-        dialogs_.showError(readFailedText(bytes.status));
+    // Read in pieces: memory follows the games, never the file's size.
+    ResultsFile file = readResultsFile(toPath(choice->fileName), true);
+    if (!file.status.ok()) {
+        dialogs_.showError(readFailedText(file.status));
         return;
     }
-    ReadSeason file = readResults(bytes.value, true);
     const QString shown = QFileInfo(choice->fileName).fileName();
     if (file.error) {
         dialogs_.showError(text(resultstexts::kNotRead).arg(shown, refusalText(*file.error)));
@@ -291,7 +336,7 @@ bool ResultsWindow::writeResults(const std::string& path) {
         writeResultsFile(games_->season(), games_->schedule(), lines);
     });
     if (!status.ok()) {
-        dialogs_.showError(fileErrorText(status));
+        dialogs_.showError(writeFailedText(status));
         return false;
     }
     fileName_ = fromPath(path);
@@ -340,7 +385,7 @@ void ResultsWindow::exportHtml() {
     const Status status = writeStreamed(*path, [&](TextLineWriter& sink) {
         writeStandingsHtml(games_->season(), table_->table(), sink, TextEncoding::Utf8);
     });
-    if (!status.ok()) dialogs_.showError(fileErrorText(status));
+    if (!status.ok()) dialogs_.showError(writeFailedText(status));
 }
 
 void ResultsWindow::exportCsv() {
@@ -349,7 +394,7 @@ void ResultsWindow::exportCsv() {
     const Status status = writeStreamed(*path, [&](TextLineWriter& sink) {
         writeStandingsCsv(games_->season(), table_->table(), sink);
     });
-    if (!status.ok()) dialogs_.showError(fileErrorText(status));
+    if (!status.ok()) dialogs_.showError(writeFailedText(status));
 }
 
 void ResultsWindow::exportPdf() {
@@ -369,7 +414,7 @@ void ResultsWindow::exportPdf() {
     const QByteArray& bytes = buffer.data();
     const Status status =
         writeFileAtomically(*path, std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    if (!status.ok()) dialogs_.showError(fileErrorText(status));
+    if (!status.ok()) dialogs_.showError(writeFailedText(status));
 }
 
 void ResultsWindow::printTable() {

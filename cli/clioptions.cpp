@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 
@@ -9,6 +10,9 @@
 
 namespace trz {
 namespace {
+
+// The longest venue, in characters: as long as a team name may be in a results file.
+constexpr std::size_t kMaxVenueCharacters = 255;
 
 std::optional<std::uint32_t> parseSeed(const std::string& text) {
     std::uint32_t value = 0;
@@ -125,8 +129,27 @@ Status checkDistinctFiles(const CliOptions& options) {
         std::filesystem::path path = std::filesystem::absolute(*target, error);
         if (error) path = *target;
         if (!seen.insert(path.lexically_normal()).second) {
-            return Status::usage("'" + *target + "' is given for two outputs");
+            return Status::usage(trz::quoted(*target) + " is given for two outputs");
         }
+    }
+    return Status::success();
+}
+
+// A venue is shown and written as given, and read back from a results file: the rules of a team
+// name hold for it (no control character, at most the length a results file holds).
+Status checkVenue(const std::string& ansi) {
+    for (char c : ansi) {
+        const char32_t character = ansiCharacter(static_cast<unsigned char>(c));
+        if (isControlCharacter(character)) {
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", unsigned(character));
+            return Status::usage("--venue: a control character (" + std::string(code) +
+                                 ") cannot be in a venue");
+        }
+    }
+    if (ansi.size() > kMaxVenueCharacters) {
+        return Status::usage("--venue: a venue has at most " + std::to_string(kMaxVenueCharacters) +
+                             " characters");
     }
     return Status::success();
 }
@@ -271,7 +294,8 @@ const OptionRow kOptions[] = {
      [](ParseState& s, const std::string&, const std::string& v) {
          s.options.seed = parseSeed(v);
          if (s.options.seed) return Status::success();
-         return Status::usage("--seed takes a whole number from 0 to 4294967295, not '" + v + "'");
+         return Status::usage("--seed takes a whole number from 0 to 4294967295, not " +
+                              trz::quoted(v));
      },
      nullptr, "      --seed N         start the draw from the 32-bit state N (reproducible)\n"},
     {nullptr, "--show-seed", nullptr,
@@ -290,7 +314,8 @@ const OptionRow kOptions[] = {
      [](ParseState& s, const std::string&, const std::string& v) {
          const std::optional<TextEncoding> encoding = encodingNamed(v);
          if (!encoding)
-             return Status::usage("unknown encoding '" + v + "' (utf-8 or windows-1251)");
+             return Status::usage("unknown encoding " + trz::quoted(v) +
+                                  " (utf-8 or windows-1251)");
          s.options.encoding = *encoding;
          s.options.encodingGiven = true;
          return Status::success();
@@ -306,7 +331,7 @@ const OptionRow kOptions[] = {
          } else if (v == "text") {
              s.options.format = InputFormat::PlainText;
          } else {
-             return Status::usage("unknown format '" + v + "' (trz or text)");
+             return Status::usage("unknown format " + trz::quoted(v) + " (trz or text)");
          }
          return Status::success();
      },
@@ -314,7 +339,7 @@ const OptionRow kOptions[] = {
     {nullptr, "--line-ends", "needs lf or crlf",
      [](ParseState& s, const std::string&, const std::string& v) {
          if (v != "lf" && v != "crlf")
-             return Status::usage("unknown line end '" + v + "' (lf or crlf)");
+             return Status::usage("unknown line end " + trz::quoted(v) + " (lf or crlf)");
          s.options.lineEnds = v == "lf" ? LineEnd::Lf : LineEnd::CrLf;
          return Status::success();
      },
@@ -435,16 +460,24 @@ Status checkStandingsOptions(const CliOptions& options, bool haveInput,
             }
         }
     }
-    for (const std::string* target :
-         {&options.standingsCsv, &options.standingsJson, &options.standingsHtml, &options.output,
-          &options.standings}) {
-        if (target->empty() || *target == "-") continue;
+    auto normal = [](const std::string& target) {
         std::error_code error;
-        std::filesystem::path path = std::filesystem::absolute(*target, error);
-        if (error) path = *target;
-        if (!seen.insert(path.lexically_normal()).second) {
-            return Status::usage("'" + *target +
-                                 "' is given twice (the results file is never overwritten)");
+        std::filesystem::path path = std::filesystem::absolute(target, error);
+        return (error ? std::filesystem::path(target) : path).lexically_normal();
+    };
+    const std::optional<std::filesystem::path> results =
+        options.standings == "-" ? std::nullopt : std::optional(normal(options.standings));
+    for (const std::string* target :
+         {&options.standingsCsv, &options.standingsJson, &options.standingsHtml, &options.output}) {
+        if (target->empty() || *target == "-") continue;
+        const std::filesystem::path path = normal(*target);
+        if (path == results) {
+            return Status::usage(trz::quoted(*target) +
+                                 " is the results file being read (it is never overwritten): "
+                                 "give the output another file");
+        }
+        if (!seen.insert(path).second) {
+            return Status::usage(trz::quoted(*target) + " is given for two outputs");
         }
     }
     return Status::success();
@@ -516,7 +549,7 @@ CliParse parseCliArguments(const std::vector<std::string>& arguments,
         if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
             if (haveInput) {
                 return refused(
-                    Status::usage("only one team list can be given, not also '" + arg + "'"));
+                    Status::usage("only one team list can be given, not also " + trz::quoted(arg)));
             }
             options.input = arg;
             haveInput = true;
@@ -536,7 +569,7 @@ CliParse parseCliArguments(const std::vector<std::string>& arguments,
             attached = arg.substr(2);
         }
         const OptionRow* row = findOption(name);
-        if (!row) return refused(Status::usage("unknown option '" + name + "'"));
+        if (!row) return refused(Status::usage("unknown option " + trz::quoted(name)));
         state.given.insert(row->longName);
 
         std::string value;
@@ -578,16 +611,17 @@ CliParse parseCliArguments(const std::vector<std::string>& arguments,
     options.dates.restingTeam =
         options.dates.gamePlaces || given.count("--skip") || given.count("--rounds");
     // Arguments come in the locale's encoding, whatever encoding the team file is read in.
-    if (defaultEncoding == TextEncoding::Utf8) {
-        for (std::string& venue : options.dates.venues) {
+    for (std::string& venue : options.dates.venues) {
+        if (defaultEncoding == TextEncoding::Utf8) {
             std::optional<std::string> ansi = utf8ToAnsi(venue);
             if (!ansi) {
-                return refused(Status::usage("--venue: '" + venue +
-                                             "' is not UTF-8, or holds a character that "
+                return refused(Status::usage("--venue: " + trz::quoted(venue) +
+                                             " is not UTF-8, or holds a character that "
                                              "windows-1251 cannot hold"));
             }
             venue = std::move(*ansi);
         }
+        if (Status status = checkVenue(venue); !status.ok()) return refused(std::move(status));
     }
     return {Status::success(), options};
 }

@@ -37,6 +37,9 @@ struct CliOptions {
     InputFormat format = InputFormat::Auto;
     bool help = false;
     bool version = false;
+    // Standard output is a terminal: what goes there shows control characters escaped
+    // (TerminalText). Not an option: main() sets it.
+    bool terminalOutput = false;
 
     // Results and standings.
     std::string resultsCsv;    // the schedule's CSV with empty score columns, like csv

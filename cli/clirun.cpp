@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <iterator>
@@ -18,13 +19,16 @@
 #include "schedule/htmlpage.h"
 #include "schedule/randomsource.h"
 #include "schedule/results.h"
+#include "schedule/resultsnames.h"
 #include "schedule/roundrobin.h"
 #include "schedule/standings.h"
 #include "schedule/standingswriters.h"
 #include "support/codepage.h"
 #include "support/textfile.h"
 #include "support/textlinewriter.h"
+#include "teaminput.h"
 #include "teamsource.h"
+#include "terminaltext.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -45,34 +49,42 @@ int fail(std::ostream& err, const Status& status) {
     return fail(err, status.message());
 }
 
-// Streams what write() produces to standard output; the system's reason when it fails.
+// Streams what write() produces to standard output; the system's reason when it fails. Bound
+// for a terminal, the text goes through TerminalText.
 template <class Write>
-Status writeStandardOutput(std::ostream& out, LineEnd lineEnd, Write write) {
+Status writeStandardOutput(std::ostream& out, LineEnd lineEnd, const CliOptions& options,
+                           Write write) {
     int error = 0;
     auto failed = [&] {
         // The stream keeps no error number; the failed write has just set errno.
         if (error == 0) error = errno != 0 ? errno : EIO;
         return false;
     };
+    std::optional<TerminalText> terminal;
+    if (options.terminalOutput) terminal.emplace(options.encoding);
+    auto put = [&](std::string_view chunk) {
+        errno = 0;
+        out.write(chunk.data(), std::streamsize(chunk.size()));
+        return bool(out) || failed();
+    };
     TextLineWriter writer(
-        [&](std::string_view chunk) {
-            errno = 0;
-            out.write(chunk.data(), std::streamsize(chunk.size()));
-            return bool(out) || failed();
-        },
+        [&](std::string_view chunk) { return put(terminal ? terminal->escape(chunk) : chunk); },
         lineEnd);
     const bool written = write(writer);
     errno = 0;
-    if (writer.finish() && written && (bool(out.flush()) || failed())) return Status::success();
+    if (writer.finish() && written && (!terminal || put(terminal->finish())) &&
+        (bool(out.flush()) || failed())) {
+        return Status::success();
+    }
     return Status::system(Status::Code::CannotWrite, "-", error != 0 ? error : EIO);
 }
 
 // Writes one output to its file, or to out for "-"; the exit status it leaves.
 template <class Write>
 int writeOutput(const std::string& target, const std::string& what, LineEnd lineEnd,
-                std::ostream& out, std::ostream& err, Write write) {
+                const CliOptions& options, std::ostream& out, std::ostream& err, Write write) {
     if (target == "-") {
-        const Status status = writeStandardOutput(out, lineEnd, write);
+        const Status status = writeStandardOutput(out, lineEnd, options, write);
         if (status.ok()) return 0;
         return fail(err, "cannot write " + what + " to standard output: " + status.reason());
     }
@@ -107,14 +119,15 @@ Status checkOutputsAreDistinctFiles(const CliOptions& options) {
         const std::optional<FileIdentity> identity = identifyFile(output.path);
         if (!identity) continue;
         if (identity == input) {
-            return Status::usage(std::string(output.option) + " '" + output.path +
-                                 "' is the team list being read: give the output another file");
+            const char* what = options.standings.empty() ? "the team list" : "the results file";
+            return Status::usage(std::string(output.option) + " " + trz::quoted(output.path) +
+                                 " is " + what + " being read: give the output another file");
         }
         for (const auto& [other, otherIdentity] : seen) {
             if (otherIdentity == *identity) {
-                return Status::usage(std::string(other->option) + " '" + other->path + "' and " +
-                                     output.option + " '" + output.path +
-                                     "' are one file: give each output its own");
+                return Status::usage(std::string(other->option) + " " + trz::quoted(other->path) +
+                                     " and " + output.option + " " + trz::quoted(output.path) +
+                                     " are one file: give each output its own");
             }
         }
         seen.emplace_back(&output, *identity);
@@ -159,7 +172,7 @@ int writeOutputs(const CliOptions& options, const GeneratedSchedule& tours, std:
     const LineEnd csv = options.lineEnds.value_or(LineEnd::CrLf);
     const LineEnd json = options.lineEnds.value_or(LineEnd::CrLf);
     auto write = [&](const std::string& target, const char* what, LineEnd lineEnd, auto writer) {
-        return target.empty() ? 0 : writeOutput(target, what, lineEnd, out, err, writer);
+        return target.empty() ? 0 : writeOutput(target, what, lineEnd, options, out, err, writer);
     };
     if (int status = write(options.html, "the page", text, pageOutput)) return status;
     if (int status = write(options.csv, "the CSV", csv, csvOutput)) return status;
@@ -207,6 +220,40 @@ Status feedResults(const std::string& path, std::istream& in, ResultsReader& rea
     return Status::success();
 }
 
+// A results file names the teams; names it cannot hold, or cannot tell apart, would make a file
+// that is refused when the scores are read back. Refused before anything is written, naming the
+// rows of the team list (from 1) and what is wrong with them.
+Status checkResultsTeams(const std::vector<std::string>& teams) {
+    const std::optional<ResultsNamesProblem> problem = checkResultsNames(teams);
+    if (!problem) return Status::success();
+    const std::string row = "row " + std::to_string(problem->index + 1);
+    const std::string name = trz::quoted(ansiToUtf8(teams[problem->index]));
+    std::string reason;
+    using Reason = ResultsNamesProblem::Reason;
+    switch (problem->reason) {
+        case Reason::Empty:
+            reason = row + ": a team without a name";
+            break;
+        case Reason::ControlCharacter: {
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", unsigned(problem->character));
+            reason = row + ": a control character (" + code + ") in the name " + name;
+            break;
+        }
+        case Reason::TooLong:
+            reason = row + ": a name longer than " + std::to_string(results::kMaxNameBytes) +
+                     " characters";
+            break;
+        case Reason::Alike:
+            reason = "rows " + std::to_string(problem->otherIndex + 1) + " and " +
+                     std::to_string(problem->index + 1) + " (" +
+                     trz::quoted(ansiToUtf8(teams[problem->otherIndex])) + " and " + name +
+                     ") cannot be told apart";
+            break;
+    }
+    return Status::invalid(reason + ": a results file needs a distinct name for every team");
+}
+
 // --standings: the table of a results file, written only once the whole file has been read
 // and ranked; the exports first, the text last, as the schedule's outputs are.
 int runStandings(const CliOptions& options, std::istream& in, std::ostream& out,
@@ -217,7 +264,7 @@ int runStandings(const CliOptions& options, std::istream& in, std::ostream& out,
     }
     if (const auto refused = reader.finish()) {
         const std::string source = options.standings == "-" ? "standard input" : options.standings;
-        return fail(err, source + ": " + refused->describe());
+        return fail(err, escapedText(source) + ": " + refused->describe());
     }
     const Season season = reader.takeSeason();
     const std::vector<Standing> table = computeStandings(season, options.points, options.tieBreaks);
@@ -228,7 +275,7 @@ int runStandings(const CliOptions& options, std::istream& in, std::ostream& out,
         options.encoding == TextEncoding::Utf8 ? LineEnd::Lf : LineEnd::CrLf);
     const LineEnd data = options.lineEnds.value_or(LineEnd::CrLf);
     auto write = [&](const std::string& target, const char* what, LineEnd lineEnd, auto writer) {
-        return target.empty() ? 0 : writeOutput(target, what, lineEnd, out, err, writer);
+        return target.empty() ? 0 : writeOutput(target, what, lineEnd, options, out, err, writer);
     };
     if (int status =
             write(options.standingsHtml, "the table's page", text, [&](TextLineWriter& sink) {
@@ -265,24 +312,26 @@ int runCli(const CliOptions& options, std::istream& in, std::ostream& out, std::
         return fail(err, distinct);
     }
     if (!options.standings.empty()) return runStandings(options, in, out, err);
-    std::string bytes;
-    if (options.input == "-") {
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) return fail(err, kCannotReadStandardInput);
-    } else if (ReadResult<std::string> read = readFile(options.input); read.ok()) {
-        bytes = std::move(read.value);
-    } else {
-        return fail(err, read.status);
-    }
-
     const bool teamList = options.format == InputFormat::TeamList ||
                           (options.format == InputFormat::Auto && options.input != "-" &&
                            looksLikeTeamList(options.input));
+    const std::string source = options.input == "-" ? "standard input" : options.input;
+    // Any text that starts as UTF-16 does may hold NUL bytes; with an encoding given it is then
+    // refused as not being in that encoding, which says more than "a NUL byte" would.
+    Result<std::string> read = readTeamInput(options.input, in, {teamList, !teamList});
+    if (read.status.code() == Status::Code::Invalid) {
+        return fail(err, escapedText(source) + ": " + read.status.message());
+    }
+    if (!read.ok()) return fail(err, readFailureText(read.status));
+    const std::string bytes = std::move(read.value);
+
     const Result<std::vector<std::string>> teams =
         readTeams(bytes, teamList, options.encoding, options.encodingGiven);
-    if (!teams.ok()) {
-        const std::string source = options.input == "-" ? "standard input" : options.input;
-        return fail(err, source + ": " + teams.status.message());
+    if (!teams.ok()) return fail(err, escapedText(source) + ": " + teams.status.message());
+    if (!options.resultsCsv.empty()) {
+        if (const Status alike = checkResultsTeams(teams.value); !alike.ok()) {
+            return fail(err, escapedText(source) + ": " + alike.message());
+        }
     }
 
     // The tours are worked out as they are written, never held: the listing of 2000 teams is

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "clioptions.h"
 #include "clirun.h"
 #include "support/textfile.h"
@@ -42,7 +44,9 @@ int run(int argc, char** argv) {
     if (parse.value.version) {
         return print(std::string("trz-cli (TRZ) ") + trz::kVersion + "\n", "the version");
     }
-    return trz::runCli(parse.value, std::cin, std::cout, std::cerr);
+    trz::CliOptions options = parse.value;
+    options.terminalOutput = ::isatty(STDOUT_FILENO) == 1;
+    return trz::runCli(options, std::cin, std::cout, std::cerr);
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdio>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "resultsnames.h"
 #include "support/codepage.h"
+#include "support/status.h"
 
 namespace trz {
 namespace {
@@ -105,19 +108,58 @@ std::optional<std::int64_t> wholeNumber(std::string_view text, std::int64_t max)
     return value;
 }
 
+// The reasons of the refusals that say a row is not sound text.
+std::string rowProblemText(const ResultsError& e) {
+    using Code = ResultsError::Code;
+    switch (e.code) {
+        case Code::RowTooLong:
+            return "the row is longer than " + std::to_string(e.number) + " bytes";
+        case Code::NotText:
+            return "a NUL byte: this is not a text file";
+        case Code::Utf16:
+            return "UTF-16 text: save the file as UTF-8 (or windows-1251)";
+        case Code::QuoteInField:
+            return "a double quote inside a field that is not quoted (quote the field and "
+                   "double the quote: \"Al\"\"pha\")";
+        case Code::TextAfterQuote:
+            return "text after the closing quote of a field";
+        case Code::EmptyName:
+            return "a team without a name";
+        case Code::AlikeNames:
+            return trz::quoted(e.text) + " and " + trz::quoted(e.otherText) +
+                   " differ only in spaces at either end: one team or two?";
+        case Code::ControlCharacter: {
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", unsigned(e.number));
+            return "a control character (" + std::string(code) + ") in the column " +
+                   trz::quoted(e.text);
+        }
+        case Code::NameTooLong:
+            return "a team name longer than " + std::to_string(e.number) + " characters";
+        case Code::TooManyLines:
+            return "the file has more than " + std::to_string(e.number) + " lines";
+        case Code::SamePlace:
+            return "round, tour and game " + escapedText(e.text) +
+                   " are given to two games (line " + std::to_string(e.number) + " too)";
+        default:
+            return {};
+    }
+}
+
 }  // namespace
 
 std::string ResultsError::describe() const {
+    // Values come from the file: quoted with their control characters escaped, never raw.
     std::string reason;
     switch (code) {
         case Code::Empty:
             reason = "no header line (a results file starts with the CSV export's header)";
             break;
         case Code::MissingColumn:
-            reason = "the header has no column '" + text + "'";
+            reason = "the header has no column " + trz::quoted(text);
             break;
         case Code::RepeatedColumn:
-            reason = "the header names the column '" + text + "' twice";
+            reason = "the header names the column " + trz::quoted(text) + " twice";
             break;
         case Code::FieldCount:
             reason =
@@ -127,35 +169,39 @@ std::string ResultsError::describe() const {
             reason = "a quoted field is not closed";
             break;
         case Code::NotANumber:
-            reason = text + " '" + otherText + "' is not a whole number from 1";
+            reason = text + " " + trz::quoted(otherText) + " is not a whole number from 1";
             break;
         case Code::BadScore:
-            reason = "the score '" + text + "' is not a whole number (0 or more)";
+            reason = "the score " + trz::quoted(text) + " is not a whole number (0 or more)";
             break;
         case Code::ScoreTooLarge:
-            reason = "the score '" + text + "' is too large (at most " +
+            reason = "the score " + trz::quoted(text) + " is too large (at most " +
                      std::to_string(results::kMaxScore) + ")";
             break;
         case Code::OneScore:
             reason = "one score without the other (give both, or neither for a game not played)";
             break;
         case Code::SameTeam:
-            reason = "'" + text + "' plays against itself";
+            reason = trz::quoted(text) + " plays against itself";
             break;
         case Code::ListedTwice:
-            reason = "the game " + text + " is listed twice in round " + std::to_string(number);
+            reason = "the game " + escapedText(text) + " is listed twice in round " +
+                     std::to_string(number);
             break;
         case Code::BadText:
             reason = "a name that is not UTF-8, or holds a character windows-1251 cannot hold";
             break;
         case Code::TeamNotInSchedule:
-            reason = "the team '" + text + "' is not in the schedule";
+            reason = "the team " + trz::quoted(text) + " is not in the schedule";
             break;
         case Code::GameNotInSchedule:
-            reason = "the schedule has no game " + text;
+            reason = "the schedule has no game " + escapedText(text);
             break;
         case Code::OtherTeams:
-            reason = "the schedule's game " + text + " is " + otherText;
+            reason = "the schedule's game " + escapedText(text) + " is " + escapedText(otherText);
+            break;
+        default:
+            reason = rowProblemText(*this);
             break;
     }
     return "line " + std::to_string(line) + ": " + reason;
@@ -195,9 +241,20 @@ struct ResultsReader::Impl {
     std::array<std::size_t, 3> calendarAt{kNoColumn, kNoColumn, kNoColumn};  // date, time, venue
     Encoding encoding = Encoding::Unknown;
 
+    // The teams by their key (resultsNameKey): names that differ only in spaces at the ends
+    // meet here and are refused.
     std::unordered_map<std::string, std::uint32_t, NameHash, std::equal_to<>> teamIndex;
     std::unordered_map<std::int64_t, PairSet> roundPairs;
-    std::string name;  // scratch for a converted name
+    std::string name;             // scratch for a converted name
+    std::size_t rowBytes = 0;     // the bytes of the row being read, its line breaks included
+    std::size_t extraFields = 0;  // the row's fields past the header's number
+    // 16 bytes a game: the line is kept in 32 bits, and a file of more lines is refused.
+    struct PlaceSeen {
+        std::array<std::int32_t, 3> place;  // round, tour, game
+        std::uint32_t line;
+        auto operator<=>(const PlaceSeen&) const = default;
+    };
+    std::vector<PlaceSeen> placesSeen;  // sorted at the end, to find a place given twice
 
     void refuse(ResultsError::Code code, std::string text = {}, std::int64_t number = 0,
                 std::int64_t other = 0, std::string otherText = {}) {
@@ -206,27 +263,58 @@ struct ResultsReader::Impl {
     }
 
     void feed(std::string_view bytes);
+    bool startFile(std::string_view& bytes);
+    bool isSeparator(char c) const {
+        return c == separator || (separator == 0 && !haveHeader && (c == ',' || c == ';'));
+    }
+    bool sound(char c);
     void endRecord();
+    void checkPlacesOnce();
+    bool checkName(const std::string& ansi, std::string_view column);
+    bool checkCalendarText(const std::string& field, std::string_view column);
     void readHeader();
     void readRow();
-    std::optional<std::uint32_t> team(const std::string& field);
+    std::optional<std::uint32_t> team(const std::string& field, std::string_view column);
     std::string shown(const std::string& field) const;
 };
 
+// Holds the first bytes until the byte-order marks are ruled in or out (a mark may come split
+// over several pieces); false while undecided or once the file is refused.
+bool ResultsReader::Impl::startFile(std::string_view& bytes) {
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    constexpr std::string_view kUtf16[] = {"\xFF\xFE", "\xFE\xFF"};
+    start.append(bytes);
+    bytes = {};
+    for (std::string_view mark : {kBom, kUtf16[0], kUtf16[1]}) {
+        if (start.size() < mark.size() && mark.starts_with(start)) return false;
+    }
+    started = true;
+    if (start.starts_with(kUtf16[0]) || start.starts_with(kUtf16[1])) {
+        refuse(ResultsError::Code::Utf16);
+        return false;
+    }
+    if (start.starts_with(kBom)) encoding = Encoding::Utf8;
+    return true;
+}
+
+// Counts the byte into its row; refuses a NUL byte and a row past the limit. Checked before the
+// byte is kept, so that neither a binary file nor an endless line is ever held.
+bool ResultsReader::Impl::sound(char c) {
+    if (c == '\0') {
+        refuse(ResultsError::Code::NotText);
+    } else if (++rowBytes > results::kMaxRowBytes) {
+        refuse(ResultsError::Code::RowTooLong, {}, std::int64_t(results::kMaxRowBytes));
+    }
+    return !error;
+}
+
 void ResultsReader::Impl::feed(std::string_view bytes) {
     if (!started) {
-        // The byte-order mark EF BB BF may come split over several pieces.
-        constexpr std::string_view kBom = "\xEF\xBB\xBF";
-        start.append(bytes);
-        if (start.size() < kBom.size() && kBom.starts_with(start)) return;
-        started = true;
+        if (!startFile(bytes)) return;
         std::string first;
         first.swap(start);
         std::string_view rest = first;
-        if (rest.starts_with(kBom)) {
-            encoding = Encoding::Utf8;
-            rest.remove_prefix(kBom.size());
-        }
+        if (encoding == Encoding::Utf8) rest.remove_prefix(3);
         feed(rest);
         return;
     }
@@ -236,12 +324,13 @@ void ResultsReader::Impl::feed(std::string_view bytes) {
             afterCr = false;
             if (c == '\n') continue;
         }
+        if (!sound(c)) return;
         switch (state) {
             case State::Quoted:
                 if (c == '"') {
                     state = State::QuoteInQuoted;
                 } else {
-                    // A line break inside quotes is part of the name, and still a line.
+                    // A line break inside quotes is part of the field, and still a line.
                     if (c == '\r' || (c == '\n' && !quotedCr)) ++line;
                     quotedCr = c == '\r';
                     fields.back().push_back(c);
@@ -254,7 +343,11 @@ void ResultsReader::Impl::feed(std::string_view bytes) {
                     quotedCr = false;
                     continue;
                 }
-                state = State::Unquoted;  // text after the closing quote is kept as it stands
+                // "C"x: what the field was meant to hold is anyone's guess.
+                if (!isSeparator(c) && c != '\r' && c != '\n') {
+                    return refuse(ResultsError::Code::TextAfterQuote);
+                }
+                state = State::Unquoted;
                 break;
             case State::FieldStart:
                 if (c == '"') {
@@ -265,6 +358,8 @@ void ResultsReader::Impl::feed(std::string_view bytes) {
                 }
                 break;
             case State::Unquoted:
+                // Al"pha: a spreadsheet would have quoted the field; an editor's slip.
+                if (c == '"') return refuse(ResultsError::Code::QuoteInField);
                 break;
         }
         if (c == '\r' || c == '\n') {
@@ -272,11 +367,18 @@ void ResultsReader::Impl::feed(std::string_view bytes) {
             endRecord();
             ++line;
             recordLine = line;
+            rowBytes = 0;
             continue;
         }
-        if (c == separator || (separator == 0 && !haveHeader && (c == ',' || c == ';'))) {
+        if (isSeparator(c)) {
             separator = c;
-            fields.emplace_back();
+            // Fields past the header's are counted, not held: such a row is refused at its end.
+            if (haveHeader && fields.size() >= fieldCount) {
+                ++extraFields;
+                fields.back().clear();
+            } else {
+                fields.emplace_back();
+            }
             state = State::FieldStart;
             continue;
         }
@@ -289,7 +391,10 @@ void ResultsReader::Impl::feed(std::string_view bytes) {
 void ResultsReader::Impl::endRecord() {
     const bool empty = !anyText && std::all_of(fields.begin(), fields.end(),
                                                [](const std::string& f) { return f.empty(); });
-    if (!empty) {
+    if (!empty && extraFields > 0) {
+        refuse(ResultsError::Code::FieldCount, {}, std::int64_t(fields.size() + extraFields),
+               std::int64_t(fieldCount));
+    } else if (!empty) {
         if (haveHeader) {
             readRow();
         } else {
@@ -298,6 +403,7 @@ void ResultsReader::Impl::endRecord() {
     }
     for (std::string& field : fields) field.clear();
     fields.resize(1);
+    extraFields = 0;
     anyText = false;
     state = State::FieldStart;
 }
@@ -334,7 +440,47 @@ std::string ResultsReader::Impl::shown(const std::string& field) const {
     return isUtf8(field) ? field : ansiToUtf8(field);
 }
 
-std::optional<std::uint32_t> ResultsReader::Impl::team(const std::string& field) {
+// A name a results file may hold: not empty, no control character, not too long. The name is
+// in Windows-1251 here, where every byte is one character.
+bool ResultsReader::Impl::checkName(const std::string& ansi, std::string_view column) {
+    using Code = ResultsError::Code;
+    if (resultsNameKey(ansi).empty()) {
+        refuse(Code::EmptyName);
+        return false;
+    }
+    for (char c : ansi) {
+        const auto byte = static_cast<unsigned char>(c);
+        // An ASCII letter is itself; the code page is asked only about the others.
+        const char32_t character = byte < 0x80 ? char32_t(byte) : ansiCharacter(byte);
+        if (isControlCharacter(character)) {
+            refuse(Code::ControlCharacter, std::string(column), std::int64_t(character));
+            return false;
+        }
+    }
+    if (ansi.size() > results::kMaxNameBytes) {
+        refuse(Code::NameTooLong, {}, std::int64_t(results::kMaxNameBytes));
+        return false;
+    }
+    return true;
+}
+
+// The date, time and venue are shown and written back as the file gave them: no control
+// character either.
+bool ResultsReader::Impl::checkCalendarText(const std::string& field, std::string_view column) {
+    const std::string utf8 = shown(field);
+    for (std::size_t i = 0, length = 0; i < utf8.size(); i += length) {
+        const char32_t character = decodeUtf8(utf8, i, &length);
+        if (character != kNotUtf8 && isControlCharacter(character)) {
+            refuse(ResultsError::Code::ControlCharacter, std::string(column),
+                   std::int64_t(character));
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<std::uint32_t> ResultsReader::Impl::team(const std::string& field,
+                                                       std::string_view column) {
     const std::string* bytes = &field;
     if (!isAscii(field)) {
         if (encoding == Encoding::Unknown)
@@ -349,12 +495,19 @@ std::optional<std::uint32_t> ResultsReader::Impl::team(const std::string& field)
             bytes = &name;
         }
     }
-    if (const auto found = teamIndex.find(std::string_view(*bytes)); found != teamIndex.end()) {
+    if (!checkName(*bytes, column)) return std::nullopt;
+    const std::string_view key = resultsNameKey(*bytes);
+    if (const auto found = teamIndex.find(key); found != teamIndex.end()) {
+        const std::string& known = season.teams[found->second];
+        if (known != *bytes) {
+            refuse(ResultsError::Code::AlikeNames, ansiToUtf8(known), 0, 0, ansiToUtf8(*bytes));
+            return std::nullopt;
+        }
         return found->second;
     }
     const auto index = std::uint32_t(season.teams.size());
     season.teams.push_back(*bytes);
-    teamIndex.emplace(*bytes, index);
+    teamIndex.emplace(key, index);
     return index;
 }
 
@@ -394,18 +547,29 @@ void ResultsReader::Impl::readRow() {
         game.secondScore = std::int32_t(*wholeNumber(secondScore, results::kMaxScore));
     }
 
-    const auto first = team(field(Column::First));
+    const auto first = team(field(Column::First), results::kFirst);
     if (!first) return;
-    const auto second = team(field(Column::Second));
+    const auto second = team(field(Column::Second), results::kSecond);
     if (!second) return;
     if (*first == *second) return refuse(Code::SameTeam, shown(field(Column::First)));
     if (!roundPairs[place[0]].insert(*first, *second)) {
         return refuse(Code::ListedTwice,
                       shown(field(Column::First)) + " - " + shown(field(Column::Second)), place[0]);
     }
+    const std::string_view calendarColumns[] = {results::kDate, results::kTime, results::kVenue};
+    for (std::size_t c = 0; c < 3; ++c) {
+        if (calendarAt[c] != kNoColumn && !fields[calendarAt[c]].empty() &&
+            !checkCalendarText(fields[calendarAt[c]], calendarColumns[c])) {
+            return;
+        }
+    }
     game.first = *first;
     game.second = *second;
     season.games.push_back(game);
+    if (recordLine > UINT32_MAX) {
+        return refuse(ResultsError::Code::TooManyLines, {}, std::int64_t(UINT32_MAX));
+    }
+    placesSeen.push_back({place, std::uint32_t(recordLine)});
     if (keepPlaces) {
         GamePlace kept{place[0], place[1], place[2], recordLine, {}, {}, {}};
         for (auto [at, into] :
@@ -415,6 +579,34 @@ void ResultsReader::Impl::readRow() {
         }
         season.places.push_back(std::move(kept));
     }
+}
+
+// One round, tour and game number for two games: which one the scores belong to is anyone's
+// guess. Checked once the file is read, by sorting what it gave (a spreadsheet may have sorted
+// the rows any way); the refusal names the line where the second such game stands.
+void ResultsReader::Impl::checkPlacesOnce() {
+    // A file in the schedule's order (as TRZ writes it) is sorted already.
+    if (!std::is_sorted(placesSeen.begin(), placesSeen.end())) {
+        std::sort(placesSeen.begin(), placesSeen.end());
+    }
+    const PlaceSeen* twice = nullptr;
+    const PlaceSeen* first = nullptr;
+    for (std::size_t i = 1; i < placesSeen.size(); ++i) {
+        // Sorted by place, then line: a group's second entry is where its repeat is met.
+        const bool repeat = placesSeen[i].place == placesSeen[i - 1].place;
+        if (!repeat || (i >= 2 && placesSeen[i - 2].place == placesSeen[i].place)) continue;
+        if (!twice || placesSeen[i].line < twice->line) {
+            twice = &placesSeen[i];
+            first = &placesSeen[i - 1];
+        }
+    }
+    placesSeen = {};
+    if (!twice) return;
+    recordLine = twice->line;
+    refuse(ResultsError::Code::SamePlace,
+           std::to_string(twice->place[0]) + "/" + std::to_string(twice->place[1]) + "/" +
+               std::to_string(twice->place[2]),
+           std::int64_t(first->line));
 }
 
 ResultsReader::ResultsReader(bool keepPlaces) : impl_(std::make_unique<Impl>(keepPlaces)) {}
@@ -440,6 +632,7 @@ std::optional<ResultsError> ResultsReader::finish() {
         } else {
             r.endRecord();
             if (!r.error && !r.haveHeader) r.refuse(ResultsError::Code::Empty);
+            if (!r.error) r.checkPlacesOnce();
         }
     }
     if (r.error && r.error->code == ResultsError::Code::Empty) r.error->line = 1;

@@ -27,6 +27,12 @@ inline constexpr std::string_view kTime = "time";
 inline constexpr std::string_view kVenue = "venue";
 // The largest score a file may give; sums over a season stay far inside 64 bits.
 inline constexpr std::int32_t kMaxScore = 999'999'999;
+// The longest row a file may have, in bytes (a row is a line, or the lines a quoted field
+// spans): a name holds at most kMaxNameBytes characters, so a row TRZ writes stays far below,
+// and a file that is one endless line is refused where the limit is met, not held.
+inline constexpr std::size_t kMaxRowBytes = 65'536;
+// The longest team name a results file may hold, in characters (bytes in Windows-1251).
+inline constexpr std::size_t kMaxNameBytes = 255;
 }  // namespace results
 
 // One game of a season: the two sides as indexes into the season's teams and, once played,
@@ -81,6 +87,18 @@ struct ResultsError {
         TeamNotInSchedule,  // text: the team
         GameNotInSchedule,  // the round, tour and game numbers are not the schedule's
         OtherTeams,         // text: the schedule's first - second for that game
+        RowTooLong,         // number: the limit (results::kMaxRowBytes)
+        NotText,            // a NUL byte: a binary file, not text
+        Utf16,              // a UTF-16 byte-order mark
+        QuoteInField,       // a double quote inside a field that is not quoted
+        TextAfterQuote,     // text between a closing quote and the separator
+        EmptyName,          // a team name that is empty or only spaces
+        AlikeNames,         // text: the name read before, otherText: this one (equal but for
+                            // spaces at either end, so shown alike)
+        ControlCharacter,   // text: the column, number: the code point
+        NameTooLong,        // number: the limit (results::kMaxNameBytes)
+        SamePlace,          // text: round/tour/game, number: the line that gave it first
+        TooManyLines,       // number: the limit (4 294 967 295)
     };
     Code code = Code::Empty;
     std::size_t line = 0;

@@ -302,9 +302,13 @@ Result<std::vector<TieBreak>> parseTieBreaks(std::string_view text) {
         const std::string_view name = text.substr(from, comma - from);
         const auto found = std::find_if(kTieBreakNames.begin(), kTieBreakNames.end(),
                                         [&](const TieBreakName& n) { return n.name == name; });
+        if (name == "none") {
+            return {Status::invalid(
+                "'none' stands alone: give it for no tie-break, or list tie-breaks without it")};
+        }
         if (found == kTieBreakNames.end()) {
-            return {Status::invalid("unknown tie-break '" + std::string(name) +
-                                    "' (h2h, h2hdiff, h2hfor, diff, for, wins, sb, or none)")};
+            return {Status::invalid("unknown tie-break " + trz::quoted(name) +
+                                    " (h2h, h2hdiff, h2hfor, diff, for, wins, sb, or none)")};
         }
         if (std::find(list.begin(), list.end(), found->tieBreak) != list.end()) {
             return {Status::invalid(quoted(name) + " is listed twice")};

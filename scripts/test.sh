@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what TRZ needs, builds it with warnings as errors and runs every test.
 #   scripts/test.sh             the normal build in build/
-#   scripts/test.sh --sanitize  a second build in build-asan/ under AddressSanitizer + UBSan
+#   scripts/test.sh --sanitize  a second build in build-asan/ under AddressSanitizer + UBSan,
+#                               then each fuzz target run by libFuzzer for a minute (fuzz.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
@@ -20,3 +21,6 @@ fi
 cmake -S . -B "$build" -G Ninja -DTRZ_WERROR=ON "${flags[@]}"
 cmake --build "$build"
 ctest --test-dir "$build" --output-on-failure --timeout 600
+if [ "$build" = build-asan ]; then
+  bash scripts/fuzz.sh 60
+fi

@@ -46,6 +46,11 @@ char32_t decodeUtf8(std::string_view text, std::size_t offset, std::size_t* leng
 // Appends the code point c (below 0x110000) to out in UTF-8.
 void appendCodePoint(std::string& out, char32_t c);
 
+// A C0 or C1 control character or DEL: never part of a name, and never shown raw on a terminal.
+constexpr bool isControlCharacter(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
 // The character a Windows-1251 byte stands for.
 char32_t ansiCharacter(unsigned char byte);
 // The Windows-1251 byte of a character, or nothing when the code page has none for it.

@@ -13,10 +13,6 @@ bool isLineBreak(char c) {
     return c == '\r' || c == '\n';
 }
 
-bool isControl(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
-}
-
 // The length of the line break at text[at] (CR LF is one break), 0 when there is none.
 std::size_t breakLength(std::string_view text, std::size_t at) {
     if (at >= text.size() || !isLineBreak(text[at])) return 0;
@@ -136,7 +132,8 @@ std::optional<NameLineRefusal> forEachCharacter(const Cell& cell, TextEncoding e
             if (character == kNotUtf8) return NameLineRefusal{Reason::NotUtf8, line, 0xFFFD};
             byte = ansiByte(character);
         }
-        if (isControl(character)) return NameLineRefusal{Reason::ControlCharacter, line, character};
+        if (isControlCharacter(character))
+            return NameLineRefusal{Reason::ControlCharacter, line, character};
         if (!byte) return NameLineRefusal{Reason::Unrepresentable, line, character};
         each(*byte);
         at += length;

@@ -66,11 +66,11 @@ public:
                 return {};
             case Code::CannotCreate:
             case Code::CannotWrite:
-                return "cannot write '" + path_ + "': " + reason_;
+                return "cannot write " + quotedPath() + ": " + reason_;
             case Code::CannotRead:
-                return "cannot read '" + path_ + "': " + reason_;
+                return "cannot read " + quotedPath() + ": " + reason_;
             case Code::Cancelled:
-                return "writing '" + path_ + "' was cancelled";
+                return "writing " + quotedPath() + " was cancelled";
             case Code::Usage:
             case Code::Invalid:
                 break;
@@ -79,6 +79,7 @@ public:
     }
 
 private:
+    std::string quotedPath() const;
     // A failure the system gave no number for still says something.
     static constexpr int kUnknownError = EIO;
     static std::string reasonFor(int error) {
@@ -95,13 +96,42 @@ private:
     int systemError_ = 0;
 };
 
-// text between single quotes, as refusals name what they refuse: "'25:61' is not a time".
+// The text with its control characters written as escapes: a C0 byte or DEL as "\x1b", a C1
+// character in UTF-8 as "\u009b". A value echoed in a message may come from a hostile file or
+// argument, and raw it could retitle or clear the terminal the message is shown on.
+inline std::string escapedText(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (byte < 0x20 || byte == 0x7F) {
+            result.append("\\x").push_back(kHex[byte >> 4]);
+            result.push_back(kHex[byte & 0xF]);
+        } else if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            result.append("\\u00").push_back(kHex[next >> 4]);
+            result.push_back(kHex[next & 0xF]);
+            ++i;
+        } else {
+            result.push_back(char(byte));
+        }
+    }
+    return result;
+}
+
+// text between single quotes, as refusals name what they refuse: "'25:61' is not a time";
+// control characters escaped (escapedText).
 inline std::string quoted(std::string_view text) {
     // Appended, not "'" + std::string(text): GCC 12 sees an overlapping copy in inserting at the
     // front of a temporary.
     std::string result(1, '\'');
-    result.append(text).push_back('\'');
+    result.append(escapedText(text)).push_back('\'');
     return result;
+}
+
+inline std::string Status::quotedPath() const {
+    return trz::quoted(path_);
 }
 
 // A value, or the status that says why there is none. Kept beside Status because it carries

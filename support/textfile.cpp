@@ -161,7 +161,12 @@ struct AtomicFile::Impl {
     bool replacing = false;  // finalPath exists: its mode and owner carry over
     struct stat old {};
     std::string finalPath;  // the file the temporary one replaces
-    std::string tempPath;   // empty once renamed or removed
+    // The temporary file is named within its folder, opened once: a path near the system's
+    // limit (PATH_MAX) is still writable although the temporary's is longer than the target's.
+    int folderFd = -1;
+    std::string finalName;  // finalPath's last part
+    std::string tempName;   // empty once renamed or removed
+    std::string tempPath;   // folder and tempName, for a terminating signal's clean-up
     int pendingSlot = -1;   // where a terminating signal finds tempPath
     int writeError = 0;     // the first failed write's error number
 
@@ -194,31 +199,36 @@ Status AtomicFile::Impl::openTemporary(const std::string& path) {
     // ".NAME.XXXXXXXX": hidden, and cut short where NAME would make it longer than the folder
     // allows, so any name the target may have its temporary file may have too.
     const auto [folder, name] = splitFolder(finalPath);
-    const long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    folderFd = ::open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) return Status::system(Status::Code::CannotCreate, path, errno);
+    finalName = name;
+    const long limit = ::fpathconf(folderFd, _PC_NAME_MAX);
     const std::size_t fits = std::size_t(limit > 10 ? limit : 255) - 10;
     std::size_t keep = std::min(name.size(), fits);
     // Cut at a character's start, for file systems that hold names as UTF-8.
     while (keep > 0 && keep < name.size() &&
            (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
         --keep;
-    const std::string stem = folder + "." + name.substr(0, keep) + ".";
+    const std::string stem = "." + name.substr(0, keep) + ".";
     std::random_device entropy;
     // A terminating signal finds the temporary file registered the moment it exists.
     TerminationBlocked blocked;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         char suffix[16];
         std::snprintf(suffix, sizeof suffix, "%08x", unsigned(entropy()));
-        tempPath = stem + suffix;
+        tempName = stem + suffix;
         // Private until complete: nobody else may read the new content before it is whole, and
         // a file replaced by root may hold what its mode kept from others.
-        fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0600);
+        fd = ::openat(folderFd, tempName.c_str(),
+                      O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
         const int error = errno;
-        tempPath.clear();
+        tempName.clear();
         return Status::system(Status::Code::CannotCreate, path, error);
     }
+    tempPath = folder + tempName;
     pendingSlot = registerPending(tempPath);
     return Status::success();
 }
@@ -239,9 +249,11 @@ int AtomicFile::Impl::giveTargetsMode() {
 void AtomicFile::Impl::discard() {
     if (fd >= 0) ::close(fd);
     fd = -1;
-    if (!tempPath.empty()) ::unlink(tempPath.c_str());
-    tempPath.clear();
+    if (!tempName.empty()) ::unlinkat(folderFd, tempName.c_str(), 0);
+    tempName.clear();
     unregisterPending(std::exchange(pendingSlot, -1));
+    if (folderFd >= 0) ::close(folderFd);
+    folderFd = -1;
 }
 
 AtomicFile::AtomicFile(const std::string& path) : path_(path), impl_(new Impl) {}
@@ -292,13 +304,13 @@ Status AtomicFile::commit() {
         return Status::system(Status::Code::CannotWrite, path_, error);
     }
     if (!d.direct) {
-        if (::rename(d.tempPath.c_str(), d.finalPath.c_str()) != 0) {
+        if (::renameat(d.folderFd, d.tempName.c_str(), d.folderFd, d.finalName.c_str()) != 0) {
             const int error = errno;
             d.discard();
             return Status::system(Status::Code::CannotWrite, path_, error);
         }
-        d.tempPath.clear();
-        unregisterPending(std::exchange(d.pendingSlot, -1));
+        d.tempName.clear();
+        d.discard();
     }
     return Status::success();
 }

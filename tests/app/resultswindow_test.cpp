@@ -178,6 +178,9 @@ private slots:
     void badResultsFile_refusedWithItsLine();
     void tableExports_readByRealParsers();
     void listingMenu_opensResultsOfTheShownSchedule();
+    void doubtfulOrHostileFiles_refusedWithTheirLine();
+    void saveThatCannotCreate_saysSoInRussian();
+    void listingMenu_refusesTeamsAResultsFileCannotTellApart();
 };
 
 void TestResultsWindow::typedScores_moveOnAndUpdateTheTable() {
@@ -358,9 +361,10 @@ void TestResultsWindow::writeCutShort_keepsTheOldFileAndTheScores() {
         trz::testing::FileSizeLimit limit(64);
         QVERIFY(!window.saveAs());
     }
-    QCOMPARE(
-        dialogs_.errors(),
-        QStringList{QStringLiteral("Stream write error.\n\"%1\": Файл слишком велик.").arg(file)});
+    QCOMPARE(dialogs_.errors(),
+             QStringList{QStringLiteral("Ошибка записи в файл \"%1\". Файл слишком велик. Прежний "
+                                        "файл остался как был.")
+                             .arg(file)});
     QFile old(file);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("the previous results"));
@@ -526,6 +530,95 @@ void TestResultsWindow::listingMenu_opensResultsOfTheShownSchedule() {
     QVERIFY(shown.contains(QStringLiteral("Динамо")));
     QVERIFY(window->close());  // nothing typed: no question
     QVERIFY(seam.errors().isEmpty() && seam.messages().isEmpty());
+}
+
+// Rows a reader could take only by guessing, and files that are not results at all: each refused
+// with its line and reason, the window's scores kept. A file of one endless line is refused where
+// the limit is met, not held whole.
+void TestResultsWindow::doubtfulOrHostileFiles_refusedWithTheirLine() {
+    const QByteArray header = "round,tour,game,date,first,second,first_score,second_score\r\n";
+    const struct {
+        QByteArray bytes;
+        const char* expected;
+    } cases[] = {
+        {header + "1,1,1,,A,D,1,0\r\n1,2,1,,A ,C,,\r\n",
+         "Строка 3: «A» и «A » различаются только пробелами по краям"},
+        {header + "1,1,1,,A,D,1,0\r\n1,2,1,,,C,,\r\n", "Строка 3: у команды нет названия"},
+        {header + "1,1,1,,A\x1b[2J,D,1,0\r\n",
+         "Строка 2: управляющий символ (U+001B) в столбце first"},
+        {header + "1,1,1,,Al\"pha,D,1,0\r\n", "Строка 2: кавычка внутри поля без кавычек"},
+        {header + "1,1,1,,A,D,1,0\r\n1,1,1,,B,C,,\r\n", "Строка 3: круг, тур и игра 1/1/1"},
+        {header + "1,1,1,,A,D" + QByteArray(20'000'000, ',') + "\r\n",
+         "Строка 2: строка длиннее 65536 байт"},
+        {QByteArray(20'000'000, '\0'), "Строка 1: в ней нулевой байт: это не текстовый файл"},
+        {QByteArray("\xFF\xFE") + header, "Строка 1: текст в UTF-16"},
+    };
+    ResultsWindow& window = open();
+    setScore(4, 2, 2);
+    window.setWindowModified(false);
+    const QString file = path(QStringLiteral("doubtful.csv"));
+    for (const auto& c : cases) {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(out.write(c.bytes), c.bytes.size());
+        out.close();
+        dialogs_.answer(file);
+        trigger("ResultsOpen");
+        QVERIFY2(!dialogs_.errors().isEmpty() &&
+                     dialogs_.errors().last().contains(QString::fromUtf8(c.expected)),
+                 qPrintable(dialogs_.errors().value(dialogs_.errors().size() - 1)));
+        QCOMPARE(cell(4, ResultsGamesModel::FirstScore), QStringLiteral("2"));
+        QVERIFY(window.fileName().isEmpty());
+    }
+    QCOMPARE(dialogs_.errors().size(), qsizetype(std::size(cases)));
+}
+
+// The results window's own files speak Russian when they cannot be written; the English box
+// texts belong to the main window's designed commands.
+void TestResultsWindow::saveThatCannotCreate_saysSoInRussian() {
+    ResultsWindow& window = open();
+    setScore(0, 3, 1);
+    const QString file = path(QStringLiteral("missing/season.csv"));
+    dialogs_.answer(file);
+    QVERIFY(!window.saveAs());
+    QCOMPARE(dialogs_.errors(),
+             QStringList{QStringLiteral("Не удалось создать файл \"%1\". Нет такого файла или "
+                                        "папки.")
+                             .arg(file)});
+    QVERIFY(window.isScoresModified());
+}
+
+// Scores typed for teams whose names a results file cannot tell apart could be saved but never
+// opened again: "Результаты…" refuses them before anything is typed, naming the grid's rows.
+void TestResultsWindow::listingMenu_refusesTeamsAResultsFileCannotTellApart() {
+    const struct {
+        QStringList names;
+        QString expected;
+    } cases[] = {
+        {{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("A ")},
+         QStringLiteral("Команды «A» (строка 1) и «A » (строка 3) в файле результатов не "
+                        "различить")},
+        {{QStringLiteral("C"), QStringLiteral("B"), QStringLiteral("C")},
+         QStringLiteral("Команды «C» (строка 1) и «C» (строка 3) в файле результатов не "
+                        "различить")},
+        {{QStringLiteral("A"), QString(), QStringLiteral("B")},
+         QStringLiteral("У команды «» (строка 2) нет названия")},
+    };
+    for (const auto& c : cases) {
+        ScriptedDialogSeam seam;
+        ProgramWindows windows(seam);
+        windows.show();
+        MainWindow& form = windows.mainWindow();
+        form.teamGrid().setRowCount(int(c.names.size()) + 1);
+        for (int i = 0; i < c.names.size(); ++i) {
+            form.teamGrid().setCell(0, i + 1, ansi::toAnsi(c.names[i]).value());
+        }
+        form.findChild<ColorButton*>("ColorBtn5")->click();
+        form.findChild<QAction*>("ResultsAction")->trigger();
+        QVERIFY(!form.findChild<ResultsWindow*>());
+        QCOMPARE(seam.errors().size(), 1);
+        QVERIFY2(seam.errors()[0].startsWith(c.expected), qPrintable(seam.errors()[0]));
+    }
 }
 
 QTEST_MAIN(TestResultsWindow)

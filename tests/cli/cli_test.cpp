@@ -228,10 +228,38 @@ TEST_F(CliTest, inputBeyondMemory_failsWithOneLineNotACrash) {
     std::string letters(20'000'000, '\n');
     for (std::size_t i = 0; i < letters.size(); i += 2) letters[i] = 'a';
     spit(path("breaks.txt"), letters);
-    for (const QString& input : {qpath("breaks.trz"), qpath("breaks.txt"), QString("/dev/zero")}) {
+    for (const QString& input : {qpath("breaks.trz"), qpath("breaks.txt")}) {
         const Outcome result = runWithMemory(kLimit, {"-o", qpath("listing.txt"), input});
         EXPECT_EQ(result.exitCode, 1) << input.toStdString() << ": " << result.err;
         EXPECT_EQ(result.err, "trz-cli: out of memory\n") << input.toStdString();
+        EXPECT_FALSE(std::filesystem::exists(path("listing.txt")));
+    }
+}
+
+// Input that never ends, or is one endless line, is refused where that is met: memory stays
+// bounded without any limit set, and nothing is written.
+TEST_F(CliTest, endlessInputIsRefusedWhereItIsMet) {
+    std::string longLine(100'000, 'x');
+    spit(path("long.txt"), "A\nB\n" + longLine + "\nC\n");
+    spit(path("long.csv"),
+         "round,tour,game,first,second,first_score,second_score\n" + std::string(1'000'000, ','));
+    const struct {
+        QStringList arguments;
+        std::string error;
+    } cases[] = {
+        {{"/dev/zero"}, "trz-cli: /dev/zero: line 1: a NUL byte: this is not a text of names\n"},
+        {{"--format", "text", qpath("long.txt")},
+         "trz-cli: " + path("long.txt") +
+             ": line 3: longer than 65536 bytes: this is not a text of names\n"},
+        {{"--standings", "/dev/zero"},
+         "trz-cli: /dev/zero: line 1: a NUL byte: this is not a text file\n"},
+        {{"--standings", qpath("long.csv")},
+         "trz-cli: " + path("long.csv") + ": line 2: the row is longer than 65536 bytes\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome result = run(c.arguments + QStringList{"-o", qpath("listing.txt")});
+        EXPECT_EQ(result.exitCode, 1) << result.err;
+        EXPECT_EQ(result.err, c.error);
         EXPECT_FALSE(std::filesystem::exists(path("listing.txt")));
     }
 }

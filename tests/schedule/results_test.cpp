@@ -111,7 +111,9 @@ TEST(ResultsReaderTest, refusesBadRowsWithLineAndReason) {
         {header + "x,1,1,,A,B,,\n", 2, Code::NotANumber},
         {header + "1,0,1,,A,B,,\n", 2, Code::NotANumber},
         {header + "1,1,,,A,B,,\n", 2, Code::NotANumber},
-        {header + "1,1,1,,\"A\nB\",C,,\n1,1,2,,D,E,x,1\n", 4, Code::BadScore},
+        {"round,tour,game,note,first,second,first_score,second_score\n"
+         "1,1,1,\"a\nnote\",A,B,,\n1,1,2,,D,E,x,1\n",
+         4, Code::BadScore},
         {header + "1,1,1,,\"A,B,,\n", 2, Code::UnclosedQuote},
         {"\xEF\xBB\xBF" + header + "1,1,1,,\xC0\xC1,B,,\n", 2, Code::BadText},
         {header + "1,1,1,,\xE2\x82\xAC\xE2\x98\x83,B,,\n", 2, Code::BadText},  // a snowman
@@ -126,6 +128,73 @@ TEST(ResultsReaderTest, refusesBadRowsWithLineAndReason) {
     }
 }
 
+// Rows a reader could take only by guessing what they mean, and files that are not text.
+TEST(ResultsReaderTest, refusesDoubtfulRowsWithLineAndReason) {
+    const std::string header = "round,tour,game,date,first,second,first_score,second_score\n";
+    const std::string row = "1,1,1,,A,B,,\n";
+    const struct {
+        std::string bytes;
+        std::size_t line;
+        Code code;
+    } cases[] = {
+        {header + row + "1,1,2,,,C,1,0\n", 3, Code::EmptyName},
+        {header + row + "1,1,2,,C,\"  \",1,0\n", 3, Code::EmptyName},
+        {header + row + "1,2,1,,A ,C,,\n", 3, Code::AlikeNames},
+        {header + row +
+             "1,2,1,,C,\"\xC2\xA0"
+             "B\",,\n",
+         3, Code::AlikeNames},
+        {header + row + "1,2,1,,Al\"pha,C,,\n", 3, Code::QuoteInField},
+        {header + row + "1,2,1,,\"C\"x,D,,\n", 3, Code::TextAfterQuote},
+        {header + row + "1,2,1,,\"C\" ,D,,\n", 3, Code::TextAfterQuote},
+        {header + row + "1,2,1,,C,D,,\n1,1,1,,E,F,,\n", 4, Code::SamePlace},
+        {header + "1,1,1,,C\x1b]0;x\x07,D,,\n", 2, Code::ControlCharacter},
+        {header + "1,1,1,,C,\"D\nE\",,\n", 2, Code::ControlCharacter},
+        {header + "1,1,1,,C\xC2\x98,D,,\n", 2, Code::ControlCharacter},        // U+0098 in UTF-8
+        {header + "1,1,1,,\xC4\xE8\x98,\xC4,,\n", 2, Code::ControlCharacter},  // 98 in Windows-1251
+        {header + "1,1,1,\x1b[2J,C,D,,\n", 2, Code::ControlCharacter},         // the date
+        {"round,tour,game,venue,first,second,first_score,second_score\n1,1,1,\"a\rb\",C,D,,\n", 2,
+         Code::ControlCharacter},
+        {header + "1,1,1,," + std::string(256, 'x') + ",D,,\n", 2, Code::NameTooLong},
+        {header + row + std::string("1,1,2,,C\0,D,,\n", 14), 3, Code::NotText},
+        {std::string(1000, '\0'), 1, Code::NotText},
+        {"\xFF\xFEr\0o\0u\0n\0d\0", 1, Code::Utf16},
+        {"\xFE\xFF\0r\0o\0u\0n\0d", 1, Code::Utf16},
+        {header + row + "1,1,2,,C,D" + std::string(70000, ',') + "\n", 3, Code::RowTooLong},
+        {header + "1,1,1,,\"" + std::string(70000, '\n') + "\",D,,\n", 2, Code::RowTooLong},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes.substr(0, 200));
+        const ReadSeason read = readResults(c.bytes);
+        ASSERT_TRUE(read.error);
+        EXPECT_EQ(read.error->code, c.code) << read.error->describe();
+        EXPECT_EQ(read.error->line, c.line) << read.error->describe();
+        // Fed a byte at a time, the same refusal.
+        ResultsReader reader;
+        for (char byte : c.bytes) {
+            if (!reader.feed(std::string_view(&byte, 1))) break;
+        }
+        const auto refused = reader.finish();
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->code, c.code);
+        EXPECT_EQ(refused->line, c.line);
+    }
+}
+
+// A refusal quotes what the file gave, but a terminal shown the message must not obey it.
+TEST(ResultsReaderTest, messagesEscapeControlCharacters) {
+    const std::string header = "round,tour,game,date,first,second,first_score,second_score\n";
+    for (const std::string& bytes :
+         {header + "1,1,1,,A,B,\x1b]0;pwned\x07\x1b[2J,1\n", header + "x\x1b[2J,1,1,,A,B,,\n"}) {
+        const ReadSeason read = readResults(bytes);
+        ASSERT_TRUE(read.error);
+        const std::string message = read.error->describe();
+        EXPECT_EQ(message.find('\x1b'), std::string::npos) << message;
+        EXPECT_EQ(message.find('\x07'), std::string::npos) << message;
+        EXPECT_NE(message.find("\\x1b"), std::string::npos) << message;
+    }
+}
+
 TEST(ResultsReaderTest, sameGameInAnotherRoundIsNoRepeat) {
     const ReadSeason read = readResults(
         "round,tour,game,first,second,first_score,second_score\n"
@@ -136,14 +205,14 @@ TEST(ResultsReaderTest, sameGameInAnotherRoundIsNoRepeat) {
 
 TEST(ResultsReaderTest, keepsPlacesAndLinesWhenAsked) {
     const ReadSeason read = readResults(
-        "round,tour,game,first,second,first_score,second_score\r\n"
+        "round,tour,game,first,second,first_score,second_score,note\r\n"
         "\r\n"
-        "2,3,4,\"A\r\nA\",B,1,0\r\n"
-        "2,4,1,C,B,,\r\n",
+        "2,3,4,A,B,1,0,\"two\r\nlines\"\r\n"
+        "2,4,1,C,B,,,\r\n",
         true);
-    ASSERT_FALSE(read.error);
+    ASSERT_FALSE(read.error) << read.error->describe();
     ASSERT_EQ(read.season.places.size(), 2u);
-    EXPECT_EQ(read.season.teams[0], "A\r\nA");
+    EXPECT_EQ(read.season.teams[0], "A");
     const GamePlace first = read.season.places[0], second = read.season.places[1];
     EXPECT_EQ(
         (std::vector<std::int64_t>{first.round, first.tour, first.game, std::int64_t(first.line)}),

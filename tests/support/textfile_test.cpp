@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -332,6 +333,31 @@ TEST_F(TextFileTest, longestNameTheFolderAllows_isWritten) {
     const std::string tooLong =
         dir_.path().toStdString() + "/" + std::string(std::size_t(limit) + 1, 'n');
     EXPECT_EQ(writeFileAtomically(tooLong, "x").systemError(), ENAMETOOLONG);
+}
+
+// A relative path the system takes (shorter than PATH_MAX) is written, although the temporary
+// file's path beside it would be longer than the system takes: the temporary is named within its
+// folder. The name here is too short to be cut to fit.
+TEST_F(TextFileTest, pathNearTheSystemsLimit_isWritten) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir_.path().toStdString());
+    std::string relative;
+    while (relative.size() + 201 + 8 < PATH_MAX - 6) {
+        relative += std::string(200, 'd') + "/";
+        std::filesystem::create_directory(relative);
+    }
+    relative += std::string(PATH_MAX - 6 - relative.size(), 'f');
+    ASSERT_GE(relative.size(), std::size_t(4090));
+    ASSERT_LT(relative.size(), std::size_t(PATH_MAX));
+    for (const char* content : {"first", "second"}) {
+        const Status status = writeFileAtomically(relative, content);
+        EXPECT_TRUE(status.ok()) << status.message();
+        EXPECT_EQ(testing::fileBytes(relative), content);
+    }
+    const std::string folder = relative.substr(0, relative.rfind('/'));
+    EXPECT_EQ(strayFiles(folder, {relative.substr(relative.rfind('/') + 1)}),
+              std::vector<std::string>{});
+    std::filesystem::current_path(before);
 }
 
 // A writer that gives up leaves the old file as it was and no temporary file.

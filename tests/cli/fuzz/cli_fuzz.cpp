@@ -1,8 +1,10 @@
-// Fuzz target over trz-cli: its option parser, its text and team list input and its exports.
-// An input is a command line and what standard input holds: the lines before the first empty
-// line are the arguments, one a line; the rest is standard input. Every input file is read from
-// standard input and every output goes to standard output, so nothing touches the disk; a draw
-// without --seed or --keep-order is given seed 1, so that a run can be repeated.
+// Fuzz target over trz-cli: its option parser, its text and team list input, its exports, the
+// calendar's options and the standings of a results file. An input is a command line and what
+// standard input holds: the lines before the first empty line are the arguments, one a line; the
+// rest is standard input. Every input file (the team list, the results file) is read from
+// standard input and every output goes to standard output, so nothing outside the fuzzer's own
+// streams is read or written; a draw without --seed or --keep-order is given seed 1, so that a
+// run can be repeated.
 //
 // Properties checked on every input:
 // - a usage error says what is wrong on one line;
@@ -11,9 +13,14 @@
 // - no accepted name holds a control character: the listing shows each name of two or more
 //   teams, and holds none but its line ends;
 // - the CSV, the JSON and the calendar are valid UTF-8 whatever the input's encoding;
-// - asking for an export leaves the listing as it is.
+// - asking for an export leaves the listing as it is; an export is refused only for dates past
+//   what it can write (a usage error), a calendar without games or a results file whose team
+//   names cannot be told apart;
+// - the standings: a refused results file names a line it has, the table's text holds no
+//   control character but its line ends, and its CSV and JSON are UTF-8.
 // A broken property aborts, which the fuzzer reports like a crash.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -93,9 +100,10 @@ bool isControl(char32_t code) {
 }
 
 // The lines of the input as the readers count them: CR LF, CR and LF each end one, and a last
-// line without an end counts. Text with a UTF-16 byte-order mark is counted in 16-bit units.
-std::size_t lineCount(std::string_view input, bool teamList) {
-    const bool utf16 = !teamList && input.size() >= 2 &&
+// line without an end counts. Text with a UTF-16 byte-order mark, read as UTF-16 (no encoding
+// given), is counted in 16-bit units.
+std::size_t lineCount(std::string_view input, bool utf16Allowed) {
+    const bool utf16 = utf16Allowed && input.size() >= 2 &&
                        (input.substr(0, 2) == "\xFF\xFE" || input.substr(0, 2) == "\xFE\xFF");
     std::vector<std::uint32_t> units;
     if (utf16) {
@@ -140,7 +148,7 @@ std::optional<std::vector<std::string>> splitInput(std::string_view data, std::s
     return arguments;
 }
 
-void checkRefusal(const Run& run, const std::string& input, bool teamList) {
+void checkRefusal(const Run& run, const std::string& input, bool teamList, bool utf16Allowed) {
     // The refusal is a line of its own, whatever else standard error holds (a seed, say).
     static const std::regex kLine(
         "(^|\n)trz-cli: standard input: (not a team list: )?line ([0-9]+): ");
@@ -151,7 +159,7 @@ void checkRefusal(const Run& run, const std::string& input, bool teamList) {
     }
     if (!namesLine) return;
     const std::size_t line = std::stoul(match[3].str());
-    const std::size_t lines = lineCount(input, teamList);
+    const std::size_t lines = lineCount(input, !teamList && utf16Allowed);
     require(line >= 1, "a refusal names line 0");
     require(line <= lines + (teamList ? 1 : 0), "a refusal names a line the input does not have");
 }
@@ -173,27 +181,93 @@ void checkListing(const std::string& listing, TextEncoding encoding) {
     }
 }
 
-void checkExports(const CliOptions& options, const std::string& input, const std::string& listing) {
-    std::string CliOptions::*const exports[] = {&CliOptions::csv, &CliOptions::json,
-                                                &CliOptions::ics};
-    for (std::string CliOptions::*const chosen : exports) {
+// The outputs a run can write besides the listing or the table, each a member of the options.
+using Target = std::string CliOptions::*;
+constexpr Target kScheduleExports[] = {&CliOptions::csv, &CliOptions::json, &CliOptions::ics,
+                                       &CliOptions::resultsCsv};
+constexpr Target kStandingsExports[] = {&CliOptions::standingsCsv, &CliOptions::standingsJson,
+                                        &CliOptions::standingsHtml};
+
+// Whether an export was refused for what it is allowed to refuse.
+bool exportMayRefuse(const CliOptions& one, const Run& run) {
+    if (!run.out.empty()) return false;
+    // Dates past the year 9999 are refused before anything is written.
+    if (run.status == 2) return true;
+    if (run.status != 1) return false;
+    if (!one.ics.empty() && run.err.find("the schedule has no games") != std::string::npos) {
+        return true;
+    }
+    return !one.resultsCsv.empty() &&
+           run.err.find("a results file needs a distinct name") != std::string::npos;
+}
+
+// Each export asked for, alone before the listing (or the table): it must leave that as it is,
+// and be UTF-8 (the page is in the text's encoding).
+template <std::size_t N>
+void checkExports(const CliOptions& options, const std::string& input, const std::string& listing,
+                  const Target (&exports)[N]) {
+    for (Target chosen : exports) {
         if ((options.*chosen).empty()) continue;
         CliOptions one = options;
         one.html.clear();
-        for (std::string CliOptions::*const other : exports) (one.*other).clear();
+        for (Target other : exports) (one.*other).clear();
         one.*chosen = "-";
         const Run run = ::run(one, input);
         if (run.status != 0) {
-            // Dates past the year 9999 are refused before anything is written.
-            require(run.status == 2 && run.out.empty(), "an export failed without a usage error");
+            require(exportMayRefuse(one, run), "an export failed for no reason it may have");
             continue;
         }
         require(run.out.size() >= listing.size() &&
                     run.out.compare(run.out.size() - listing.size(), listing.size(), listing) == 0,
                 "an export changed the listing after it");
+        if (chosen == &CliOptions::standingsHtml) continue;
         require(isUtf8(std::string_view(run.out).substr(0, run.out.size() - listing.size())),
                 "an export is not UTF-8");
     }
+}
+
+// Every file the options name becomes one of the fuzzer's own streams: the input standard
+// input, every output standard output.
+void mapToStreams(CliOptions& options) {
+    options.input = "-";
+    if (!options.standings.empty()) options.standings = "-";
+    options.output.clear();
+    options.terminalOutput = false;
+    for (Target target : {&CliOptions::html, &CliOptions::csv, &CliOptions::json, &CliOptions::ics,
+                          &CliOptions::resultsCsv, &CliOptions::standingsCsv,
+                          &CliOptions::standingsJson, &CliOptions::standingsHtml}) {
+        if (!(options.*target).empty()) options.*target = "-";
+    }
+}
+
+// A copy of the options with no output but the listing or the table.
+CliOptions withoutExports(CliOptions options) {
+    options.html.clear();
+    for (Target target : kScheduleExports) (options.*target).clear();
+    for (Target target : kStandingsExports) (options.*target).clear();
+    return options;
+}
+
+void checkStandings(const CliOptions& options, const std::string& input) {
+    const Run table = run(withoutExports(options), input);
+    if (table.status != 0) {
+        require(table.status == 1 && table.out.empty(), "a refused results file wrote a table");
+        static const std::regex kLine("^trz-cli: standard input: line ([0-9]+): [^\n]+\n$");
+        std::smatch match;
+        require(std::regex_match(table.err, match, kLine),
+                "a refused results file does not name its line on one line");
+        const std::size_t line = std::stoul(match[1].str());
+        require(line >= 1 && line <= std::max<std::size_t>(lineCount(input, false), 1),
+                "a refusal names a line the results file does not have");
+        std::vector<char32_t> codePoints;
+        require(isUtf8(table.err, &codePoints), "a refusal is not UTF-8");
+        for (std::size_t i = 0; i + 1 < codePoints.size(); ++i) {
+            require(!isControl(codePoints[i]), "a refusal holds a control character");
+        }
+        return;
+    }
+    checkListing(table.out, options.encoding);
+    checkExports(options, input, table.out, kStandingsExports);
 }
 
 }  // namespace
@@ -217,28 +291,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CliOptions options = parse.value;
     if (options.help || options.version) return 0;
 
-    // Everything through the streams: the team file is standard input, and the listing goes to
-    // standard output after the exports.
+    // Everything through the streams: the team file or the results file is standard input, and
+    // the listing or the table goes to standard output after the exports.
     const bool teamList = options.format == InputFormat::TeamList;
-    options.input = "-";
-    options.output.clear();
-    for (std::string* target : {&options.html, &options.csv, &options.json, &options.ics}) {
-        if (!target->empty()) *target = "-";
+    mapToStreams(options);
+    if (!options.standings.empty()) {
+        checkStandings(options, input);
+        return 0;
     }
     if (!options.keepOrder && !options.seed) options.seed = 1;
 
-    CliOptions listingOnly = options;
-    listingOnly.html.clear();
-    listingOnly.csv.clear();
-    listingOnly.json.clear();
-    listingOnly.ics.clear();
-    const Run listing = run(listingOnly, input);
+    const Run listing = run(withoutExports(options), input);
     if (listing.status != 0) {
         require(listing.status == 1 && listing.out.empty(), "a refused input wrote a listing");
-        checkRefusal(listing, input, teamList);
+        checkRefusal(listing, input, teamList, !options.encodingGiven);
         return 0;
     }
     checkListing(listing.out, options.encoding);
-    checkExports(options, input, listing.out);
+    checkExports(options, input, listing.out, kScheduleExports);
     return 0;
 }

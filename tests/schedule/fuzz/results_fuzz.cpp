@@ -2,7 +2,10 @@
 // - a refusal names a line the input has (from 1 to its number of lines);
 // - fed in pieces of any size, the reader gives what it gives for the whole input;
 // - a season read names only its own teams, each once, and has both scores or none per game;
-// - its table lists every team once, and shared places cover exactly the teams sharing them.
+// - its table lists every team once, and shared places cover exactly the teams sharing them;
+// - its names are ones a results file may hold (checkResultsNames), and the season written as a
+//   results file reads back as the same teams and games;
+// - a refusal's words hold no control character.
 // A broken property aborts, which the fuzzer reports like a crash.
 
 #include <cstdint>
@@ -14,7 +17,11 @@
 #include <vector>
 
 #include "schedule/results.h"
+#include "schedule/resultsnames.h"
+#include "schedule/seasonschedule.h"
 #include "schedule/standings.h"
+#include "support/codepage.h"
+#include "support/textlinewriter.h"
 
 namespace {
 
@@ -36,6 +43,28 @@ std::size_t lineCount(std::string_view input) {
         }
     }
     return lines;
+}
+
+// Whatever the reader takes, the writer writes so that the reader takes it again.
+void checkWrittenReadsBack(const Season& season) {
+    require(!checkResultsNames(season.teams), "the reader took a name a results file cannot hold");
+    std::string written;
+    TextLineWriter sink([&](std::string_view chunk) {
+        written.append(chunk);
+        return true;
+    });
+    writeResultsFile(season, nullptr, sink);
+    sink.finish();
+    const ReadSeason again = readResults(written, true);
+    require(!again.error, "a season written as a results file is refused when read back");
+    require(again.season.teams == season.teams, "written and read back, other teams");
+    require(again.season.games.size() == season.games.size(), "written and read back, other games");
+    for (std::size_t i = 0; i < season.games.size(); ++i) {
+        const SeasonGame &a = season.games[i], &b = again.season.games[i];
+        require(a.first == b.first && a.second == b.second && a.firstScore == b.firstScore &&
+                    a.secondScore == b.secondScore,
+                "written and read back, another game");
+    }
 }
 
 void checkSeason(const Season& season) {
@@ -81,12 +110,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "a refusal names a line the input has not");
         require(refused->line == whole.error->line && refused->code == whole.error->code,
                 "pieces refused elsewhere than the whole");
-        require(!whole.error->describe().empty(), "a refusal without words");
+        const std::string words = whole.error->describe();
+        require(!words.empty(), "a refusal without words");
+        for (std::size_t i = 0, length = 0; i < words.size(); i += length) {
+            const char32_t c = decodeUtf8(words, i, &length);
+            require(c == kNotUtf8 || !isControlCharacter(c), "a refusal shows a control character");
+        }
         return 0;
     }
     const Season season = reader.takeSeason();
     require(season.teams == whole.season.teams && season.games.size() == whole.season.games.size(),
             "pieces read another season");
     checkSeason(whole.season);
+    checkWrittenReadsBack(whole.season);
     return 0;
 }
