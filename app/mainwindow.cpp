@@ -39,6 +39,7 @@
 #include "widgets/filenames.h"
 #include "widgets/palette.h"
 #include "widgets/scheduleview.h"
+#include "widgets/scheduleviewclipboard.h"
 #include "widgets/teamgridview.h"
 
 namespace trz {
@@ -229,13 +230,15 @@ void MainWindow::runCommand(const std::function<void()>& command) {
         seam_.showError(text(texts::kCommandOutOfMemory));
     } catch (const std::length_error&) {  // more than a container can hold
         seam_.showError(text(texts::kCommandOutOfMemory));
+    } catch (const ClipboardTooLarge& refusal) {  // the program's own words, in Russian
+        seam_.showError(QString::fromStdString(refusal.what()));
     } catch (const std::exception& error) {
-        seam_.showError(QString::fromLocal8Bit(error.what()));
+        seam_.showPlatformError(QString::fromLocal8Bit(error.what()));
     }
 }
 
 void MainWindow::showFileError(const Status& status) {
-    seam_.showError(fileErrorText(status));
+    seam_.showPlatformError(fileErrorText(status));
 }
 
 // --- Team rows ------------------------------------------------------------------------------
@@ -392,7 +395,7 @@ void MainWindow::saveTeamList() {
     const std::string path = applyDefaultExtension(toPath(saveDialog_.fileName), ".TRZ");
     saveDialog_.fileName = fromPath(path);
     if (!trz::saveTeamList(path, teamGrid(), placement_).ok()) {
-        seam_.showError(QString::fromLocal8Bit(saveTeamListErrorText(path).c_str()));
+        seam_.showPlatformError(QString::fromLocal8Bit(saveTeamListErrorText(path).c_str()));
     }
 }
 
