@@ -168,7 +168,7 @@ void MainWindow::createControls() {
     }
     for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
     fitBoxCaptions();
-    roundsMenu_ = new RoundsMenu(twoRoundsBox_);  // 3 and 4 rounds in the box's context menu
+    roundsMenu_ = new RoundsMenu(twoRoundsBox_);  // 1 to 10 rounds in the box's context menu
 
     teamGridView_->setAccessibleName(text(texts::kTeamGridName));
     teamGridView_->horizontalHeader()->setAccessibleName(text(texts::kTeamGridHeaderName));

@@ -86,8 +86,13 @@ inline constexpr const char* kPrintFailed =
     "Печать не началась: принтер не отвечает. Проверьте принтер или сохраните расписание "
     "кнопкой «Экспорт в PDF…».";
 
-// The "Два круга" box's context menu (%1 the number of rounds).
+// The "Два круга" box's context menu (%1 the number of rounds, in the noun's three forms) and
+// its tooltip (%1 one of them).
+inline constexpr const char* kRoundsOne = "%1 круг";
 inline constexpr const char* kRoundsChoice = "%1 круга";
+inline constexpr const char* kRoundsMany = "%1 кругов";
+inline constexpr const char* kRoundsChosen =
+    "Расписание на %1. Другое число кругов — в меню по правой кнопке мыши.";
 
 // The printed schedule and its preview.
 inline constexpr const char* kScheduleDocument = "Расписание";
