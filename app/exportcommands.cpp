@@ -132,6 +132,18 @@ std::optional<QString> ExportCommands::calendarRefusal(const ExportOptions& opti
     return std::nullopt;
 }
 
+ExportOptions ExportCommands::exportOptions() const {
+    if (!hasCalendar()) return {};
+    ExportOptions options = calendar_;
+    options.gamePlaces = true;
+    options.restingTeam = true;
+    return options;
+}
+
+void ExportCommands::showCalendarDoesNotFit(const CalendarProblem& problem) {
+    dialogs_.showError(text(texts::kCalendarDoesNotFit).arg(calendarProblemText(problem)));
+}
+
 void ExportCommands::showPrintFailed() {
     dialogs_.showError(text(texts::kPrintFailed));
 }

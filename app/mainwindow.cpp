@@ -196,6 +196,7 @@ void MainWindow::wireScheduleCommands() {
     scheduleActions_ = new ScheduleActions(this);
     using Shown = GeneratedSchedule;
     const std::pair<QAction*, void (ExportCommands::*)(const Shown&, bool)> commands[] = {
+        {scheduleActions_->scheduleCalendarAction(), &ExportCommands::setCalendar<Shown>},
         {scheduleActions_->printAction(), &ExportCommands::print<Shown>},
         {scheduleActions_->pdfAction(), &ExportCommands::exportPdf<Shown>},
         {scheduleActions_->calendarAction(), &ExportCommands::exportCalendar<Shown>},
@@ -208,6 +209,8 @@ void MainWindow::wireScheduleCommands() {
                 if (!shownSchedule_) return;  // the actions are off until a listing is shown
                 (exports_.get()->*command)(*shownSchedule_, shownSchedule_->rounds() > 1);
             });
+            // A calendar export sets the calendar too; the item shows whether one is set.
+            scheduleActions_->showCalendarSet(exports_->hasCalendar());
         });
     }
     connect(scheduleActions_->resultsAction(), &QAction::triggered, this, [this] {

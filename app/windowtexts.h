@@ -82,6 +82,11 @@ inline constexpr const char* kPdfTooLarge =
     "Расписание не помещается в один файл PDF: он получился бы больше 2 ГБ. Сохраните "
     "расписание как текст кнопкой «Сохранить».";
 inline constexpr const char* kNoGames = "В расписании нет игр: календарь не записан.";
+// The schedule's calendar, which every export carries (%1 why it does not fit).
+inline constexpr const char* kScheduleCalendar = "Календарь игр…";
+inline constexpr const char* kCalendarDoesNotFit =
+    "Календарь игр не подходит к этому расписанию. %1\nИзмените его командой «Календарь игр…» "
+    "или уберите кнопкой «Без дат».";
 inline constexpr const char* kPrintFailed =
     "Печать не началась: принтер не отвечает. Проверьте принтер или сохраните расписание "
     "кнопкой «Экспорт в PDF…».";
