@@ -1,7 +1,14 @@
 #include "aboutwindow.h"
 
+#include <QEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStringList>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "backgroundpanel.h"
 #include "version.h"
@@ -9,6 +16,14 @@
 #include "widgets/palette.h"
 
 namespace trz {
+
+namespace {
+
+constexpr QSize kDesignSize(265, 201);
+constexpr QRect kTextBoxPlace(8, 8, 249, 153);
+constexpr QRect kOkPlace(182, 168, 75, 25);
+
+}  // namespace
 
 QString aboutText() {
     return QStringList{
@@ -32,14 +47,14 @@ AboutWindow::AboutWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("О программе"));
     setFont(palette::windowFont());
     setPalette(palette::windowPalette(palette()));
-    setFixedSize(265, 201);
+    setFixedSize(kDesignSize);
     move(192, 106);
 
     background_ = new BackgroundPanel(palette::kSkyBlue, this);
-    background_->setGeometry(0, 0, 265, 201);
+    background_->setGeometry(QRect(QPoint(0, 0), kDesignSize));
 
     textBox_ = new QPlainTextEdit(this);
-    textBox_->setGeometry(8, 8, 249, 153);
+    textBox_->setGeometry(kTextBoxPlace);
     textBox_->setReadOnly(true);
     // Flat and one pixel wide, black: the frame of the main window's text box.
     textBox_->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -54,7 +69,7 @@ AboutWindow::AboutWindow(QWidget* parent)
     textBox_->setPalette(colours);
 
     okButton_ = new ColorButton(QStringLiteral(":. ОК .:"), this);
-    okButton_->setGeometry(182, 168, 75, 25);
+    okButton_->setGeometry(kOkPlace);
     connect(okButton_, &ColorButton::clicked, this, &AboutWindow::dismiss);
 
     setTabOrder(textBox_, okButton_);
@@ -67,6 +82,48 @@ AboutWindow::AboutWindow(QWidget* parent)
 
 void AboutWindow::setText(const QString& text) {
     textBox_->setPlainText(text);
+    fitText();
+}
+
+void AboutWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) fitText();
+}
+
+// The lines are laid out here as the box lays them out (wrapped at its width, leading included),
+// in the box's font: the box itself lays out again only later, when it paints.
+void AboutWindow::fitText() {
+    if (!okButton_) return;  // the window's font is set before its controls are made
+    const QTextDocument* document = textBox_->document();
+    const qreal margin = document->documentMargin();
+    const qreal width = kTextBoxPlace.width() - 2 * textBox_->frameWidth() - 2 * margin;
+    // Up to the last line that says something: the break after it leaves an empty one.
+    QTextBlock last = document->lastBlock();
+    while (last.isValid() && last.text().isEmpty() && last.previous().isValid()) {
+        last = last.previous();
+    }
+    qreal height = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        QTextLayout layout(block.text(), textBox_->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLeadingIncluded(true);
+            line.setLineWidth(width);
+            height += line.height();
+        }
+        layout.endLayout();
+        if (block == last) break;
+    }
+    const int needed = int(std::ceil(height + 2 * margin)) + 2 * textBox_->frameWidth();
+    const int extra = std::max(0, needed - kTextBoxPlace.height());
+    textBox_->setGeometry(kTextBoxPlace.adjusted(0, 0, 0, extra));
+    okButton_->move(kOkPlace.topLeft() + QPoint(0, extra));
+    setFixedSize(kDesignSize + QSize(0, extra));
+    background_->resize(size());
+    textBox_->verticalScrollBar()->setValue(0);
 }
 
 void AboutWindow::dismiss() {

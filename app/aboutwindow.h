@@ -24,10 +24,18 @@ public:
 public slots:
     void dismiss();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
-    BackgroundPanel* background_;
-    QPlainTextEdit* textBox_;
-    ColorButton* okButton_;
+    // The design's box holds the text in the design's font; a font with taller lines (DejaVu
+    // Sans) would cut the last line, which cannot be scrolled to: the box and the window below
+    // it grow until the whole text shows.
+    void fitText();
+
+    BackgroundPanel* background_ = nullptr;
+    QPlainTextEdit* textBox_ = nullptr;
+    ColorButton* okButton_ = nullptr;
 };
 
 // The About text: eleven lines joined by CR LF, no break after the last.

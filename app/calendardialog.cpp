@@ -111,7 +111,7 @@ QString calendarProblemText(const CalendarProblem& problem) {
         .arg(daysText(problem.daysApart));
 }
 
-CalendarDialog::CalendarDialog(QWidget* parent)
+CalendarDialog::CalendarDialog(QWidget* parent, Purpose purpose)
     : QDialog(parent),
       firstDay_(new QLineEdit(QDate::currentDate().toString(kDateForm), this)),
       firstDayPicker_(new QToolButton(this)),
@@ -121,8 +121,11 @@ CalendarDialog::CalendarDialog(QWidget* parent)
       venues_(new QPlainTextEdit(this)),
       daysOff_(new QPlainTextEdit(this)),
       problem_(new QLabel(this)) {
-    setWindowTitle(text(calendartexts::kTitle));
+    const bool forExport = purpose == Purpose::CalendarExport;
+    setWindowTitle(text(forExport ? calendartexts::kTitle : calendartexts::kScheduleTitle));
     firstDay_->setObjectName(QStringLiteral("FirstDay"));
+    // The label stands beside the field and its picker, so it names neither by itself.
+    firstDay_->setAccessibleName(text(calendartexts::kFirstDayName));
     firstDay_->setPlaceholderText(QStringLiteral("06.03.2027"));
     firstDayPicker_->setObjectName(QStringLiteral("FirstDayPicker"));
     firstDayPicker_->setText(QStringLiteral("…"));
@@ -150,14 +153,24 @@ CalendarDialog::CalendarDialog(QWidget* parent)
     firstDayRow->addWidget(firstDayPicker_);
     auto* form = new QFormLayout;
     form->addRow(text(calendartexts::kFirstDay), firstDayRow);
+    if (auto* label = qobject_cast<QLabel*>(form->labelForField(firstDayRow))) {
+        label->setBuddy(firstDay_);
+    }
     form->addRow(text(calendartexts::kEveryDays), everyDays_);
     form->addRow(text(calendartexts::kStartTimes), startTimes_);
     form->addRow(text(calendartexts::kDuration), duration_);
     form->addRow(text(calendartexts::kVenues), venues_);
     form->addRow(text(calendartexts::kDaysOff), daysOff_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(text(calendartexts::kNext));
+    buttons->button(QDialogButtonBox::Ok)
+        ->setText(text(forExport ? calendartexts::kNext : calendartexts::kOk));
     buttons->button(QDialogButtonBox::Cancel)->setText(text(calendartexts::kCancel));
+    if (!forExport) {
+        QPushButton* noDates =
+            buttons->addButton(text(calendartexts::kNoDates), QDialogButtonBox::ResetRole);
+        noDates->setObjectName(QStringLiteral("NoDates"));
+        connect(noDates, &QPushButton::clicked, this, &CalendarDialog::acceptWithoutDates);
+    }
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(firstDayPicker_, &QToolButton::clicked, this, &CalendarDialog::pickFirstDay);
@@ -168,6 +181,7 @@ CalendarDialog::CalendarDialog(QWidget* parent)
 }
 
 void CalendarDialog::setOptions(const ExportOptions& options) {
+    initial_ = options;
     if (options.startDate && options.startDate->ok()) {
         firstDay_->setText(toQDate(*options.startDate).toString(kDateForm));
     }
@@ -280,6 +294,21 @@ void CalendarDialog::accept() {
     accepted_ = std::move(*answer.options);
     problem_->hide();
     QDialog::accept();
+}
+
+void CalendarDialog::acceptWithoutDates() {
+    accepted_ = initial_;
+    accepted_.startDate.reset();
+    problem_->hide();
+    QDialog::accept();
+}
+
+// The field holds today's date at first: selected, it gives way to the date typed, rather than
+// taking it on at its end.
+void CalendarDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    firstDay_->setFocus(Qt::OtherFocusReason);
+    firstDay_->selectAll();
 }
 
 void CalendarDialog::showProblem(const QString& problem) {

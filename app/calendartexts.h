@@ -5,6 +5,12 @@
 namespace trz::calendartexts {
 
 inline constexpr const char* kTitle = "Экспорт в календарь";
+// The schedule's calendar, which every export of the window carries.
+inline constexpr const char* kScheduleTitle = "Календарь игр";
+inline constexpr const char* kOk = "ОК";
+inline constexpr const char* kNoDates = "Без дат";
+// What assistive technology calls the first day's field.
+inline constexpr const char* kFirstDayName = "Дата первого тура";
 inline constexpr const char* kPickDay = "Выбрать в календаре";
 inline constexpr const char* kVenuesHint = "необязательно; по одному в строке";
 inline constexpr const char* kFirstDay = "Дата первого тура:";

@@ -102,7 +102,7 @@ void ExportCommands::writeLines(const std::string& path, const QString& label,
     // A cancelled export leaves the old file and needs no message; a write that fails is the
     // status's to report, with the path and the system's reason.
     if (!status.ok() && status.code() != Status::Code::Cancelled) {
-        dialogs_.showError(fileErrorText(status));
+        dialogs_.showPlatformError(fileErrorText(status));
     }
 }
 
@@ -122,7 +122,7 @@ void ExportCommands::writePdf(const std::string& path, const SchedulePrinter& pr
         device.flush();
         status = file.commit();
     }
-    if (!status.ok()) dialogs_.showError(fileErrorText(status));
+    if (!status.ok()) dialogs_.showPlatformError(fileErrorText(status));
 }
 
 std::optional<QString> ExportCommands::calendarRefusal(const ExportOptions& options,
@@ -130,6 +130,18 @@ std::optional<QString> ExportCommands::calendarRefusal(const ExportOptions& opti
     const CalendarPlan plan(options, shape);
     if (plan.problem()) return calendarProblemText(*plan.problem());
     return std::nullopt;
+}
+
+ExportOptions ExportCommands::exportOptions() const {
+    if (!hasCalendar()) return {};
+    ExportOptions options = calendar_;
+    options.gamePlaces = true;
+    options.restingTeam = true;
+    return options;
+}
+
+void ExportCommands::showCalendarDoesNotFit(const CalendarProblem& problem) {
+    dialogs_.showError(text(texts::kCalendarDoesNotFit).arg(calendarProblemText(problem)));
 }
 
 void ExportCommands::showPrintFailed() {

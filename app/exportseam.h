@@ -30,6 +30,11 @@ public:
     // has a start date and passed check: answers it refuses keep the question open.
     virtual std::optional<ExportOptions> askCalendarOptions(const ExportOptions& initial,
                                                             const CalendarCheck& check) = 0;
+    // Asks for the schedule's calendar, which every export carries, starting from initial:
+    // nothing when cancelled, an answer without a start date when the user takes the calendar
+    // away, otherwise one with a start date that passed check.
+    virtual std::optional<ExportOptions> askScheduleCalendar(const ExportOptions& initial,
+                                                             const CalendarCheck& check) = 0;
     // Lets the user preview the printer's pages and print them: Printed when the pages went to
     // the printer, NotPrinted when the user closed the preview or cancelled the printing, Failed
     // when the printer could not be started (the command then says so).

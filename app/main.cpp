@@ -1,9 +1,11 @@
 // TRZ: composes the schedule of a round-robin competition.
 //   trz [FILE]   starts, taking FILE in as a drop would; trz --help, trz --version answer and exit.
+//   Without a display it says so and exits with status 1.
 #include <QApplication>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/commandline.h"
 #include "app/mainwindow.h"
@@ -20,6 +22,24 @@ QStringList argumentsAfterName(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
     return arguments;
+}
+
+QtMessageHandler qtMessages = nullptr;
+
+// Qt ends the program with abort() when no display can be opened; that is a plain failure to
+// start, said in a line, exit status 1. Qt's warnings before it (which display, which plugin)
+// are left as Qt writes them.
+void startupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        if (qtMessages) qtMessages(type, context, message);
+        return;
+    }
+    std::fputs(
+        "trz: cannot show the window: no display could be opened (is DISPLAY or "
+        "WAYLAND_DISPLAY set?)\n",
+        stderr);
+    std::fflush(stderr);
+    std::_Exit(1);  // nothing was started that needs ending
 }
 
 }  // namespace
@@ -45,7 +65,9 @@ int main(int argc, char** argv) {
     // Past the file-size limit a save fails with "File too large" and says so, as on a full disk,
     // instead of the signal ending the program and losing the schedule.
     std::signal(SIGXFSZ, SIG_IGN);
+    qtMessages = qInstallMessageHandler(startupMessage);
     QApplication application(argc, argv);
+    qInstallMessageHandler(qtMessages);
     QApplication::setApplicationName(QStringLiteral("TRZ"));
     QApplication::setApplicationVersion(QStringLiteral(TRZ_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.trz.Trz"));

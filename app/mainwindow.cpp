@@ -40,6 +40,7 @@
 #include "widgets/filenames.h"
 #include "widgets/palette.h"
 #include "widgets/scheduleview.h"
+#include "widgets/scheduleviewclipboard.h"
 #include "widgets/teamgridview.h"
 
 namespace trz {
@@ -168,7 +169,7 @@ void MainWindow::createControls() {
     }
     for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
     fitBoxCaptions();
-    roundsMenu_ = new RoundsMenu(twoRoundsBox_);  // 3 and 4 rounds in the box's context menu
+    roundsMenu_ = new RoundsMenu(twoRoundsBox_);  // 1 to 10 rounds in the box's context menu
 
     teamGridView_->setAccessibleName(text(texts::kTeamGridName));
     teamGridView_->horizontalHeader()->setAccessibleName(text(texts::kTeamGridHeaderName));
@@ -196,6 +197,7 @@ void MainWindow::wireScheduleCommands() {
     scheduleActions_ = new ScheduleActions(this);
     using Shown = GeneratedSchedule;
     const std::pair<QAction*, void (ExportCommands::*)(const Shown&, bool)> commands[] = {
+        {scheduleActions_->scheduleCalendarAction(), &ExportCommands::setCalendar<Shown>},
         {scheduleActions_->printAction(), &ExportCommands::print<Shown>},
         {scheduleActions_->pdfAction(), &ExportCommands::exportPdf<Shown>},
         {scheduleActions_->calendarAction(), &ExportCommands::exportCalendar<Shown>},
@@ -208,6 +210,8 @@ void MainWindow::wireScheduleCommands() {
                 if (!shownSchedule_) return;  // the actions are off until a listing is shown
                 (exports_.get()->*command)(*shownSchedule_, shownSchedule_->rounds() > 1);
             });
+            // A calendar export sets the calendar too; the item shows whether one is set.
+            scheduleActions_->showCalendarSet(exports_->hasCalendar());
         });
     }
     connect(scheduleActions_->resultsAction(), &QAction::triggered, this, [this] {
@@ -235,13 +239,15 @@ void MainWindow::runCommand(const std::function<void()>& command) {
         seam_.showError(text(texts::kCommandOutOfMemory));
     } catch (const std::length_error&) {  // more than a container can hold
         seam_.showError(text(texts::kCommandOutOfMemory));
+    } catch (const ClipboardTooLarge& refusal) {  // the program's own words, in Russian
+        seam_.showError(QString::fromStdString(refusal.what()));
     } catch (const std::exception& error) {
-        seam_.showError(QString::fromLocal8Bit(error.what()));
+        seam_.showPlatformError(QString::fromLocal8Bit(error.what()));
     }
 }
 
 void MainWindow::showFileError(const Status& status) {
-    seam_.showError(fileErrorText(status));
+    seam_.showPlatformError(fileErrorText(status));
 }
 
 // --- Team rows ------------------------------------------------------------------------------
@@ -398,7 +404,7 @@ void MainWindow::saveTeamList() {
     const std::string path = applyDefaultExtension(toPath(saveDialog_.fileName), ".TRZ");
     saveDialog_.fileName = fromPath(path);
     if (!trz::saveTeamList(path, teamGrid(), placement_).ok()) {
-        seam_.showError(QString::fromLocal8Bit(saveTeamListErrorText(path).c_str()));
+        seam_.showPlatformError(QString::fromLocal8Bit(saveTeamListErrorText(path).c_str()));
     }
 }
 

@@ -1,7 +1,9 @@
 #include "app/progressdialog.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QProgressDialog>
+#include <functional>
 
 namespace trz {
 
@@ -9,6 +11,32 @@ namespace {
 
 constexpr int kSteps = 1000;           // the bar's range, whatever the amount of work
 constexpr qint64 kEventsEveryMs = 30;  // how often the window system is heard while it shows
+
+// Esc cancels as "Отмена" does, wherever the focus is: the dialog may show without taking it,
+// and Qt hands a window that a modal dialog blocks no key press, only the shortcut check that
+// comes before it.
+class EscapeCancels final : public QObject {
+public:
+    EscapeCancels(QObject* parent, std::function<void()> cancel)
+        : QObject(parent), cancel_(std::move(cancel)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        const bool key =
+            event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+        if (!key) return false;
+        const auto* press = static_cast<QKeyEvent*>(event);
+        if (press->key() != Qt::Key_Escape || press->modifiers() != Qt::NoModifier) return false;
+        if (event->type() == QEvent::ShortcutOverride) event->accept();  // no shortcut takes it
+        cancel_();
+        return true;
+    }
+
+private:
+    std::function<void()> cancel_;
+};
 
 }  // namespace
 
@@ -29,7 +57,16 @@ void ProgressDialog::show() {
     dialog_->setMinimumDuration(0);
     QObject::connect(dialog_.get(), &QProgressDialog::canceled, dialog_.get(),
                      [this] { cancelled_ = true; });
+    // Closed by the window system or its own Esc, the dialog is rejected: that cancels too.
+    QObject::connect(dialog_.get(), &QDialog::rejected, dialog_.get(),
+                     [this] { cancelled_ = true; });
+    new EscapeCancels(dialog_.get(), [this] {
+        cancelled_ = true;
+        dialog_->cancel();
+    });
     dialog_->show();
+    dialog_->raise();
+    dialog_->activateWindow();
     sinceEvents_.invalidate();
 }
 

@@ -15,8 +15,9 @@ namespace trz {
 
 // A long command's progress as a dialog with a Cancel button ("Отмена"), modal over the whole
 // program, that shows only once the work has taken longer than delay: short work never flashes
-// a window. While it shows, the window system's events are handled a few dozen times a second,
-// so the program repaints and the button answers; the rest of the program takes no input.
+// a window. Esc cancels too, whichever widget has the focus, and so does closing the dialog. While
+// it shows, the window system's events are handled a few dozen times a second, so the program
+// repaints and the button answers; the rest of the program takes no input.
 class ProgressDialog final : public WorkProgress {
 public:
     ProgressDialog(QWidget* parent, QString label,

@@ -13,13 +13,27 @@
 
 namespace trz {
 
-std::optional<ExportOptions> QtExportSeam::askCalendarOptions(const ExportOptions& initial,
-                                                              const CalendarCheck& check) {
-    CalendarDialog dialog(parent_);
+namespace {
+
+std::optional<ExportOptions> askCalendar(QWidget* parent, CalendarDialog::Purpose purpose,
+                                         const ExportOptions& initial, const CalendarCheck& check) {
+    CalendarDialog dialog(parent, purpose);
     dialog.setOptions(initial);
     dialog.setCheck(check);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.options();
+}
+
+}  // namespace
+
+std::optional<ExportOptions> QtExportSeam::askCalendarOptions(const ExportOptions& initial,
+                                                              const CalendarCheck& check) {
+    return askCalendar(parent_, CalendarDialog::Purpose::CalendarExport, initial, check);
+}
+
+std::optional<ExportOptions> QtExportSeam::askScheduleCalendar(const ExportOptions& initial,
+                                                               const CalendarCheck& check) {
+    return askCalendar(parent_, CalendarDialog::Purpose::ScheduleCalendar, initial, check);
 }
 
 // The preview comes first; its print button opens Qt's print dialog, then prints with a

@@ -15,6 +15,8 @@ public:
 
     std::optional<ExportOptions> askCalendarOptions(const ExportOptions& initial,
                                                     const CalendarCheck& check) override;
+    std::optional<ExportOptions> askScheduleCalendar(const ExportOptions& initial,
+                                                     const CalendarCheck& check) override;
     PrintOutcome print(const SchedulePrinter& printer) override;
     bool printDocument(const std::function<void(QPrinter&)>& render) override;
     std::unique_ptr<WorkProgress> beginWork(const QString& label) override;

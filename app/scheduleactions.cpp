@@ -21,12 +21,15 @@ QAction* makeAction(QWidget* window, const QString& text, const char* name) {
 
 ScheduleActions::ScheduleActions(QWidget* window)
     : QObject(window),
+      scheduleCalendar_(
+          makeAction(window, text(texts::kScheduleCalendar), "ScheduleCalendarAction")),
       print_(makeAction(window, text(texts::kPrint), "PrintAction")),
       pdf_(makeAction(window, text(texts::kExportPdf), "PdfAction")),
       calendar_(makeAction(window, text(texts::kExportCalendarAction), "CalendarAction")),
       csv_(makeAction(window, text(texts::kExportCsv), "CsvAction")),
       json_(makeAction(window, text(texts::kExportJson), "JsonAction")),
       results_(makeAction(window, text(texts::kResults), "ResultsAction")) {
+    scheduleCalendar_->setCheckable(true);
     print_->setShortcut(QKeySequence::Print);
     print_->setShortcutContext(Qt::WindowShortcut);
     window->addAction(print_);
@@ -35,6 +38,11 @@ ScheduleActions::ScheduleActions(QWidget* window)
 void ScheduleActions::setAvailable(bool available, bool hasGames) {
     for (QAction* action : actions()) action->setEnabled(available);
     calendar_->setEnabled(available && hasGames);
+    scheduleCalendar_->setEnabled(available && hasGames);
+}
+
+void ScheduleActions::showCalendarSet(bool set) {
+    scheduleCalendar_->setChecked(set);
 }
 
 }  // namespace trz

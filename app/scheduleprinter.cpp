@@ -11,6 +11,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 
 #include "app/uitext.h"
@@ -33,7 +34,10 @@ constexpr qreal kTourPoints = 16;
 constexpr qreal kGamePoints = 11;
 constexpr qreal kFootPoints = 9;
 constexpr qreal kPdfMarginMillimetres = 15;
+// The most of a line a venue's column takes; a longer name is elided.
+constexpr qreal kVenueShare = 0.25;
 const QColor kRuleColor(160, 160, 160);
+const QString kDateForm = QStringLiteral("dd.MM.yyyy");
 
 QFont printFont(qreal points, bool bold) {
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -114,7 +118,22 @@ public:
         const QFontMetricsF game(gameFont_, &device_);
         numberWidth_ = game.horizontalAdvance(QStringLiteral("00000."));
         gap_ = game.horizontalAdvance(QStringLiteral("MM"));
-        columnWidth_ = std::max<qreal>(1, (width_ - numberWidth_ - 2 * gap_) / 2);
+        qreal placeColumns = 0;
+        if (source.dated()) {
+            dateWidth_ = game.horizontalAdvance(QStringLiteral("00.00.0000 "));
+            whenWidth_ = dateWidth_ + game.horizontalAdvance(QStringLiteral("00:00"));
+            placeColumns += gap_ + whenWidth_;
+            const std::int32_t venues = source.venueCount();
+            for (std::int32_t venue = 0; venue < venues; ++venue) {
+                venueWidth_ =
+                    std::max(venueWidth_, game.horizontalAdvance(source.venueName(venue)));
+            }
+            venueWidth_ = std::min(venueWidth_, width_ * kVenueShare);
+            venues_.resize(std::size_t(venues));
+            times_.resize(std::size_t(std::max<std::int32_t>(0, source.slotCount())));
+            if (venues > 0) placeColumns += gap_ + venueWidth_;
+        }
+        columnWidth_ = std::max<qreal>(1, (width_ - numberWidth_ - 2 * gap_ - placeColumns) / 2);
     }
 
     void paint(const Pages& pages, std::int64_t page) {
@@ -122,11 +141,17 @@ public:
         auto tour = std::partition_point(
             tours.begin(), tours.end(), [page](const Pages::Tour& t) { return t.lastPage < page; });
         rules_.clear();
+        dates_.clear();  // a page holds a few days; the next page its own
         for (; tour != tours.end() && tour->firstPage <= page; ++tour) {
             double y = 0;
             std::int32_t first = 0;
             std::int32_t count = 0;
             QString heading = PrintSource::tourHeading(tour->tour);
+            QDate tourDate;
+            if (source_.dated()) {
+                tourDate = source_.tourDate(tour->round, tour->tour);
+                heading += QStringLiteral(", ") + tourDate.toString(kDateForm);
+            }
             if (page == tour->firstPage) {
                 y = tour->top;
                 if (tour->roundHeading) {
@@ -145,6 +170,9 @@ public:
             for (std::int32_t row = first; row < first + count; ++row, y += kRowBand) {
                 if (row < tour->games) {
                     drawGame(y, row, source_.game(tour->round, tour->tour, row));
+                    if (source_.dated()) {
+                        drawPlace(y, tourDate, source_.place(tour->round, tour->tour, row));
+                    }
                 } else {
                     drawRest(y, tour->rest);
                 }
@@ -231,6 +259,41 @@ private:
         drawRun(name(sides.second), firstLeft + columnWidth_ + gap_, top);
     }
 
+    // The game's start time, with its day when that is not the tour's date, then its venue.
+    void drawPlace(double top, QDate tourDate, const PrintSource::Place& place) {
+        const qreal whenLeft = numberWidth_ + gap_ + 2 * (columnWidth_ + gap_);
+        if (place.day == tourDate) {
+            drawRun(timeRun(place.slot), whenLeft, top);
+        } else {
+            drawRun(dateRun(place.day), whenLeft, top);
+            drawRun(timeRun(place.slot), whenLeft + dateWidth_, top);
+        }
+        if (!venues_.empty()) drawRun(venueRun(place.venue), whenLeft + whenWidth_ + gap_, top);
+    }
+
+    const Run& timeRun(std::int32_t slot) {
+        std::optional<Run>& run = times_[std::size_t(slot)];
+        if (!run) run = layOut(source_.startTime(slot));
+        return *run;
+    }
+
+    const Run& venueRun(std::int32_t venue) {
+        std::optional<Run>& run = venues_[std::size_t(venue)];
+        if (!run) {
+            const QFontMetricsF metrics(gameFont_, &device_);
+            run = layOut(metrics.elidedText(source_.venueName(venue), Qt::ElideRight, venueWidth_));
+        }
+        return *run;
+    }
+
+    const Run& dateRun(QDate day) {
+        auto known = dates_.find(day);
+        if (known == dates_.end()) {
+            known = dates_.emplace(day, layOut(day.toString(kDateForm))).first;
+        }
+        return known->second;
+    }
+
     void drawRest(double top, std::int32_t team) {
         drawRun(layOut(PrintSource::restLine(source_.teamName(team))), numberWidth_ + gap_, top);
     }
@@ -249,8 +312,12 @@ private:
     qreal width_;
     QFont roundFont_, tourFont_, gameFont_, footFont_;
     qreal numberWidth_ = 0, gap_ = 0, columnWidth_ = 0;
+    qreal dateWidth_ = 0, whenWidth_ = 0, venueWidth_ = 0;
     std::vector<std::optional<Run>> names_;
     std::vector<std::optional<Run>> numbers_;
+    std::vector<std::optional<Run>> times_;
+    std::vector<std::optional<Run>> venues_;
+    std::map<QDate, Run> dates_;
     QList<QLineF> rules_;
     struct PageText {
         QRawFont font;

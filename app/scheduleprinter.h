@@ -21,7 +21,9 @@ enum class PrintOutcome { Printed, NotPrinted, Failed };
 // The printed schedule. The tours flow down the page: the round's heading (with more than one
 // round), the tour's heading, then its games as numbered rows of two columns (first side,
 // second side) and, when the count of teams is odd, "Отдыхает: NAME" under them; "Страница N
-// из M" at the foot. A tour that does not fit the rest of a page starts on
+// из M" at the foot. On a schedule with a calendar the tour's heading carries its date ("Тур 3,
+// 06.03.2027") and each game, in two more columns, its start time (after its day, when that is
+// not the tour's) and its venue. A tour that does not fit the rest of a page starts on
 // the next one; only a tour longer than a whole page is split, going on under "Тур N
 // (продолжение)", and a heading never ends a page.
 //

@@ -82,12 +82,22 @@ inline constexpr const char* kPdfTooLarge =
     "Расписание не помещается в один файл PDF: он получился бы больше 2 ГБ. Сохраните "
     "расписание как текст кнопкой «Сохранить».";
 inline constexpr const char* kNoGames = "В расписании нет игр: календарь не записан.";
+// The schedule's calendar, which every export carries (%1 why it does not fit).
+inline constexpr const char* kScheduleCalendar = "Календарь игр…";
+inline constexpr const char* kCalendarDoesNotFit =
+    "Календарь игр не подходит к этому расписанию. %1\nИзмените его командой «Календарь игр…» "
+    "или уберите кнопкой «Без дат».";
 inline constexpr const char* kPrintFailed =
     "Печать не началась: принтер не отвечает. Проверьте принтер или сохраните расписание "
     "кнопкой «Экспорт в PDF…».";
 
-// The "Два круга" box's context menu (%1 the number of rounds).
+// The "Два круга" box's context menu (%1 the number of rounds, in the noun's three forms) and
+// its tooltip (%1 one of them).
+inline constexpr const char* kRoundsOne = "%1 круг";
 inline constexpr const char* kRoundsChoice = "%1 круга";
+inline constexpr const char* kRoundsMany = "%1 кругов";
+inline constexpr const char* kRoundsChosen =
+    "Расписание на %1. Другое число кругов — в меню по правой кнопке мыши.";
 
 // The printed schedule and its preview.
 inline constexpr const char* kScheduleDocument = "Расписание";

@@ -11,10 +11,13 @@ run_packages=(
   libgl-dev libxkbcommon-dev
   qt6-qpa-plugins
   fonts-liberation fonts-dejavu-core
+  # The compiler launcher is part of the compile commands: with it here, scripts/test.sh after
+  # scripts/run.sh configures the same commands and compiles only what the tests add.
+  ccache
 )
 # Tests, benchmarks, the sanitizer and fuzz builds, screenshots and the package checks.
 full_packages=(
-  git clang clang-format libclang-rt-14-dev ccache
+  git clang clang-format libclang-rt-14-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth x11-utils imagemagick openbox xdotool xclip
   hyperfine time

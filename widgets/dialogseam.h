@@ -26,8 +26,11 @@ public:
     // A modal open dialog opened on fileName. The name of a missing file is accepted too.
     virtual std::optional<FileChoice> executeOpen(const QString& filter, int filterIndex,
                                                   const QString& fileName) = 0;
-    // A modal error box titled "Error" with an OK button.
+    // A modal error box of the program's own, titled in Russian ("Ошибка"), with an OK button.
     virtual void showError(const QString& text) = 0;
+    // The platform's error box, titled "Error", with an OK button: for the designed texts it
+    // shows ("Can't write to file:", "Cannot create file ...", what a command threw).
+    virtual void showPlatformError(const QString& text) = 0;
     // A modal information box with an OK button.
     virtual void showMessage(const QString& text) = 0;
 };

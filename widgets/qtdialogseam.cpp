@@ -118,7 +118,14 @@ std::optional<FileChoice> QtDialogSeam::execute(QFileDialog& dialog, const QStri
         dialogfilter::indexOfNameFilter(nameFilters, dialog.selectedNameFilter(), filterIndex)};
 }
 
+// The program speaks Russian: its own boxes are titled so.
 void QtDialogSeam::showError(const QString& text) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка"), text, QMessageBox::Ok,
+                    parent_);
+    box.exec();
+}
+
+void QtDialogSeam::showPlatformError(const QString& text) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, parent_);
     box.exec();
 }

@@ -21,6 +21,7 @@ public:
     std::optional<FileChoice> executeOpen(const QString& filter, int filterIndex,
                                           const QString& fileName) override;
     void showError(const QString& text) override;
+    void showPlatformError(const QString& text) override;
     void showMessage(const QString& text) override;
 
 private:

@@ -257,21 +257,25 @@ void ScheduleView::copy() {
     }
     const auto [from, to] = std::minmax(anchor_, cursor_);
     auto text = std::make_unique<ListingMimeData>(source_, from, to);
-    // The whole listing's length is known at once; a part is reckoned from its lines.
-    const std::size_t lines = to.line - from.line + 1;
-    const std::size_t length =
-        lines == source_->lineCount()
-            ? text->textLength()
-            : std::size_t(double(source_->textBytes() + source_->lineCount()) /
-                          double(source_->lineCount()) * double(lines));
+    const std::size_t length = selectionLength(*text);
     if (!fitsClipboard(length)) {
         throw ClipboardTooLarge(
-            QStringLiteral("Выделенный текст слишком велик для буфера обмена (%1 МБ). Выделите "
-                           "меньшую часть расписания или сохраните его в файл.")
-                .arg(qulonglong(length >> 20))
+            QStringLiteral("Выделенный текст слишком велик для буфера обмена (%1 МБ): другой "
+                           "программе передаётся не больше %2 МБ текста. Выделите меньшую часть "
+                           "расписания или сохраните его в файл.")
+                .arg(qulonglong((length + (1 << 20) - 1) >> 20))
+                .arg(qulonglong(kClipboardMaxCharacters >> 20))
                 .toStdString());
     }
     QGuiApplication::clipboard()->setMimeData(text.release());
+}
+
+// The whole listing's length is known at once; a part is reckoned from its lines.
+std::size_t ScheduleView::selectionLength(const ListingMimeData& text) const {
+    const std::size_t lines = text.to().line - text.from().line + 1;
+    if (lines == source_->lineCount()) return text.textLength();
+    return std::size_t(double(source_->textBytes() + source_->lineCount()) /
+                       double(source_->lineCount()) * double(lines));
 }
 
 void ScheduleView::runCommand(const std::function<void()>& command) {
@@ -320,7 +324,11 @@ void ScheduleView::mouseReleaseEvent(QMouseEvent* event) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard->supportsSelection() && hasSelection()) {
         const auto [from, to] = std::minmax(anchor_, cursor_);
-        clipboard->setMimeData(new ListingMimeData(source_, from, to), QClipboard::Selection);
+        auto text = std::make_unique<ListingMimeData>(source_, from, to);
+        // Too large for the clipboard, too large for the selection: it is just not offered.
+        if (fitsClipboard(selectionLength(*text))) {
+            clipboard->setMimeData(text.release(), QClipboard::Selection);
+        }
     }
 }
 

@@ -11,6 +11,8 @@
 
 namespace trz {
 
+class ListingMimeData;
+
 // The main window's read-only listing box. It reads its lines from a line source (Windows-1251
 // bytes, a generated schedule's listing made on demand or a list given as it is) and hands them
 // back unchanged; only the lines on screen are made, decoded and laid out, so a listing of
@@ -52,8 +54,8 @@ public:
     ListingPosition selectionCursor() const { return cursor_; }
     void selectAll();
     // Puts the selected text on the clipboard, to be made when it is pasted; without a
-    // selection nothing happens. Throws ClipboardTooLarge when the text could not be made in
-    // this machine's memory.
+    // selection nothing happens. Throws ClipboardTooLarge when the text is larger than the
+    // clipboard takes (kClipboardMaxCharacters) or than this machine's memory could make.
     void copy();
 
     // Runs the box's own commands (copy, select all: from keys and the context menu), so that
@@ -98,6 +100,8 @@ private:
     // The length of a line in bytes (= characters).
     int lineLength(std::size_t line) const;
     void runCommand(const std::function<void()>& command);
+    // The characters of text, a stretch of this box's lines, or a close estimate of them.
+    std::size_t selectionLength(const ListingMimeData& text) const;
     // The scroll bar's value for the first visible line, and back.
     void showTopLine();
     int barValue() const;

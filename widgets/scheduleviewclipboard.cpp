@@ -118,6 +118,7 @@ QVariant ListingMimeData::retrieveData(const QString& mimeType, QMetaType type) 
 }
 
 bool fitsClipboard(std::size_t length) {
+    if (length > kClipboardMaxCharacters) return false;
     const long pages = ::sysconf(_SC_PHYS_PAGES);
     const long pageSize = ::sysconf(_SC_PAGE_SIZE);
     if (pages <= 0 || pageSize <= 0) return true;  // not known: try

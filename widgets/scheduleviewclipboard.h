@@ -27,6 +27,8 @@ public:
     bool hasFormat(const QString& mimeType) const override;
     // The text's length in characters (= its Windows-1251 bytes), worked out from the lines.
     std::size_t textLength() const;
+    ListingPosition from() const { return from_; }
+    ListingPosition to() const { return to_; }
 
     // The text, decoded (what text() gives).
     QString decodedText() const;
@@ -51,8 +53,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Whether text of length characters can be made for the clipboard on this machine: as UTF-16
-// and as UTF-8 (the form other programs take it in) at once, within half the memory.
+// The most characters the clipboard is given. The window system hands a text over whole, made
+// in memory at once (twice over: UTF-16 and UTF-8, up to 3 bytes a character), and a receiving
+// program takes it as slowly: at 10 000 teams a whole listing meant 2 GB and a minute. Past this
+// a copy is refused with the reason; a part of the listing or "Сохранить" serves instead.
+inline constexpr std::size_t kClipboardMaxCharacters = std::size_t(64) << 20;
+
+// Whether text of length characters can be made for the clipboard: within
+// kClipboardMaxCharacters and, as UTF-16 and as UTF-8 at once, within half this machine's memory.
 bool fitsClipboard(std::size_t length);
 
 }  // namespace trz

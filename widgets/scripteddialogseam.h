@@ -34,10 +34,18 @@ public:
     std::optional<FileChoice> executeOpen(const QString& filter, int filterIndex,
                                           const QString& fileName) override;
     void showError(const QString& text) override { errors_.append(text); }
+    // Recorded with the others, and apart.
+    void showPlatformError(const QString& text) override {
+        errors_.append(text);
+        platformErrors_.append(text);
+    }
     void showMessage(const QString& text) override { messages_.append(text); }
 
     const std::vector<Request>& requests() const { return requests_; }
+    // Every error box, the platform's included.
     const QStringList& errors() const { return errors_; }
+    // The platform's error boxes (titled "Error"), in order.
+    const QStringList& platformErrors() const { return platformErrors_; }
     const QStringList& messages() const { return messages_; }
     int unanswered() const { return unanswered_; }
     std::size_t pendingAnswers() const { return answers_.size(); }
@@ -48,6 +56,7 @@ private:
     std::deque<std::optional<FileChoice>> answers_;
     std::vector<Request> requests_;
     QStringList errors_;
+    QStringList platformErrors_;
     QStringList messages_;
     int unanswered_ = 0;
 };

@@ -1,6 +1,7 @@
 // The calendar dialog on real widgets under the offscreen platform: what is typed is what is read
 // (dates as the field shows them), a value it cannot use is named in Russian while the dialog
 // stays open, and the window's calendar item is off for a schedule without games.
+#include <QAccessible>
 #include <QAction>
 #include <QCalendarWidget>
 #include <QLabel>
@@ -63,6 +64,10 @@ private slots:
     void scheduleCheckRefusesInsideTheDialog();
     void pickerPutsThePickedDayInTheField();
     void calendarItemIsOffWithoutGames();
+    void typedFirstDayReplacesTheShownOne_data();
+    void typedFirstDayReplacesTheShownOne();
+    void firstDayFieldHasItsName();
+    void scheduleCalendarIsConfirmedOrTakenAway();
 };
 
 void TestCalendarDialog::startsOnTheDesignedAnswers() {
@@ -271,6 +276,80 @@ void TestCalendarDialog::calendarItemIsOffWithoutGames() {
     }
     QCOMPARE(seam_->unanswered(), 0);
     closeWindows();
+}
+
+// The field opens holding a date, selected: a date typed at once replaces it, whether the field
+// shows today or an earlier answer.
+void TestCalendarDialog::typedFirstDayReplacesTheShownOne_data() {
+    QTest::addColumn<bool>("earlierAnswer");
+    QTest::newRow("today") << false;
+    QTest::newRow("an earlier answer") << true;
+}
+
+void TestCalendarDialog::typedFirstDayReplacesTheShownOne() {
+    QFETCH(bool, earlierAnswer);
+    CalendarDialog dialog;
+    if (earlierAnswer) {
+        ExportOptions earlier;
+        earlier.startDate = ymd(2026, 12, 13);
+        dialog.setOptions(earlier);
+    }
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto* field = dialog.findChild<QLineEdit*>("FirstDay");
+    QCOMPARE(QApplication::focusWidget(), field);
+    type(field, QStringLiteral("06.03.2027"));
+    QCOMPARE(field->text(), QStringLiteral("06.03.2027"));
+    QTest::mouseClick(okButton(dialog), Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.options().startDate, std::optional(ymd(2027, 3, 6)));
+}
+
+// A screen reader names the field by what it asks for, though its label stands beside the field
+// and its picker together.
+void TestCalendarDialog::firstDayFieldHasItsName() {
+    CalendarDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QAccessibleInterface* field =
+        QAccessible::queryAccessibleInterface(dialog.findChild<QLineEdit*>("FirstDay"));
+    QVERIFY(field);
+    QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Дата первого тура"));
+}
+
+// As the schedule's calendar the dialog is confirmed with "ОК", or gives up its dates with "Без
+// дат", which keeps the other answers for the next time.
+void TestCalendarDialog::scheduleCalendarIsConfirmedOrTakenAway() {
+    ExportOptions earlier;
+    earlier.startDate = ymd(2027, 3, 6);
+    earlier.everyDays = 3;
+    earlier.venues = {"Court 2"};
+    const auto buttonNamed = [](CalendarDialog& dialog, const QString& text) -> QPushButton* {
+        for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+            if (button->text() == text) return button;
+        }
+        return nullptr;
+    };
+    for (const bool takeAway : {false, true}) {
+        CalendarDialog dialog(nullptr, CalendarDialog::Purpose::ScheduleCalendar);
+        dialog.setOptions(earlier);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Календарь игр"));
+        QVERIFY(!buttonNamed(dialog, QStringLiteral("Далее…")));
+        QPushButton* button =
+            buttonNamed(dialog, takeAway ? QStringLiteral("Без дат") : QStringLiteral("ОК"));
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const ExportOptions answer = dialog.options();
+        QCOMPARE(answer.startDate.has_value(), !takeAway);
+        QCOMPARE(answer.everyDays, 3);
+        QCOMPARE(answer.venues, earlier.venues);
+    }
+    // The calendar export's dialog has no such button.
+    CalendarDialog forExport;
+    QVERIFY(!buttonNamed(forExport, QStringLiteral("Без дат")));
 }
 
 QTEST_MAIN(TestCalendarDialog)

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QtTest>
 
 #include "app/aboutwindow.h"
@@ -89,6 +91,44 @@ private slots:
                          qPrintable(control->objectName() + u" meets "_qs + other->objectName()));
             }
         }
+        QFontDatabase::removeApplicationFont(id);
+    }
+
+    // The About text's last line is drawn whole inside its box, whichever font is there, and
+    // the OK button stays below the box, inside the window.
+    void aboutTextIsWhole_data() { captionsAreWhole_data(); }
+    void aboutTextIsWhole() {
+        QFETCH(QString, fontFile);
+        QFETCH(QString, package);
+        if (!QFile::exists(fontFile)) {
+            QSKIP(qPrintable(fontFile + u" is missing: install "_qs + package));
+        }
+        const int id = QFontDatabase::addApplicationFont(fontFile);
+        QVERIFY(id >= 0);
+        const QString family = QFontDatabase::applicationFontFamilies(id).value(0);
+        AboutWindow& about = windows_->aboutWindow();
+        QFont font = about.font();
+        font.setFamilies({family});
+        about.setFont(font);
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        auto* box = about.findChild<QPlainTextEdit*>("Memo1");
+        QCOMPARE(QFontInfo(box->font()).family(), family);
+        QTextBlock last = box->document()->lastBlock();
+        while (last.text().isEmpty()) last = last.previous();
+        QCOMPARE(last.text(), QStringLiteral("Обратная связь: trz@example.org"));
+        QTextCursor end(last);
+        end.movePosition(QTextCursor::EndOfBlock);
+        const QRect line = box->cursorRect(end);
+        QVERIFY2(line.top() >= 0 && line.bottom() < box->viewport()->height(),
+                 qPrintable(QStringLiteral("last line %1..%2 in a box %3 high")
+                                .arg(line.top())
+                                .arg(line.bottom())
+                                .arg(box->viewport()->height())));
+        auto* ok = about.findChild<ColorButton*>("ColorBtn1");
+        QVERIFY(ok->geometry().top() > box->geometry().bottom());
+        QVERIFY(about.rect().contains(ok->geometry()));
+        QCOMPARE(about.width(), 265);  // only the height gives way
         QFontDatabase::removeApplicationFont(id);
     }
 };

@@ -3,7 +3,11 @@
 and checks it against the team names.
 Usage: check_window_exports.py csv|json FILE NAMES ROUNDS
        check_window_exports.py ics FILE NAMES ROUNDS FIRST_DAY HH:MM MINUTES EVERY_DAYS VENUE
-NAMES is a UTF-8 file of the team names, one a line. Exits non-zero with the reason."""
+       check_window_exports.py dated-csv|dated-json FILE NAMES ROUNDS FIRST_DAY EVERY_DAYS
+           HH:MM[,HH:MM...] VENUE[|VENUE...]
+NAMES is a UTF-8 file of the team names, one a line. A dated export's tours fall every
+EVERY_DAYS days from FIRST_DAY (no days off), each game of a tour on its own start time and
+venue of the tour's day (the places are enough for a tour). Exits non-zero with the reason."""
 
 import collections
 import csv
@@ -91,6 +95,65 @@ def check_ics(path, names, rounds, first_day, start, minutes, every, venue):
     return len(events)
 
 
+class Calendar:
+    """The dates, times and venues a dated export was asked for."""
+
+    def __init__(self, first_day, every, times, venues):
+        self.first = datetime.date.fromisoformat(first_day)
+        self.every = every
+        self.times = times.split(',')
+        self.venues = venues.split('|')
+        self.places = set()
+
+    def tour_date(self, round_number, tour, tours):
+        ordinal = (round_number - 1) * tours + tour - 1
+        return (self.first + datetime.timedelta(days=ordinal * self.every)).isoformat()
+
+    def check_game(self, what, date, expected_date, time, venue):
+        if date != expected_date:
+            fail(f'{what}: date {date}, expected {expected_date}')
+        if time not in self.times or venue not in self.venues:
+            fail(f'{what}: place {time} {venue!r}, not one asked for')
+        if (date, time, venue) in self.places:
+            fail(f'{what}: {date} {time} {venue!r} holds two games')
+        self.places.add((date, time, venue))
+
+
+def check_dated_csv(path, names, rounds, calendar):
+    with open(path, newline='', encoding='utf-8') as file:
+        rows = list(csv.reader(file))
+    if rows[0] != ['round', 'tour', 'game', 'date', 'time', 'venue', 'first', 'second']:
+        fail(f'header {rows[0]}')
+    games = rows[1:]
+    tours = max(int(r[1]) for r in games)
+    for row in games:
+        expected = calendar.tour_date(int(row[0]), int(row[1]), tours)
+        calendar.check_game(f'line {row}', row[3], expected, row[4], row[5])
+    check_pairs([(int(r[0]), r[6], r[7]) for r in games], names, rounds)
+    return len(games)
+
+
+def check_dated_json(path, names, rounds, calendar):
+    with open(path, encoding='utf-8') as file:
+        document = json.load(file)
+    tours = max(t['tour'] for t in document['tours'])
+    games = []
+    for tour in document['tours']:
+        expected = calendar.tour_date(tour['round'], tour['tour'], tours)
+        if tour['date'] != expected:
+            fail(f'tour {tour["round"]}.{tour["tour"]}: date {tour["date"]}, expected {expected}')
+        playing = set()
+        for game in tour['games']:
+            calendar.check_game(f'tour {tour["round"]}.{tour["tour"]}', game['date'], expected,
+                                game['time'], game['venue'])
+            games.append((tour['round'], game['first'], game['second']))
+            playing.update((game['first'], game['second']))
+        if len(names) % 2 and [tour.get('rest')] != [n for n in names if n not in playing]:
+            fail(f'tour {tour["round"]}.{tour["tour"]}: rest {tour.get("rest")!r}')
+    check_pairs(games, names, rounds)
+    return len(games)
+
+
 def main():
     kind, path, names_path, rounds = sys.argv[1:5]
     with open(names_path, encoding='utf-8') as file:
@@ -102,6 +165,11 @@ def main():
     elif kind == 'ics':
         day, start, minutes, every, venue = sys.argv[5:10]
         count = check_ics(path, names, int(rounds), day, start, int(minutes), int(every), venue)
+    elif kind in ('dated-csv', 'dated-json'):
+        day, every, times, venues = sys.argv[5:9]
+        calendar = Calendar(day, int(every), times, venues)
+        check = check_dated_csv if kind == 'dated-csv' else check_dated_json
+        count = check(path, names, int(rounds), calendar)
     else:
         fail(f'unknown kind {kind}')
     print(count)

@@ -78,6 +78,7 @@ private slots:
 
     void helpAndVersion_answerWithoutAWindow();
     void usageError_needsNoDisplay();
+    void noDisplay_isSaidAndExitsWithOne();
     void unknownOption_isAUsageError();
 };
 
@@ -261,6 +262,23 @@ void TestCommandLine::usageError_needsNoDisplay() {
         QVERIFY2(run.err.startsWith("trz: ") && run.err.endsWith("\nTry 'trz --help'.\n"),
                  run.err.constData());
         QCOMPARE(run.err.count('\n'), 2);
+    }
+}
+
+// Without a display the program cannot show its window: a line on the standard error and exit
+// status 1, not Qt's abort.
+void TestCommandLine::noDisplay_isSaidAndExitsWithOne() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString teams = dir.filePath(QStringLiteral("teams.txt"));
+    test::writeAll(teams, "A\nB\n");
+    for (const QStringList& arguments : {QStringList{}, QStringList{teams}}) {
+        const Run run = runProgram(arguments, false);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY2(run.err.endsWith("trz: cannot show the window: no display could be opened (is "
+                                  "DISPLAY or WAYLAND_DISPLAY set?)\n"),
+                 run.err.constData());
     }
 }
 

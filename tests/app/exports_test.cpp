@@ -42,8 +42,26 @@ const QStringList kHostile = {
     QStringLiteral("«Ёлки» №1"),
 };
 
-const char* const kActionNames[] = {"PrintAction", "PdfAction", "CalendarAction", "CsvAction",
-                                    "JsonAction"};
+const char* const kActionNames[] = {"ScheduleCalendarAction", "PrintAction", "PdfAction",
+                                    "CalendarAction",         "CsvAction",   "JsonAction"};
+
+std::chrono::year_month_day ymd(int y, unsigned m, unsigned d) {
+    return std::chrono::year_month_day(std::chrono::year(y), std::chrono::month(m),
+                                       std::chrono::day(d));
+}
+
+// A season's calendar as the dialog gives it: from 06.03.2027 every 3 days, two start times at
+// two venues.
+ExportOptions seasonCalendar() {
+    ExportOptions options;
+    options.startDate = ymd(2027, 3, 6);
+    options.everyDays = 3;
+    options.startTimes = {std::chrono::minutes(18 * 60), std::chrono::minutes(19 * 60 + 45)};
+    options.venues = {ansi::toAnsi(QStringLiteral("Арена «Север»")).value(), "Court 2"};
+    return options;
+}
+const QStringList kSeasonCalendarArguments = {"2027-03-06", "3", "18:00,19:45",
+                                              QStringLiteral("Арена «Север»|Court 2")};
 
 // The text pdftotext finds in a PDF, page by page (form feeds between pages).
 QString pdfText(const QString& pdf, bool layout = true) {
@@ -127,6 +145,12 @@ private slots:
     void exports_cancelledLeaveTheOldFile();
     void pdf_longToursGoOnOverPagesAndCountThem();
     void copy_ofAListingTooLargeForMemory_isAnErrorBox();
+    void scheduleCalendar_reachesCsvAndJson_data();
+    void scheduleCalendar_reachesCsvAndJson();
+    void scheduleCalendar_reachesPrintAndPdf();
+    void calendarExport_setsTheCalendarOfTheOtherExports();
+    void scheduleCalendar_takenAwayLeavesTheGamesAlone();
+    void scheduleCalendar_thatDoesNotFitANewSchedule_isSaidBeforeAnyFile();
     void pdf_pastTheWritersSizeLimit_isRefusedAndKeepsTheOldFile();
 };
 
@@ -162,16 +186,14 @@ void TestScheduleExports::actions_disabledUntilTheFirstGenerate() {
 void TestScheduleExports::contextMenu_offersCopyAndTheCommands() {
     QList<bool> enabled;
     QStringList texts = contextMenuTexts(&enabled);
-    const QStringList expected = {QStringLiteral("Копировать"),
-                                  QStringLiteral("Выделить все"),
-                                  QStringLiteral("Печать…"),
-                                  QStringLiteral("Экспорт в PDF…"),
-                                  QStringLiteral("Экспорт в календарь (iCalendar)…"),
-                                  QStringLiteral("Экспорт в CSV…"),
-                                  QStringLiteral("Экспорт в JSON…"),
-                                  QStringLiteral("Результаты…")};
+    const QStringList expected = {
+        QStringLiteral("Копировать"),     QStringLiteral("Выделить все"),
+        QStringLiteral("Календарь игр…"), QStringLiteral("Печать…"),
+        QStringLiteral("Экспорт в PDF…"), QStringLiteral("Экспорт в календарь (iCalendar)…"),
+        QStringLiteral("Экспорт в CSV…"), QStringLiteral("Экспорт в JSON…"),
+        QStringLiteral("Результаты…")};
     QCOMPARE(texts, expected);
-    QCOMPARE(enabled, (QList<bool>{false, false, false, false, false, false, false, false}));
+    QCOMPARE(enabled, (QList<bool>{false, false, false, false, false, false, false, false, false}));
 
     setTeams({"A", "B", "C"});
     generate(false);
@@ -179,7 +201,7 @@ void TestScheduleExports::contextMenu_offersCopyAndTheCommands() {
     enabled.clear();
     texts = contextMenuTexts(&enabled);
     QCOMPARE(texts, expected);
-    QCOMPARE(enabled, (QList<bool>{true, true, true, true, true, true, true, true}));
+    QCOMPARE(enabled, (QList<bool>{true, true, true, true, true, true, true, true, true}));
 }
 
 void TestScheduleExports::ctrlP_printsFromAnywhereInTheWindow() {
@@ -310,6 +332,8 @@ void TestScheduleExports::exports_writeFailureShownAsSaveDoes() {
     action("PdfAction")->trigger();
     QCOMPARE(seam_->errors().size(), 3);
     QVERIFY(QFileInfo(path(QStringLiteral("taken.pdf"))).isDir());
+    // The platform's own error box and text, as "Сохранить" shows them.
+    QCOMPARE(seam_->platformErrors(), seam_->errors());
 }
 
 void TestScheduleExports::pdf_hasHeadingsEveryGameAndPageNumbers() {
@@ -483,9 +507,141 @@ void TestScheduleExports::copy_ofAListingTooLargeForMemory_isAnErrorBox() {
     QVERIFY2(seam_->errors()[0].startsWith(
                  QStringLiteral("Выделенный текст слишком велик для буфера обмена")),
              qPrintable(seam_->errors()[0]));
+    QVERIFY(seam_->platformErrors().isEmpty());  // the program's own box, titled in Russian
     QCOMPARE(clipboard->text(), QStringLiteral("before"));
     QCOMPARE(grid().rowCount(), 70001);
     QCOMPARE(grid().cell(0, 70000), std::string("T70000"));
+}
+
+// The calendar set in the dialog reaches the CSV and the JSON: every game on its tour's day, at
+// a start time and venue asked for, no place twice; the JSON names the resting team.
+void TestScheduleExports::scheduleCalendar_reachesCsvAndJson_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("twoRounds");
+    QTest::newRow("csv, two rounds, odd count") << "csv" << true;
+    QTest::newRow("json, two rounds, odd count") << "json" << true;
+    QTest::newRow("json, one round") << "json" << false;
+}
+
+void TestScheduleExports::scheduleCalendar_reachesCsvAndJson() {
+    QFETCH(QString, kind);
+    QFETCH(bool, twoRounds);
+    setTeams(kHostile);
+    generate(twoRounds);
+    exportSeam_->answerCalendar(seasonCalendar());
+    action("ScheduleCalendarAction")->trigger();
+    QCOMPARE(exportSeam_->scheduleCalendarQuestions, 1);
+    QVERIFY(action("ScheduleCalendarAction")->isChecked());  // the item shows it is set
+    QVERIFY(seam_->requests().empty());                      // setting it writes nothing
+
+    seam_->answer(path(QStringLiteral("season")));
+    action(kind == QStringLiteral("csv") ? "CsvAction" : "JsonAction")->trigger();
+    const QString file = path(QStringLiteral("season.") + kind);
+    QStringList arguments = {QStringLiteral("dated-") + kind, file, twoRounds ? "2" : "1"};
+    QCOMPARE(check(arguments + kSeasonCalendarArguments, kHostile),
+             QString::number(7 * 6 / 2 * (twoRounds ? 2 : 1)));
+    QVERIFY(seam_->errors().isEmpty());
+}
+
+// Printed and in a PDF, each tour's heading carries its date and each game its start time and
+// venue.
+void TestScheduleExports::scheduleCalendar_reachesPrintAndPdf() {
+    setTeams({"Зенит", "ЦСКА", "Спартак", "Ротор", "Локомотив"});
+    generate(false);
+    exportSeam_->answerCalendar(seasonCalendar());
+    action("ScheduleCalendarAction")->trigger();
+    seam_->answer(path(QStringLiteral("season.pdf")));
+    action("PdfAction")->trigger();
+    exportSeam_->printFile = path(QStringLiteral("printed.pdf"));
+    action("PrintAction")->trigger();
+    QVERIFY(seam_->errors().isEmpty());
+    for (const QString& pdf : {path(QStringLiteral("season.pdf")), exportSeam_->printFile}) {
+        const QString text = pdfText(pdf);
+        QStringList headings;
+        int placed = 0;
+        const QRegularExpression game(QStringLiteral(
+            "^\\s*\\d+\\.\\s+\\S.*\\s(18:00|19:45)\\s+(Арена «Север»|Court 2)\\s*$"));
+        for (const QString& line : text.split(u'\n')) {
+            const QString trimmed = line.trimmed();
+            if (trimmed.startsWith(QStringLiteral("Тур "))) headings.append(trimmed);
+            if (game.match(line).hasMatch()) ++placed;
+        }
+        QStringList expected;
+        for (int tour = 0; tour < 5; ++tour) {
+            expected.append(QStringLiteral("Тур %1, %2")
+                                .arg(tour + 1)
+                                .arg(QDate(2027, 3, 6).addDays(3 * tour).toString("dd.MM.yyyy")));
+        }
+        QCOMPARE(headings, expected);
+        QCOMPARE(placed, 5 * 2);  // every game, with its place
+    }
+}
+
+// The calendar given for the iCalendar export is the schedule's calendar from then on.
+void TestScheduleExports::calendarExport_setsTheCalendarOfTheOtherExports() {
+    setTeams(kHostile);
+    generate(false);
+    exportSeam_->answerCalendar(seasonCalendar());
+    seam_->answer(path(QStringLiteral("season.ics")));
+    action("CalendarAction")->trigger();
+    QVERIFY(QFile::exists(path(QStringLiteral("season.ics"))));
+    QVERIFY(action("ScheduleCalendarAction")->isChecked());
+    seam_->answer(path(QStringLiteral("season.csv")));
+    action("CsvAction")->trigger();
+    QCOMPARE(check(QStringList{"dated-csv", path(QStringLiteral("season.csv")), "1"} +
+                       kSeasonCalendarArguments,
+                   kHostile),
+             QStringLiteral("21"));
+    // The calendar dialog starts from it when asked again.
+    exportSeam_->answerCalendar(std::nullopt);
+    action("ScheduleCalendarAction")->trigger();
+    QCOMPARE(exportSeam_->calendarQuestions.back().startDate, seasonCalendar().startDate);
+    QCOMPARE(exportSeam_->calendarQuestions.back().venues, seasonCalendar().venues);
+    QVERIFY(action("ScheduleCalendarAction")->isChecked());  // cancelled: still set
+}
+
+// "Без дат" takes the calendar away: the exports list the games alone again.
+void TestScheduleExports::scheduleCalendar_takenAwayLeavesTheGamesAlone() {
+    setTeams(kHostile.mid(0, 6));
+    generate(false);
+    exportSeam_->answerCalendar(seasonCalendar());
+    action("ScheduleCalendarAction")->trigger();
+    ExportOptions noDates = seasonCalendar();
+    noDates.startDate.reset();
+    exportSeam_->answerCalendar(noDates);
+    action("ScheduleCalendarAction")->trigger();
+    QVERIFY(!action("ScheduleCalendarAction")->isChecked());
+    seam_->answer(path(QStringLiteral("games.csv")));
+    action("CsvAction")->trigger();
+    QCOMPARE(check({"csv", path(QStringLiteral("games.csv")), "1"}, kHostile.mid(0, 6)),
+             QStringLiteral("15"));
+}
+
+// A calendar set for a small schedule may not hold a larger one generated after it: the export
+// says why before it asks for a file, and writes nothing.
+void TestScheduleExports::scheduleCalendar_thatDoesNotFitANewSchedule_isSaidBeforeAnyFile() {
+    setTeams({"A", "B", "C", "D"});
+    generate(false);
+    ExportOptions daily = seasonCalendar();
+    daily.everyDays = 1;
+    daily.venues.resize(1);  // two places a day: two games a tour fit, five do not
+    exportSeam_->answerCalendar(daily);
+    action("ScheduleCalendarAction")->trigger();
+    QVERIFY(action("ScheduleCalendarAction")->isChecked());
+    setTeams({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"});
+    generate(false);
+    for (const char* name : {"CsvAction", "JsonAction", "PdfAction", "PrintAction"}) {
+        action(name)->trigger();
+    }
+    QVERIFY(seam_->requests().empty());
+    QCOMPARE(exportSeam_->printRequests, 0);
+    QCOMPARE(seam_->errors().size(), 4);
+    for (const QString& error : seam_->errors()) {
+        QVERIFY2(error.startsWith(QStringLiteral("Календарь игр не подходит к этому расписанию.")),
+                 qPrintable(error));
+    }
+    QVERIFY(seam_->platformErrors().isEmpty());  // the program's own words, titled in Russian
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList());
 }
 
 // Qt's PDF writer counts its file offsets in an int: a PDF that would pass the limit is refused

@@ -1,6 +1,7 @@
 // The printed schedule: how tours flow down A4 pages (read back with pdftotext), the pages a
 // preview paints on demand, and the progress dialog that long work shows.
 #include <QLabel>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -105,6 +106,8 @@ private slots:
     void preview_paintsThePageAskedFor();
     void preview_opensAtOnceOnAHugeSchedule();
     void progress_showsOnlyAfterTheDelayAndCancels();
+    void progress_escapeCancelsWhereverTheFocusIs_data();
+    void progress_escapeCancelsWhereverTheFocusIs();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -324,6 +327,44 @@ void TestSchedulePrinter::progress_showsOnlyAfterTheDelayAndCancels() {
     cancel->click();
     QVERIFY(!progress.advance(3, 10));
     QVERIFY(!progress.advance(4, 10));  // stays cancelled
+}
+
+// Esc stops the work as "Отмена" does: pressed on the dialog, on its button, or where the focus
+// stayed in the window below it.
+void TestSchedulePrinter::progress_escapeCancelsWhereverTheFocusIs_data() {
+    QTest::addColumn<QString>("where");
+    QTest::newRow("the dialog") << "dialog";
+    QTest::newRow("its Cancel button") << "button";
+    QTest::newRow("a field of the window below") << "field";
+    QTest::newRow("the window below, through the window system") << "window";
+}
+
+void TestSchedulePrinter::progress_escapeCancelsWhereverTheFocusIs() {
+    QFETCH(QString, where);
+    QWidget window;
+    auto* field = new QLineEdit(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    field->setFocus();
+    ProgressDialog progress(&window, QStringLiteral("Экспорт в PDF…"),
+                            std::chrono::milliseconds(0));
+    QVERIFY(progress.advance(1, 10));
+    QProgressDialog* dialog = progress.dialog();
+    QVERIFY(dialog && dialog->isVisible());
+    QWidget* target = field;
+    if (where == QStringLiteral("dialog")) target = dialog;
+    if (where == QStringLiteral("button")) target = dialog->findChild<QPushButton*>();
+    QVERIFY(target);
+    if (where == QStringLiteral("window")) {
+        // As a key pressed while the window system still gives the old window the focus: Qt
+        // delivers no key event to a window a modal dialog blocks.
+        QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+    } else {
+        QTest::keyClick(target, Qt::Key_Escape);
+    }
+    QThread::msleep(40);  // past the pause between looks at the window system
+    QVERIFY(!progress.advance(2, 10));
+    QVERIFY(!progress.advance(3, 10));
 }
 
 QTEST_MAIN(TestSchedulePrinter)

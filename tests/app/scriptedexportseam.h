@@ -41,6 +41,21 @@ public:
         return std::nullopt;
     }
 
+    // The same queue answers the schedule's calendar, its questions counted apart too; an
+    // answer without a start date is "Без дат", which the dialog does not check.
+    std::optional<ExportOptions> askScheduleCalendar(const ExportOptions& initial,
+                                                     const CalendarCheck& check) override {
+        ++scheduleCalendarQuestions;
+        if (!calendarAnswers.empty() && calendarAnswers.front() &&
+            !calendarAnswers.front()->startDate) {
+            calendarQuestions.push_back(initial);
+            std::optional<ExportOptions> answer = calendarAnswers.front();
+            calendarAnswers.pop_front();
+            return answer;
+        }
+        return askCalendarOptions(initial, check);
+    }
+
     bool printDocument(const std::function<void(QPrinter&)>& render) override {
         ++printRequests;
         if (printFile.isEmpty()) return false;
@@ -69,6 +84,7 @@ public:
     std::deque<std::optional<ExportOptions>> calendarAnswers;
     std::vector<ExportOptions> calendarQuestions;
     std::vector<QString> calendarRefusals;
+    int scheduleCalendarQuestions = 0;
     QString printFile;
     int printRequests = 0;
     std::vector<Work> works;

@@ -241,16 +241,21 @@ private slots:
         QVERIFY2(length <= viewWidth, qPrintable(u"%1 > %2"_qs.arg(length).arg(viewWidth)));
     }
 
+    // The program's own error boxes speak Russian in their title too; the platform's box, which
+    // shows the designed English texts, keeps its "Error".
     void messageBoxes_haveTheirTitleIconAndOk_data() {
-        QTest::addColumn<bool>("error");
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("icon");
-        QTest::newRow("error") << true << u"Error"_qs << int(QMessageBox::Critical);
-        QTest::newRow("message") << false << QGuiApplication::applicationDisplayName()
+        QTest::newRow("program's error")
+            << u"error"_qs << u"Ошибка"_qs << int(QMessageBox::Critical);
+        QTest::newRow("platform's error")
+            << u"platform"_qs << u"Error"_qs << int(QMessageBox::Critical);
+        QTest::newRow("message") << u"message"_qs << QGuiApplication::applicationDisplayName()
                                  << int(QMessageBox::Information);
     }
     void messageBoxes_haveTheirTitleIconAndOk() {
-        QFETCH(bool, error);
+        QFETCH(QString, kind);
         QFETCH(QString, title);
         QFETCH(int, icon);
         QString seenTitle, seenText;
@@ -266,7 +271,13 @@ private slots:
         });
         QtDialogSeam seam;
         const QString text = u"Can't write to file: /nowhere/x.trz"_qs;
-        error ? seam.showError(text) : seam.showMessage(text);
+        if (kind == u"error"_qs) {
+            seam.showError(text);
+        } else if (kind == u"platform"_qs) {
+            seam.showPlatformError(text);
+        } else {
+            seam.showMessage(text);
+        }
         QCOMPARE(seenTitle, title);
         QCOMPARE(seenText, text);
         QCOMPARE(seenIcon, icon);

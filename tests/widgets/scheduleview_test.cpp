@@ -235,6 +235,46 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_qs);
     }
 
+    // The clipboard takes at most a stated size, whatever the memory: a whole listing of 4000
+    // teams (about 170 million characters, which the window system would hand over whole and a
+    // paste take a minute over) is refused with the size and the limit; 1000 teams' is copied.
+    void copy_pastTheClipboardsLimit_isRefusedWithTheLimit_data() {
+        QTest::addColumn<int>("teams");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("1000 teams") << 1000 << true;
+        QTest::newRow("4000 teams") << 4000 << false;
+    }
+    void copy_pastTheClipboardsLimit_isRefusedWithTheLimit() {
+        QFETCH(int, teams);
+        QFETCH(bool, copied);
+        QString refused;
+        view_->setCommandGuard([&](const std::function<void()>& command) {
+            try {
+                command();
+            } catch (const ClipboardTooLarge& error) {
+                refused = QString::fromUtf8(error.what());
+            }
+        });
+        view_->setSchedule(scheduleOf(teams));
+        // Every game a line "Team i - Team j" of 15 to 21 characters.
+        const double games = double(teams) * (teams - 1) / 2;
+        QVERIFY(copied ? games * 22 < double(kClipboardMaxCharacters)
+                       : games * 16 > double(kClipboardMaxCharacters));
+        QGuiApplication::clipboard()->setText(u"before"_qs);
+        QTest::keyClick(view_.get(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(view_.get(), Qt::Key_C, Qt::ControlModifier);
+        const QMimeData* now = QGuiApplication::clipboard()->mimeData();
+        if (copied) {
+            QVERIFY2(refused.isEmpty(), qPrintable(refused));
+            QVERIFY(qobject_cast<const ListingMimeData*>(now));
+            return;
+        }
+        QVERIFY2(refused.startsWith(u"Выделенный текст слишком велик для буфера обмена ("_qs) &&
+                     refused.contains(u"не больше 64 МБ"_qs),
+                 qPrintable(refused));
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_qs);
+    }
+
     // 70 000 teams list about 2.4 billion lines, more than the scroll bar's int range: the last
     // line can still be reached, and the keys still move line by line and page by page.
     void scrolling_reachesTheLastLineBeyondTheIntRange() {
