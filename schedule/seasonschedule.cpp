@@ -22,6 +22,13 @@ std::string placeText(const GamePlace& place) {
            std::to_string(place.game);
 }
 
+// ",POINTS,TIEBREAK" as a row ends with them, each quoted (the values hold commas); empty for
+// no rule.
+std::string ruleColumnsText(const SeasonRule& rule) {
+    if (rule.points.empty() && rule.tieBreaks.empty()) return {};
+    return ",\"" + rule.points + "\",\"" + rule.tieBreaks + "\"";
+}
+
 }  // namespace
 
 std::size_t scheduleGameCount(const GeneratedSchedule& schedule) {
@@ -112,12 +119,13 @@ std::optional<ResultsError> takeResults(const Season& file, const GeneratedSched
     return std::nullopt;
 }
 
-void writeResultsFile(const Season& season, const GeneratedSchedule* schedule,
-                      TextLineWriter& sink) {
+void writeResultsFile(const Season& season, const GeneratedSchedule* schedule, TextLineWriter& sink,
+                      const SeasonRule& rule) {
     const bool calendar = !schedule && season.calendarColumns;
+    const std::string ruleFields = ruleColumnsText(rule);
     // The calendar's columns stand after the date, as the CSV export writes them.
-    sink.appendJoined(
-        {"round,tour,game,date", calendar ? ",time,venue" : "", ",first,second", kResultsColumns});
+    sink.appendJoined({"round,tour,game,date", calendar ? ",time,venue" : "", ",first,second",
+                       kResultsColumns, ruleFields.empty() ? "" : ",points,tiebreak"});
     std::string line;
     for (std::size_t i = 0; i < season.games.size() && !sink.failed(); ++i) {
         const SeasonGame& game = season.games[i];
@@ -154,6 +162,7 @@ void writeResultsFile(const Season& season, const GeneratedSchedule* schedule,
         } else {
             line += ',';
         }
+        line += ruleFields;
         sink.append(line);
     }
 }

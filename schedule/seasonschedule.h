@@ -31,8 +31,10 @@ std::optional<ResultsError> takeResults(const Season& file, const GeneratedSched
 // season came from a file that had them), then first_score and second_score, empty for a game
 // not played. Places come from the schedule when one is given, otherwise from season.places.
 // UTF-8, CR LF by the sink. A game with one score only must not be written (see halfEntered).
-void writeResultsFile(const Season& season, const GeneratedSchedule* schedule,
-                      TextLineWriter& sink);
+// A ranking rule given (not the default: seasonRuleOf) goes into its two columns after the
+// scores, on every row.
+void writeResultsFile(const Season& season, const GeneratedSchedule* schedule, TextLineWriter& sink,
+                      const SeasonRule& rule = {});
 
 // The first game with one score but not the other, or nothing.
 std::optional<std::size_t> halfEntered(const Season& season);
