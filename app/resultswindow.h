@@ -9,9 +9,13 @@
 #include <vector>
 
 #include "schedule/generatedschedule.h"
+#include "schedule/rankingrule.h"
 #include "schedule/standings.h"
 
 class QAction;
+class QActionGroup;
+class QMenu;
+class QSplitter;
 class QTableView;
 
 namespace trz {
@@ -53,6 +57,9 @@ public:
     // Whether the games are the schedule's (false once a file was opened as its own season).
     bool followsSchedule() const;
     const std::vector<Standing>& standings() const;
+    // How the table is ranked: chosen in the table menu, kept in the results file.
+    const RankingRule& rule() const;
+    void setRule(const RankingRule& rule);
     ResultsGamesModel& games() { return *games_; }
 
     // The commands, as the window's menu runs them.
@@ -69,11 +76,19 @@ protected:
 
 private:
     void buildMenu();
+    void fitDefaultSize();
+    void buildTableMenu();
+    QAction* addRuleAction(QMenu* menu, QActionGroup* group, const char* name, const char* label);
+    void showRule();
+    void askPoints();
+    void askTieBreaks();
     void showSeason(struct Season season, std::shared_ptr<const GeneratedSchedule> schedule);
     void updateStandings();
     void updateTitle();
     // True when nothing unsaved would be lost: saved, dropped by the user, or nothing changed.
     bool keepOrDropChanges();
+    // True when a game has one score only: said, and the cursor put on the missing score.
+    bool refuseHalfEntered();
     bool writeResults(const std::string& path);
     std::optional<std::string> askSaveName(const QString& filter, std::string_view extension);
     QString tablePage() const;
@@ -88,11 +103,14 @@ private:
     StandingsModel* table_;
     ScoreTableView* gamesView_;
     QTableView* tableView_;
+    QSplitter* splitter_;
     QString fileName_;
+    RankingRule rule_;
 };
 
-// The listing box's "Результаты…": a results window of its own for schedule, or, for more games
-// than the window takes, a message saying so.
+// The listing box's "Результаты…": a results window of its own for schedule (the one already
+// open for it, raised, when there is one), or, for more games than the window takes, a message
+// saying so.
 void openResultsWindow(QWidget* parent, std::shared_ptr<const GeneratedSchedule> schedule,
                        DialogSeam& dialogs);
 
