@@ -65,6 +65,12 @@ inline constexpr const char* kStandingsTableName = "Турнирная табл�
 
 // The PDF's title.
 inline constexpr const char* kPdfTitle = "Турнирная таблица";
+// The lines under the title on paper.
+inline constexpr const char* kHeadingFile = "Файл результатов: %1";
+inline constexpr const char* kHeadingLastGame = "Последняя сыгранная игра: %1";
+inline constexpr const char* kTablePdfTooLarge =
+    "Таблица не помещается в один файл PDF: он получился бы больше 2 ГБ. Экспортируйте её в "
+    "CSV или HTML.";
 
 // Questions and their buttons.
 inline constexpr const char* kAskUnsaved = "Введённые результаты не сохранены. Сохранить их?";

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QBuffer>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -18,6 +17,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/atomicfiledevice.h"
 #include "app/exportseam.h"
 #include "app/messages.h"
 #include "app/qtexportseam.h"
@@ -489,9 +489,10 @@ bool ResultsWindow::saveAs() {
 // The table for paper (PDF, printer): the page's colours in the HTML that QTextDocument lays
 // out, one cell a value, the table as wide as the page.
 QString ResultsWindow::tablePage() const {
-    QString html = QStringLiteral(
-        "<table width=\"100%\" border=\"0\" cellspacing=\"1\" cellpadding=\"3\" "
-        "bgcolor=\"#000000\"><tr bgcolor=\"#3076B6\">");
+    QString html = tableHeading() +
+                   QStringLiteral(
+                       "<table width=\"100%\" border=\"0\" cellspacing=\"1\" cellpadding=\"3\" "
+                       "bgcolor=\"#000000\"><tr bgcolor=\"#3076B6\">");
     for (int c = 0; c < table_->columnCount(); ++c) {
         html += QStringLiteral("<td align=\"center\"><font color=\"#FFFFFF\">%1</font></td>")
                     .arg(table_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
@@ -507,6 +508,40 @@ QString ResultsWindow::tablePage() const {
         html += QStringLiteral("</tr>");
     }
     return html + QStringLiteral("</table>");
+}
+
+// Over the table on paper: its title, the results file's name once it has one, and the date of
+// the last game played when the games have dates.
+QString ResultsWindow::tableHeading() const {
+    QString html = QStringLiteral("<h2>%1</h2>").arg(text(resultstexts::kPdfTitle));
+    QStringList about;
+    if (!fileName_.isEmpty()) {
+        about << text(resultstexts::kHeadingFile)
+                     .arg(QFileInfo(fileName_).fileName())
+                     .toHtmlEscaped();
+    }
+    if (const QDate last = lastGameDate(); last.isValid()) {
+        about << text(resultstexts::kHeadingLastGame)
+                     .arg(last.toString(QStringLiteral("dd.MM.yyyy")));
+    }
+    if (!about.isEmpty())
+        html += QStringLiteral("<p>%1</p>").arg(about.join(QStringLiteral("<br>")));
+    return html;
+}
+
+// The latest date of a game played, from the dates a results file gave (as the CSV export
+// writes them, or as a spreadsheet in a Russian locale does); invalid when there are none.
+QDate ResultsWindow::lastGameDate() const {
+    const Season& season = games_->season();
+    QDate last;
+    for (std::size_t i = 0; i < season.places.size() && i < season.games.size(); ++i) {
+        if (!season.games[i].played() || season.places[i].date.empty()) continue;
+        const QString written = utf8(season.places[i].date);
+        QDate date = QDate::fromString(written, Qt::ISODate);
+        if (!date.isValid()) date = QDate::fromString(written, QStringLiteral("dd.MM.yyyy"));
+        if (date.isValid() && (!last.isValid() || date > last)) last = date;
+    }
+    return last;
 }
 
 void ResultsWindow::exportHtml() {
@@ -534,17 +569,26 @@ void ResultsWindow::exportPdf() {
     if (!path) return;
     QTextDocument page;
     page.setHtml(tablePage());
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setTitle(text(resultstexts::kPdfTitle));
-        pdf.setCreator(QStringLiteral("TRZ"));
-        page.print(&pdf);
+    // Streamed into the file as the pages are made, as the schedule's PDF is; Qt's writer keeps
+    // its offsets in an int, so the file stays under 2 GiB.
+    constexpr std::int64_t kPdfByteLimit = (std::int64_t(1) << 31) - (std::int64_t(1) << 28);
+    AtomicFile file(*path);
+    Status status = file.open();
+    if (status.ok()) {
+        AtomicFileDevice device(file, kPdfByteLimit);
+        {
+            QPdfWriter pdf(&device);
+            pdf.setTitle(text(resultstexts::kPdfTitle));
+            pdf.setCreator(QStringLiteral("TRZ"));
+            page.print(&pdf);
+        }
+        if (device.tooLarge()) {
+            dialogs_.showError(text(resultstexts::kTablePdfTooLarge));
+            return;
+        }
+        device.flush();
+        status = file.commit();
     }
-    const QByteArray& bytes = buffer.data();
-    const Status status =
-        writeFileAtomically(*path, std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (!status.ok()) dialogs_.showError(fileErrorText(status));
 }
 

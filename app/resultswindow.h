@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QWidget>
 #include <cstddef>
@@ -92,6 +93,8 @@ private:
     bool writeResults(const std::string& path);
     std::optional<std::string> askSaveName(const QString& filter, std::string_view extension);
     QString tablePage() const;
+    QString tableHeading() const;
+    QDate lastGameDate() const;
     QString refusalText(const ResultsError& error) const;
 
     DialogSeam& dialogs_;

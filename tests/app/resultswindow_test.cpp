@@ -201,6 +201,7 @@ private slots:
     void defaultSize_showsBothTablesWhole();
     void rankingRule_chosenKeptAndReadBack();
     void rankingRule_badAnswersChangeNothing();
+    void paperTable_titledWithItsFileAndLastGame();
 };
 
 void TestResultsWindow::typedScores_moveOnAndUpdateTheTable() {
@@ -811,6 +812,47 @@ void TestResultsWindow::rankingRule_badAnswersChangeNothing() {
         QCOMPARE(table(), before);
     }
     QVERIFY(dialogs_.errors()[0].contains(QStringLiteral("«3,1»")));
+}
+
+// On paper (PDF, printer) the table has a title, the results file's name and the date of the
+// last game played. The PDF streams into its file: a write cut short keeps the old one.
+void TestResultsWindow::paperTable_titledWithItsFileAndLastGame() {
+    const QString file = path(QStringLiteral("dated.csv"));
+    test::writeAll(file,
+                   "round,tour,game,date,time,venue,first,second,first_score,second_score\r\n"
+                   "1,1,1,2027-03-01,18:00,Hall,X,Y,2,0\r\n"
+                   "1,2,1,2027-03-08,18:00,Hall,Y,Z,1,1\r\n"
+                   "1,3,1,2027-03-15,18:00,Hall,Z,X,,\r\n");
+    open();
+    questions_.yesNo.push_back(true);
+    dialogs_.answer(file);
+    trigger("ResultsOpen");
+    dialogs_.answer(path(QStringLiteral("table.pdf")));
+    trigger("ResultsExportPdf");
+    exports_.printFile = path(QStringLiteral("printed.pdf"));
+    trigger("ResultsPrint");
+    for (const QString& pdf : {path(QStringLiteral("table.pdf")), exports_.printFile}) {
+        const QString shown = pdfText(pdf);
+        for (const QString& part :
+             {QStringLiteral("Турнирная таблица"), QStringLiteral("Файл результатов: dated.csv"),
+              QStringLiteral("Последняя сыгранная игра: 08.03.2027")}) {
+            QVERIFY2(shown.contains(part), qPrintable(part + " in " + shown));
+        }
+        QVERIFY(!shown.contains(QStringLiteral("15.03.2027")));  // not played yet
+    }
+
+    const QString old = path(QStringLiteral("old.pdf"));
+    test::writeAll(old, "the previous table");
+    dialogs_.answer(old);
+    {
+        trz::testing::FileSizeLimit limit(256);
+        trigger("ResultsExportPdf");
+    }
+    QCOMPARE(dialogs_.errors().size(), 1);
+    QVERIFY(dialogs_.errors()[0].contains(old));
+    QFile kept(old);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("the previous table"));
 }
 
 QTEST_MAIN(TestResultsWindow)
