@@ -145,7 +145,8 @@ ResultsWindow::ResultsWindow(std::shared_ptr<const GeneratedSchedule> schedule, 
         setWindowModified(true);
         updateStandings();
     });
-    showSeason(seasonOfSchedule(*schedule), schedule);
+    games_->setSchedule(std::move(schedule));
+    showGames();
     fitDefaultSize();
     gamesView_->setFocus();
 }
@@ -331,9 +332,13 @@ const std::vector<Standing>& ResultsWindow::standings() const {
     return table_->table();
 }
 
-void ResultsWindow::showSeason(Season season, std::shared_ptr<const GeneratedSchedule> schedule) {
+void ResultsWindow::showSeason(Season season) {
     table_->setTable(nullptr, {});
-    games_->setSeason(std::move(season), std::move(schedule));
+    games_->setSeason(std::move(season));
+    showGames();
+}
+
+void ResultsWindow::showGames() {
     gamesView_->resizeColumnsToContents();
     if (games_->rowCount() > 0) {
         gamesView_->setCurrentIndex(games_->index(0, ResultsGamesModel::FirstScore));
@@ -342,8 +347,8 @@ void ResultsWindow::showSeason(Season season, std::shared_ptr<const GeneratedSch
 }
 
 void ResultsWindow::updateStandings() {
-    table_->setTable(&games_->season(),
-                     computeStandings(games_->season(), rule_.points, rule_.tieBreaks));
+    table_->setTable(&games_->season(), computeStandings(games_->season().teams, games_->games(),
+                                                         rule_.points, rule_.tieBreaks));
     tableView_->resizeColumnsToContents();
     updateTitle();
 }
@@ -408,21 +413,20 @@ void ResultsWindow::openResults() {
     }
     // The file ranks its season as it was ranked when saved.
     const RankingRule rule = rankingRuleOf(file.season);
-    if (const GeneratedSchedule* schedule = games_->schedule()) {
-        Season season = seasonOfSchedule(*schedule);
-        if (const auto refused = takeResults(file.season, *schedule, season)) {
+    if (games_->schedule()) {
+        if (const auto refused = games_->takeResults(file.season)) {
             const bool own = questions_->askYesNo(
                 text(resultstexts::kAskOwnSeason).arg(shown, refusalText(*refused)));
             if (!own) return;
             rule_ = rule;
-            showSeason(std::move(file.season), nullptr);
+            showSeason(std::move(file.season));
         } else {
             rule_ = rule;
-            showSeason(std::move(season), games_->scheduleShared());
+            updateStandings();
         }
     } else {
         rule_ = rule;
-        showSeason(std::move(file.season), nullptr);
+        showSeason(std::move(file.season));
     }
     showRule();
     fileName_ = choice->fileName;
@@ -445,10 +449,10 @@ std::optional<std::string> ResultsWindow::askSaveName(const QString& filter,
 // A game with one score cannot be written: it is said before anything is asked, and the cursor
 // goes to the score that is missing, so that the next key fills it in.
 bool ResultsWindow::refuseHalfEntered() {
-    const std::optional<std::size_t> half = halfEntered(games_->season());
+    const std::optional<std::size_t> half = halfEntered(games_->games());
     if (!half) return false;
     dialogs_.showError(text(resultstexts::kHalfEntered).arg(qulonglong(*half + 1)));
-    const SeasonGame& game = games_->season().games[*half];
+    const SeasonGame game = games_->games().at(*half);
     const QModelIndex missing =
         games_->index(int(*half), game.firstScore < 0 ? ResultsGamesModel::FirstScore
                                                       : ResultsGamesModel::SecondScore);
@@ -460,7 +464,8 @@ bool ResultsWindow::refuseHalfEntered() {
 
 bool ResultsWindow::writeResults(const std::string& path) {
     const Status status = writeStreamed(path, [&](TextLineWriter& lines) {
-        writeResultsFile(games_->season(), games_->schedule(), lines, seasonRuleOf(rule_));
+        writeResultsFile(games_->season(), games_->games(), games_->schedule(), lines,
+                         seasonRuleOf(rule_));
     });
     if (!status.ok()) {
         dialogs_.showError(fileErrorText(status));
@@ -535,7 +540,7 @@ QDate ResultsWindow::lastGameDate() const {
     const Season& season = games_->season();
     QDate last;
     for (std::size_t i = 0; i < season.places.size() && i < season.games.size(); ++i) {
-        if (!season.games[i].played() || season.places[i].date.empty()) continue;
+        if (!games_->games().at(i).played() || season.places[i].date.empty()) continue;
         const QString written = utf8(season.places[i].date);
         QDate date = QDate::fromString(written, Qt::ISODate);
         if (!date.isValid()) date = QDate::fromString(written, QStringLiteral("dd.MM.yyyy"));

@@ -83,7 +83,10 @@ private:
     void showRule();
     void askPoints();
     void askTieBreaks();
-    void showSeason(struct Season season, std::shared_ptr<const GeneratedSchedule> schedule);
+    // A results file's own season in place of the games shown.
+    void showSeason(struct Season season);
+    // The games just set: columns sized, the cursor on the first score, the table worked out.
+    void showGames();
     void updateStandings();
     void updateTitle();
     // True when nothing unsaved would be lost: saved, dropped by the user, or nothing changed.
