@@ -35,14 +35,17 @@ struct ResultsError;
 // written atomically); the table is exported as HTML, CSV or PDF, or printed. Nothing typed is
 // lost without a question: closing, or opening another file, over unsaved scores asks first. A
 // results file of another schedule can be opened as a season of its own, its games taken from
-// the file.
+// the file. The table is ranked by the points and tie-breaks chosen in the table menu, which a
+// results file keeps when they are not the default. A score still being typed is committed before
+// any command runs.
 //
 // Data flow: results file -> ResultsGamesModel (the season) -> computeStandings -> StandingsModel.
 class ResultsWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // More games than this are refused: the window keeps every game (16 bytes each).
+    // More games than this are refused: the window keeps every game (a schedule's in 8 bytes,
+    // a file's own in 16 and its place) and the view a row of each (8 bytes, Qt's).
     static constexpr std::size_t kMaxGames = 16'000'000;
 
     // Opens on the games of schedule, none played. The seams must outlive the window; without an
