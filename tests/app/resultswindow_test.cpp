@@ -4,6 +4,7 @@
 // real parsers (Python's csv and html.parser, pdftotext).
 #include <sys/stat.h>
 #include <QAction>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -704,6 +705,12 @@ void TestResultsWindow::defaultSize_showsBothTablesWhole() {
     QVERIFY2(window.screen()->availableGeometry().width() >= 1366,
              "run under ctest: a screen narrower than a desktop's");
     QVERIFY(window.width() >= 1100);
+    // Run with one font family only (app_results_fonts_*): that family is the one measured.
+    if (const QByteArray family = qgetenv("TRZ_EXPECT_FONT"); !family.isEmpty()) {
+        const QString used =
+            QFontInfo(window.findChild<QTableView*>("ResultsTable")->font()).family();
+        QVERIFY2(used.contains(QString::fromLatin1(family), Qt::CaseInsensitive), qPrintable(used));
+    }
     setScore(0, 120, 98);  // a basketball score: three digits
     QApplication::processEvents();
     for (const char* name : {"ResultsGames", "ResultsTable"}) {
