@@ -2,9 +2,12 @@
 
 #include <QAbstractTableModel>
 #include <memory>
+#include <optional>
 
 #include "schedule/generatedschedule.h"
 #include "schedule/results.h"
+#include "schedule/schedulescores.h"
+#include "schedule/seasongames.h"
 
 namespace trz {
 
@@ -20,12 +23,21 @@ public:
 
     explicit ResultsGamesModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
 
-    // Shows season (kept by the model) with its places from schedule, or from season.places
-    // when schedule is null.
-    void setSeason(Season season, std::shared_ptr<const GeneratedSchedule> schedule);
+    // Shows the games of schedule, none played. Only their scores are stored (ScheduleScores):
+    // a schedule of millions of games is not held twice.
+    void setSchedule(std::shared_ptr<const GeneratedSchedule> schedule);
+    // Shows season, a results file's own (kept by the model), with its places.
+    void setSeason(Season season);
+    // Takes the scores of a results file, read with its places, into the schedule's games (see
+    // takeResults); on a refusal nothing changes.
+    std::optional<ResultsError> takeResults(const Season& file);
+
+    // The teams (the schedule's drawn order, or the file's), and a file's own games and places.
     const Season& season() const { return season_; }
-    const GeneratedSchedule* schedule() const { return schedule_.get(); }
-    const std::shared_ptr<const GeneratedSchedule>& scheduleShared() const { return schedule_; }
+    // The games shown, whichever way they are kept.
+    const SeasonGames& games() const;
+    const GeneratedSchedule* schedule() const;
+    std::shared_ptr<const GeneratedSchedule> scheduleShared() const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -41,7 +53,8 @@ signals:
 
 private:
     Season season_;
-    std::shared_ptr<const GeneratedSchedule> schedule_;
+    SeasonGameList ownGames_{season_.games};
+    std::optional<ScheduleScores> scheduleGames_;
 };
 
 }  // namespace trz

@@ -1,5 +1,7 @@
 #include "app/resultsquestions.h"
 
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -30,6 +32,15 @@ bool QtResultsQuestions::askYesNo(const QString& question) {
     box.setDefaultButton(yes);
     box.exec();
     return box.clickedButton() == yes;
+}
+
+std::optional<QString> QtResultsQuestions::askText(const QString& question,
+                                                   const QString& current) {
+    bool ok = false;
+    const QString answer = QInputDialog::getText(parent_, text(resultstexts::kTitle), question,
+                                                 QLineEdit::Normal, current, &ok);
+    if (!ok) return std::nullopt;
+    return answer;
 }
 
 }  // namespace trz

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -17,6 +18,8 @@ public:
     virtual Unsaved askUnsaved(const QString& text) = 0;
     // A question answered with yes or no.
     virtual bool askYesNo(const QString& text) = 0;
+    // A line of text, starting from current; nothing when cancelled.
+    virtual std::optional<QString> askText(const QString& text, const QString& current) = 0;
 };
 
 // The questions as Qt's message boxes, over parent.
@@ -26,6 +29,7 @@ public:
 
     Unsaved askUnsaved(const QString& text) override;
     bool askYesNo(const QString& text) override;
+    std::optional<QString> askText(const QString& text, const QString& current) override;
 
 private:
     QWidget* parent_;

@@ -19,6 +19,33 @@ inline constexpr const char* kExportPdf = "Экспорт таблицы в PDF�
 inline constexpr const char* kPrint = "Печать таблицы…";
 inline constexpr const char* kClose = "Закрыть";
 
+// The table menu: the points rule and the tie-breaks, kept with the results.
+inline constexpr const char* kTableMenu = "&Таблица";
+inline constexpr const char* kPointsFootball = "Очки 3, 1, 0 (футбол)";
+inline constexpr const char* kPointsTwo = "Очки 2, 1, 0";
+inline constexpr const char* kPointsChess = "Очки 1, ½, 0 (шахматы)";
+inline constexpr const char* kPointsCustom = "Свои очки…";
+inline constexpr const char* kTieBreaks = "Порядок при равенстве очков…";
+inline constexpr const char* kAskPoints =
+    "Очки за победу, ничью и поражение через запятую: числа от 0 до 1000, не больше одного "
+    "знака после точки (например, 3,1,0 или 1,0.5,0).";
+inline constexpr const char* kAskTieBreaks =
+    "Чем различать команды с равными очками, по порядку, через запятую:\n"
+    "h2h — очки в играх между собой\n"
+    "h2hdiff — разница мячей в играх между собой\n"
+    "h2hfor — забито в играх между собой\n"
+    "diff — разница мячей\n"
+    "for — забито\n"
+    "wins — победы\n"
+    "sb — коэффициент Бергера\n"
+    "или none — только очки.";
+inline constexpr const char* kBadPoints =
+    "Очки «%1» не приняты: нужны три числа от 0 до 1000 через запятую, не больше одного знака "
+    "после точки.";
+inline constexpr const char* kBadTieBreaks =
+    "Порядок «%1» не принят: названия из списка через запятую, каждое не больше одного раза, "
+    "или none.";
+
 // The file dialogs' filters: "description|pattern".
 inline constexpr const char* kCsvFilter = "CSV файлы(*.csv)|*.csv";  // results and table
 inline constexpr const char* kTableHtmlFilter = "HTML файлы(*.html)|*.html";
@@ -32,8 +59,18 @@ inline constexpr const char* kSecondColumn = "Команда 2";
 inline constexpr const char* kFirstScoreColumn = "Счёт 1";
 inline constexpr const char* kSecondScoreColumn = "Счёт 2";
 
+// The two tables' names for screen readers.
+inline constexpr const char* kGamesTableName = "Игры и счёт";
+inline constexpr const char* kStandingsTableName = "Турнирная таблица";
+
 // The PDF's title.
 inline constexpr const char* kPdfTitle = "Турнирная таблица";
+// The lines under the title on paper.
+inline constexpr const char* kHeadingFile = "Файл результатов: %1";
+inline constexpr const char* kHeadingLastGame = "Последняя сыгранная игра: %1";
+inline constexpr const char* kTablePdfTooLarge =
+    "Таблица не помещается в один файл PDF: он получился бы больше 2 ГБ. Экспортируйте её в "
+    "CSV или HTML.";
 
 // Questions and their buttons.
 inline constexpr const char* kAskUnsaved = "Введённые результаты не сохранены. Сохранить их?";
@@ -109,5 +146,8 @@ inline constexpr const char* kNamesTooLong =
 inline constexpr const char* kNamesAlike =
     "Команды %1 и %2 в файле результатов не различить: названия совпадают (или отличаются только "
     "пробелами по краям). Дайте каждой команде своё название и составьте расписание снова.";
+inline constexpr const char* kBadRule = "в столбце «%1» правило, которое не прочитать (%2)";
+inline constexpr const char* kRuleDiffers =
+    "в столбце «%1» другое правило, чем в строке %2 (у файла одно правило)";
 
 }  // namespace trz::resultstexts

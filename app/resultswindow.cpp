@@ -1,13 +1,15 @@
 #include "app/resultswindow.h"
 
 #include <QAction>
-#include <QBuffer>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
 #include <QTextDocument>
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/atomicfiledevice.h"
 #include "app/exportseam.h"
 #include "app/messages.h"
 #include "app/qtexportseam.h"
@@ -24,6 +27,8 @@
 #include "app/scoretableview.h"
 #include "app/standingsmodel.h"
 #include "app/uitext.h"
+#include "app/windowtexts.h"
+#include "schedule/rankingrule.h"
 #include "schedule/results.h"
 #include "schedule/resultsfile.h"
 #include "schedule/seasonschedule.h"
@@ -108,6 +113,10 @@ QString reasonText(const ResultsError& e) {
             return text(resultstexts::kGameNotInSchedule).arg(utf8(e.text));
         case Code::OtherTeams:
             return text(resultstexts::kOtherTeams).arg(utf8(e.text), utf8(e.otherText));
+        case Code::BadRule:
+            return text(resultstexts::kBadRule).arg(utf8(e.text), utf8(e.otherText));
+        case Code::RuleDiffers:
+            return text(resultstexts::kRuleDiffers).arg(utf8(e.text)).arg(e.number);
         default:
             return rowReasonText(e);
     }
@@ -122,6 +131,21 @@ QString writeFailedText(const Status& status) {
                                                                 : resultstexts::kCannotCreate;
     return text(format).arg(fromPath(status.path()),
                             reason.endsWith(u'.') ? reason : reason + u'.');
+}
+
+// A FIFO or a device could block the window for ever, or never end: only regular files are read,
+// as a drop reads them. Why the file is not read, when it exists and is not a regular file.
+std::optional<QString> notRegularFileReason(const QString& fileName) {
+    const QFileInfo info(fileName);
+    if (!info.exists() || info.isFile()) return std::nullopt;
+    return text(info.isDir() ? texts::kIsAFolder : texts::kNotARegularFile);
+}
+
+// The width a table takes to show all its columns: the columns, a vertical scroll bar, the frame.
+int neededWidth(const QTableView& view) {
+    int width = 2 * view.frameWidth() + view.verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < view.model()->columnCount(); ++c) width += view.columnWidth(c);
+    return width;
 }
 
 }  // namespace
@@ -140,7 +164,7 @@ ResultsWindow::ResultsWindow(std::shared_ptr<const GeneratedSchedule> schedule, 
     setObjectName(QStringLiteral("ResultsWindow"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    auto* splitter = new QSplitter(Qt::Horizontal);
+    auto* splitter = splitter_ = new QSplitter(Qt::Horizontal);
     gamesView_->setObjectName(QStringLiteral("ResultsGames"));
     gamesView_->setModel(games_);
     gamesView_->verticalHeader()->hide();
@@ -150,23 +174,47 @@ ResultsWindow::ResultsWindow(std::shared_ptr<const GeneratedSchedule> schedule, 
     tableView->setModel(table_);
     tableView->verticalHeader()->hide();
     tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tableView->setFocusPolicy(Qt::ClickFocus);
+    // Read only: Tab leaves it for the games, the arrows go through its cells.
+    tableView->setTabKeyNavigation(false);
+    gamesView_->setAccessibleName(text(resultstexts::kGamesTableName));
+    tableView->setAccessibleName(text(resultstexts::kStandingsTableName));
     splitter->addWidget(gamesView_);
     splitter->addWidget(tableView);
-    splitter->setStretchFactor(0, 1);
+    // The games keep the width they need; the standings take the rest.
+    splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     layout->addWidget(splitter);
+    setTabOrder(gamesView_, tableView);
     buildMenu();
+    buildTableMenu();
     connect(games_, &ResultsGamesModel::scoreChanged, this, [this] {
         setWindowModified(true);
         updateStandings();
     });
-    showSeason(seasonOfSchedule(*schedule), schedule);
-    resize(1100, 600);
+    games_->setSchedule(std::move(schedule));
+    showGames();
+    fitDefaultSize();
     gamesView_->setFocus();
 }
 
 ResultsWindow::~ResultsWindow() = default;
+
+// Wide enough for both tables whole, whatever the font: the games as wide as their columns, the
+// standings beside them. Never narrower than the designed 1100 pixels, never wider than the
+// screen when that is wider.
+void ResultsWindow::fitDefaultSize() {
+    constexpr int kWidth = 1100, kHeight = 600;
+    const int games = neededWidth(*gamesView_);
+    const QMargins margins = layout()->contentsMargins();
+    const int needed = margins.left() + games + splitter_->handleWidth() +
+                       neededWidth(*tableView_) + margins.right();
+    int width = std::max(kWidth, needed);
+    if (const QScreen* shown = screen()) {
+        width = std::min(width, std::max(kWidth, shown->availableGeometry().width()));
+    }
+    resize(width, kHeight);
+    splitter_->setSizes({games, width - games});
+}
 
 void ResultsWindow::buildMenu() {
     auto* bar = new QMenuBar(this);
@@ -201,6 +249,7 @@ void ResultsWindow::buildMenu() {
         action->setShortcut(item.keys);
         const QString name = QLatin1String(item.name);
         connect(action, &QAction::triggered, this, [this, name, command = item.command] {
+            gamesView_->commitEdit();
             try {
                 if (command) {
                     (this->*command)();
@@ -219,6 +268,108 @@ void ResultsWindow::buildMenu() {
     }
 }
 
+// The common points rules, a rule of one's own, and the tie-breaks' order. A change ranks the
+// table again and is kept with the results, so the file is changed too.
+void ResultsWindow::buildTableMenu() {
+    QMenu* menu =
+        static_cast<QMenuBar*>(layout()->menuBar())->addMenu(text(resultstexts::kTableMenu));
+    auto* group = new QActionGroup(this);
+    const struct {
+        const char* name;
+        const char* text;
+        PointsRule points;
+    } presets[] = {{"ResultsPointsFootball", resultstexts::kPointsFootball, {30, 10, 0}},
+                   {"ResultsPointsTwo", resultstexts::kPointsTwo, {20, 10, 0}},
+                   {"ResultsPointsChess", resultstexts::kPointsChess, {10, 5, 0}}};
+    for (const auto& preset : presets) {
+        QAction* action = addRuleAction(menu, group, preset.name, preset.text);
+        connect(action, &QAction::triggered, this, [this, points = preset.points] {
+            RankingRule rule = rule_;
+            rule.points = points;
+            setRule(rule);
+        });
+    }
+    QAction* custom =
+        addRuleAction(menu, group, "ResultsPointsCustom", resultstexts::kPointsCustom);
+    connect(custom, &QAction::triggered, this, &ResultsWindow::askPoints);
+    menu->addSeparator();
+    QAction* tieBreaks = menu->addAction(text(resultstexts::kTieBreaks));
+    tieBreaks->setObjectName(QStringLiteral("ResultsTieBreaks"));
+    connect(tieBreaks, &QAction::triggered, this, &ResultsWindow::askTieBreaks);
+    showRule();
+}
+
+QAction* ResultsWindow::addRuleAction(QMenu* menu, QActionGroup* group, const char* name,
+                                      const char* label) {
+    QAction* action = menu->addAction(text(label));
+    action->setObjectName(QLatin1String(name));
+    action->setCheckable(true);
+    group->addAction(action);
+    return action;
+}
+
+const RankingRule& ResultsWindow::rule() const {
+    return rule_;
+}
+
+void ResultsWindow::setRule(const RankingRule& rule) {
+    const bool changed = !(rule == rule_);
+    rule_ = rule;
+    showRule();
+    if (!changed) return;
+    setWindowModified(true);
+    updateStandings();
+}
+
+// The points' menu item ticked for the rule in force.
+void ResultsWindow::showRule() {
+    const char* name = "ResultsPointsCustom";
+    const std::pair<PointsRule, const char*> presets[] = {{{30, 10, 0}, "ResultsPointsFootball"},
+                                                          {{20, 10, 0}, "ResultsPointsTwo"},
+                                                          {{10, 5, 0}, "ResultsPointsChess"}};
+    for (const auto& [points, preset] : presets) {
+        if (points.win == rule_.points.win && points.draw == rule_.points.draw &&
+            points.loss == rule_.points.loss) {
+            name = preset;
+        }
+    }
+    if (auto* action = findChild<QAction*>(QLatin1String(name))) action->setChecked(true);
+}
+
+void ResultsWindow::askPoints() {
+    gamesView_->commitEdit();
+    const QString current = QString::fromStdString(pointsRuleText(rule_.points));
+    const std::optional<QString> answer =
+        questions_->askText(text(resultstexts::kAskPoints), current);
+    if (!answer) return showRule();
+    const Result<PointsRule> points = parsePoints(answer->trimmed().toStdString());
+    if (!points.ok()) {
+        dialogs_.showError(text(resultstexts::kBadPoints).arg(*answer));
+        return showRule();
+    }
+    RankingRule rule = rule_;
+    rule.points = points.value;
+    setRule(rule);
+}
+
+void ResultsWindow::askTieBreaks() {
+    gamesView_->commitEdit();
+    const QString current = QString::fromStdString(tieBreaksText(rule_.tieBreaks));
+    const std::optional<QString> answer =
+        questions_->askText(text(resultstexts::kAskTieBreaks), current);
+    if (!answer) return;
+    QString typed = answer->trimmed();
+    typed.remove(QLatin1Char(' '));
+    const Result<std::vector<TieBreak>> list = parseTieBreaks(typed.toStdString());
+    if (!list.ok()) {
+        dialogs_.showError(text(resultstexts::kBadTieBreaks).arg(*answer));
+        return;
+    }
+    RankingRule rule = rule_;
+    rule.tieBreaks = list.value;
+    setRule(rule);
+}
+
 bool ResultsWindow::followsSchedule() const {
     return games_->schedule() != nullptr;
 }
@@ -227,9 +378,13 @@ const std::vector<Standing>& ResultsWindow::standings() const {
     return table_->table();
 }
 
-void ResultsWindow::showSeason(Season season, std::shared_ptr<const GeneratedSchedule> schedule) {
+void ResultsWindow::showSeason(Season season) {
     table_->setTable(nullptr, {});
-    games_->setSeason(std::move(season), std::move(schedule));
+    games_->setSeason(std::move(season));
+    showGames();
+}
+
+void ResultsWindow::showGames() {
     gamesView_->resizeColumnsToContents();
     if (games_->rowCount() > 0) {
         gamesView_->setCurrentIndex(games_->index(0, ResultsGamesModel::FirstScore));
@@ -238,8 +393,8 @@ void ResultsWindow::showSeason(Season season, std::shared_ptr<const GeneratedSch
 }
 
 void ResultsWindow::updateStandings() {
-    table_->setTable(&games_->season(),
-                     computeStandings(games_->season(), PointsRule{}, defaultTieBreaks()));
+    table_->setTable(&games_->season(), computeStandings(games_->season().teams, games_->games(),
+                                                         rule_.points, rule_.tieBreaks));
     tableView_->resizeColumnsToContents();
     updateTitle();
 }
@@ -265,6 +420,7 @@ bool ResultsWindow::keepOrDropChanges() {
 }
 
 void ResultsWindow::closeEvent(QCloseEvent* event) {
+    gamesView_->commitEdit();
     if (keepOrDropChanges()) {
         event->accept();
     } else {
@@ -281,6 +437,10 @@ void ResultsWindow::openResults() {
     const std::optional<FileChoice> choice =
         dialogs_.executeOpen(text(resultstexts::kCsvFilter), 1, QString());
     if (!choice) return;
+    if (const std::optional<QString> refused = notRegularFileReason(choice->fileName)) {
+        dialogs_.showError(readFailedText(choice->fileName, *refused));
+        return;
+    }
     // Read in pieces: memory follows the games, never the file's size.
     ResultsFile file = readResultsFile(toPath(choice->fileName), true);
     if (!file.status.ok()) {
@@ -296,19 +456,24 @@ void ResultsWindow::openResults() {
         dialogs_.showError(text(resultstexts::kFileTooLarge).arg(shown).arg(qulonglong(kMaxGames)));
         return;
     }
-    if (const GeneratedSchedule* schedule = games_->schedule()) {
-        Season season = seasonOfSchedule(*schedule);
-        if (const auto refused = takeResults(file.season, *schedule, season)) {
+    // The file ranks its season as it was ranked when saved.
+    const RankingRule rule = rankingRuleOf(file.season);
+    if (games_->schedule()) {
+        if (const auto refused = games_->takeResults(file.season)) {
             const bool own = questions_->askYesNo(
                 text(resultstexts::kAskOwnSeason).arg(shown, refusalText(*refused)));
             if (!own) return;
-            showSeason(std::move(file.season), nullptr);
+            rule_ = rule;
+            showSeason(std::move(file.season));
         } else {
-            showSeason(std::move(season), games_->scheduleShared());
+            rule_ = rule;
+            updateStandings();
         }
     } else {
-        showSeason(std::move(file.season), nullptr);
+        rule_ = rule;
+        showSeason(std::move(file.season));
     }
+    showRule();
     fileName_ = choice->fileName;
     setWindowModified(false);
     updateTitle();
@@ -326,14 +491,26 @@ std::optional<std::string> ResultsWindow::askSaveName(const QString& filter,
     return path;
 }
 
+// A game with one score cannot be written: it is said before anything is asked, and the cursor
+// goes to the score that is missing, so that the next key fills it in.
+bool ResultsWindow::refuseHalfEntered() {
+    const std::optional<std::size_t> half = halfEntered(games_->games());
+    if (!half) return false;
+    dialogs_.showError(text(resultstexts::kHalfEntered).arg(qulonglong(*half + 1)));
+    const SeasonGame game = games_->games().at(*half);
+    const QModelIndex missing =
+        games_->index(int(*half), game.firstScore < 0 ? ResultsGamesModel::FirstScore
+                                                      : ResultsGamesModel::SecondScore);
+    gamesView_->setCurrentIndex(missing);
+    gamesView_->scrollTo(missing);
+    gamesView_->setFocus();
+    return true;
+}
+
 bool ResultsWindow::writeResults(const std::string& path) {
-    if (const auto half = halfEntered(games_->season())) {
-        gamesView_->setCurrentIndex(games_->index(int(*half), ResultsGamesModel::FirstScore));
-        dialogs_.showError(text(resultstexts::kHalfEntered).arg(qulonglong(*half + 1)));
-        return false;
-    }
     const Status status = writeStreamed(path, [&](TextLineWriter& lines) {
-        writeResultsFile(games_->season(), games_->schedule(), lines);
+        writeResultsFile(games_->season(), games_->games(), games_->schedule(), lines,
+                         seasonRuleOf(rule_));
     });
     if (!status.ok()) {
         dialogs_.showError(writeFailedText(status));
@@ -346,11 +523,15 @@ bool ResultsWindow::writeResults(const std::string& path) {
 }
 
 bool ResultsWindow::save() {
+    gamesView_->commitEdit();
+    if (refuseHalfEntered()) return false;
     if (fileName_.isEmpty()) return saveAs();
     return writeResults(toPath(fileName_));
 }
 
 bool ResultsWindow::saveAs() {
+    gamesView_->commitEdit();
+    if (refuseHalfEntered()) return false;
     const std::optional<std::string> path = askSaveName(text(resultstexts::kCsvFilter), ".csv");
     return path && writeResults(*path);
 }
@@ -358,9 +539,10 @@ bool ResultsWindow::saveAs() {
 // The table for paper (PDF, printer): the page's colours in the HTML that QTextDocument lays
 // out, one cell a value, the table as wide as the page.
 QString ResultsWindow::tablePage() const {
-    QString html = QStringLiteral(
-        "<table width=\"100%\" border=\"0\" cellspacing=\"1\" cellpadding=\"3\" "
-        "bgcolor=\"#000000\"><tr bgcolor=\"#3076B6\">");
+    QString html = tableHeading() +
+                   QStringLiteral(
+                       "<table width=\"100%\" border=\"0\" cellspacing=\"1\" cellpadding=\"3\" "
+                       "bgcolor=\"#000000\"><tr bgcolor=\"#3076B6\">");
     for (int c = 0; c < table_->columnCount(); ++c) {
         html += QStringLiteral("<td align=\"center\"><font color=\"#FFFFFF\">%1</font></td>")
                     .arg(table_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
@@ -376,6 +558,40 @@ QString ResultsWindow::tablePage() const {
         html += QStringLiteral("</tr>");
     }
     return html + QStringLiteral("</table>");
+}
+
+// Over the table on paper: its title, the results file's name once it has one, and the date of
+// the last game played when the games have dates.
+QString ResultsWindow::tableHeading() const {
+    QString html = QStringLiteral("<h2>%1</h2>").arg(text(resultstexts::kPdfTitle));
+    QStringList about;
+    if (!fileName_.isEmpty()) {
+        about << text(resultstexts::kHeadingFile)
+                     .arg(QFileInfo(fileName_).fileName())
+                     .toHtmlEscaped();
+    }
+    if (const QDate last = lastGameDate(); last.isValid()) {
+        about << text(resultstexts::kHeadingLastGame)
+                     .arg(last.toString(QStringLiteral("dd.MM.yyyy")));
+    }
+    if (!about.isEmpty())
+        html += QStringLiteral("<p>%1</p>").arg(about.join(QStringLiteral("<br>")));
+    return html;
+}
+
+// The latest date of a game played, from the dates a results file gave (as the CSV export
+// writes them, or as a spreadsheet in a Russian locale does); invalid when there are none.
+QDate ResultsWindow::lastGameDate() const {
+    const Season& season = games_->season();
+    QDate last;
+    for (std::size_t i = 0; i < season.places.size() && i < season.games.size(); ++i) {
+        if (!games_->games().at(i).played() || season.places[i].date.empty()) continue;
+        const QString written = utf8(season.places[i].date);
+        QDate date = QDate::fromString(written, Qt::ISODate);
+        if (!date.isValid()) date = QDate::fromString(written, QStringLiteral("dd.MM.yyyy"));
+        if (date.isValid() && (!last.isValid() || date > last)) last = date;
+    }
+    return last;
 }
 
 void ResultsWindow::exportHtml() {
@@ -403,17 +619,26 @@ void ResultsWindow::exportPdf() {
     if (!path) return;
     QTextDocument page;
     page.setHtml(tablePage());
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setTitle(text(resultstexts::kPdfTitle));
-        pdf.setCreator(QStringLiteral("TRZ"));
-        page.print(&pdf);
+    // Streamed into the file as the pages are made, as the schedule's PDF is; Qt's writer keeps
+    // its offsets in an int, so the file stays under 2 GiB.
+    constexpr std::int64_t kPdfByteLimit = (std::int64_t(1) << 31) - (std::int64_t(1) << 28);
+    AtomicFile file(*path);
+    Status status = file.open();
+    if (status.ok()) {
+        AtomicFileDevice device(file, kPdfByteLimit);
+        {
+            QPdfWriter pdf(&device);
+            pdf.setTitle(text(resultstexts::kPdfTitle));
+            pdf.setCreator(QStringLiteral("TRZ"));
+            page.print(&pdf);
+        }
+        if (device.tooLarge()) {
+            dialogs_.showError(text(resultstexts::kTablePdfTooLarge));
+            return;
+        }
+        device.flush();
+        status = file.commit();
     }
-    const QByteArray& bytes = buffer.data();
-    const Status status =
-        writeFileAtomically(*path, std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (!status.ok()) dialogs_.showError(writeFailedText(status));
 }
 
@@ -425,6 +650,17 @@ void ResultsWindow::printTable() {
 
 void openResultsWindow(QWidget* parent, std::shared_ptr<const GeneratedSchedule> schedule,
                        DialogSeam& dialogs) {
+    // One window a schedule: two would save over each other's scores.
+    if (parent) {
+        for (ResultsWindow* open :
+             parent->findChildren<ResultsWindow*>(Qt::FindDirectChildrenOnly)) {
+            if (!open->isVisible() || open->games().schedule() != schedule.get()) continue;
+            open->setWindowState(open->windowState() & ~Qt::WindowMinimized);
+            open->raise();
+            open->activateWindow();
+            return;
+        }
+    }
     const std::size_t games = scheduleGameCount(*schedule);
     if (games > ResultsWindow::kMaxGames) {
         dialogs.showMessage(text(resultstexts::kScheduleTooLarge)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QWidget>
 #include <cstddef>
@@ -9,9 +10,13 @@
 #include <vector>
 
 #include "schedule/generatedschedule.h"
+#include "schedule/rankingrule.h"
 #include "schedule/standings.h"
 
 class QAction;
+class QActionGroup;
+class QMenu;
+class QSplitter;
 class QTableView;
 
 namespace trz {
@@ -30,14 +35,17 @@ struct ResultsError;
 // written atomically); the table is exported as HTML, CSV or PDF, or printed. Nothing typed is
 // lost without a question: closing, or opening another file, over unsaved scores asks first. A
 // results file of another schedule can be opened as a season of its own, its games taken from
-// the file.
+// the file. The table is ranked by the points and tie-breaks chosen in the table menu, which a
+// results file keeps when they are not the default. A score still being typed is committed before
+// any command runs.
 //
 // Data flow: results file -> ResultsGamesModel (the season) -> computeStandings -> StandingsModel.
 class ResultsWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // More games than this are refused: the window keeps every game (16 bytes each).
+    // More games than this are refused: the window keeps every game (a schedule's in 8 bytes,
+    // a file's own in 16 and its place) and the view a row of each (8 bytes, Qt's).
     static constexpr std::size_t kMaxGames = 16'000'000;
 
     // Opens on the games of schedule, none played. The seams must outlive the window; without an
@@ -53,6 +61,9 @@ public:
     // Whether the games are the schedule's (false once a file was opened as its own season).
     bool followsSchedule() const;
     const std::vector<Standing>& standings() const;
+    // How the table is ranked: chosen in the table menu, kept in the results file.
+    const RankingRule& rule() const;
+    void setRule(const RankingRule& rule);
     ResultsGamesModel& games() { return *games_; }
 
     // The commands, as the window's menu runs them.
@@ -69,14 +80,27 @@ protected:
 
 private:
     void buildMenu();
-    void showSeason(struct Season season, std::shared_ptr<const GeneratedSchedule> schedule);
+    void fitDefaultSize();
+    void buildTableMenu();
+    QAction* addRuleAction(QMenu* menu, QActionGroup* group, const char* name, const char* label);
+    void showRule();
+    void askPoints();
+    void askTieBreaks();
+    // A results file's own season in place of the games shown.
+    void showSeason(struct Season season);
+    // The games just set: columns sized, the cursor on the first score, the table worked out.
+    void showGames();
     void updateStandings();
     void updateTitle();
     // True when nothing unsaved would be lost: saved, dropped by the user, or nothing changed.
     bool keepOrDropChanges();
+    // True when a game has one score only: said, and the cursor put on the missing score.
+    bool refuseHalfEntered();
     bool writeResults(const std::string& path);
     std::optional<std::string> askSaveName(const QString& filter, std::string_view extension);
     QString tablePage() const;
+    QString tableHeading() const;
+    QDate lastGameDate() const;
     QString refusalText(const ResultsError& error) const;
 
     DialogSeam& dialogs_;
@@ -88,11 +112,14 @@ private:
     StandingsModel* table_;
     ScoreTableView* gamesView_;
     QTableView* tableView_;
+    QSplitter* splitter_;
     QString fileName_;
+    RankingRule rule_;
 };
 
-// The listing box's "Результаты…": a results window of its own for schedule, or, for more games
-// than the window takes, a message saying so.
+// The listing box's "Результаты…": a results window of its own for schedule (the one already
+// open for it, raised, when there is one), or, for more games than the window takes, a message
+// saying so.
 void openResultsWindow(QWidget* parent, std::shared_ptr<const GeneratedSchedule> schedule,
                        DialogSeam& dialogs);
 

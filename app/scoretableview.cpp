@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <algorithm>
 
 namespace trz {
 
@@ -13,6 +14,18 @@ ScoreTableView::ScoreTableView(int firstScoreColumn, QWidget* parent)
     setSelectionMode(SingleSelection);
     setSelectionBehavior(SelectItems);
     setItemDelegate(new ScoreDelegate(this));
+}
+
+void ScoreTableView::commitEdit() {
+    if (state() != EditingState) return;
+    // A closed editor lingers hidden until it is deleted: the open one is the one not hidden.
+    const QList<QLineEdit*> editors =
+        viewport()->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto open = std::find_if(editors.begin(), editors.end(),
+                                   [](const QLineEdit* editor) { return !editor->isHidden(); });
+    if (open == editors.end()) return;
+    commitData(*open);
+    closeEditor(*open, QAbstractItemDelegate::NoHint);
 }
 
 QModelIndex ScoreTableView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
@@ -41,6 +54,16 @@ QModelIndex ScoreTableView::moveCursor(CursorAction action, Qt::KeyboardModifier
 }
 
 void ScoreTableView::keyPressEvent(QKeyEvent* event) {
+    // Tab steps through the scores; Ctrl+Tab leaves the table for the next control, as it leaves
+    // Qt's text editors.
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tab && (event->modifiers() & Qt::ControlModifier)) {
+        const bool back =
+            event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+        QWidget::focusNextPrevChild(!back);
+        event->accept();
+        return;
+    }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         state() != EditingState) {
         const QModelIndex next = moveCursor(MoveNext, event->modifiers());

@@ -7,13 +7,18 @@ namespace trz {
 
 // The games table of the results window: only the two score columns take the cursor's steps.
 // Tab and Enter go to the next score (the second of the game, then the first of the next
-// game), Shift+Tab back, while editing or not; typing a digit starts editing the score.
+// game), Shift+Tab back, while editing or not; typing a digit starts editing the score. Ctrl+Tab
+// (Ctrl+Shift+Tab) moves the focus on to the next (previous) control.
 class ScoreTableView : public QTableView {
     Q_OBJECT
 
 public:
     // The two score columns, first and second.
     ScoreTableView(int firstScoreColumn, QWidget* parent = nullptr);
+
+    // Hands a score still being typed to the model and closes its editor, so that a command
+    // (save, export, close) works on what the screen shows.
+    void commitEdit();
 
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;

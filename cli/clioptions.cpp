@@ -377,10 +377,12 @@ const OptionRow kOptions[] = {
      "      --standings RESULTS  print the table of the results file RESULTS\n"
      "                       (- for standard input) as text, or to -o FILE\n"},
     {nullptr, "--points", "needs a value", setPoints, nullptr,
-     "      --points W,D,L   points for a win, a draw and a loss (default 3,1,0;\n"
-     "                       one decimal allowed, as in 1,0.5,0)\n"},
+     "      --points W,D,L   points for a win, a draw and a loss (default the\n"
+     "                       file's points column, else 3,1,0; one decimal\n"
+     "                       allowed, as in 1,0.5,0)\n"},
     {nullptr, "--tiebreak", "needs a value", setTieBreaks, nullptr,
      "      --tiebreak LIST  tie-breaks for teams equal on points, in order (default\n"
+     "                       the file's tiebreak column, else\n"
      "                       h2h,h2hdiff,h2hfor,diff,for,wins; also sb, or none)\n"},
     {nullptr, "--standings-csv", kFileNeeded, setFile<&CliOptions::standingsCsv>, nullptr,
      "      --standings-csv FILE   also write the table as CSV to FILE\n"},

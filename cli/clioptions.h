@@ -47,8 +47,9 @@ struct CliOptions {
     std::string standingsCsv;  // the table's exports, like csv
     std::string standingsJson;
     std::string standingsHtml;
-    PointsRule points;
-    std::vector<TieBreak> tieBreaks = defaultTieBreaks();
+    // Given, they override the rule the results file keeps.
+    std::optional<PointsRule> points;
+    std::optional<std::vector<TieBreak>> tieBreaks;
 };
 
 // The options, or the usage error (Status::Code::Usage) saying in one line what is wrong.

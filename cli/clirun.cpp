@@ -18,6 +18,7 @@
 #include "schedule/generatedschedule.h"
 #include "schedule/htmlpage.h"
 #include "schedule/randomsource.h"
+#include "schedule/rankingrule.h"
 #include "schedule/results.h"
 #include "schedule/resultsnames.h"
 #include "schedule/roundrobin.h"
@@ -267,7 +268,11 @@ int runStandings(const CliOptions& options, std::istream& in, std::ostream& out,
         return fail(err, escapedText(source) + ": " + refused->describe());
     }
     const Season season = reader.takeSeason();
-    const std::vector<Standing> table = computeStandings(season, options.points, options.tieBreaks);
+    // The rule the file keeps, unless the options say otherwise.
+    RankingRule rule = rankingRuleOf(season);
+    if (options.points) rule.points = *options.points;
+    if (options.tieBreaks) rule.tieBreaks = *options.tieBreaks;
+    const std::vector<Standing> table = computeStandings(season, rule.points, rule.tieBreaks);
 
     // Line ends as the schedule's outputs have them: the text and the page as text, the CSV and
     // the JSON in CR LF; --line-ends overrides them all.
@@ -293,7 +298,7 @@ int runStandings(const CliOptions& options, std::istream& in, std::ostream& out,
     }
     if (int status =
             write(options.standingsJson, "the table's JSON", data, [&](TextLineWriter& sink) {
-                writeStandingsJson(season, table, options.points, options.tieBreaks, sink);
+                writeStandingsJson(season, table, rule.points, rule.tieBreaks, sink);
                 return sink.finish();
             })) {
         return status;

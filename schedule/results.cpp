@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "rankingrule.h"
 #include "resultsnames.h"
 #include "support/codepage.h"
 #include "support/status.h"
@@ -200,6 +201,13 @@ std::string ResultsError::describe() const {
         case Code::OtherTeams:
             reason = "the schedule's game " + escapedText(text) + " is " + escapedText(otherText);
             break;
+        case Code::BadRule:
+            reason = "the " + text + " column: " + otherText;
+            break;
+        case Code::RuleDiffers:
+            reason = "the " + text + " column differs from line " + std::to_string(number) +
+                     " (one ranking rule for the whole file)";
+            break;
         default:
             reason = rowProblemText(*this);
             break;
@@ -239,6 +247,7 @@ struct ResultsReader::Impl {
     std::size_t fieldCount = 0;
     std::array<std::size_t, std::size_t(Column::Count)> columnAt{};
     std::array<std::size_t, 3> calendarAt{kNoColumn, kNoColumn, kNoColumn};  // date, time, venue
+    std::array<std::size_t, 2> ruleAt{kNoColumn, kNoColumn};                 // points, tiebreak
     Encoding encoding = Encoding::Unknown;
 
     // The teams by their key (resultsNameKey): names that differ only in spaces at the ends
@@ -274,6 +283,8 @@ struct ResultsReader::Impl {
     bool checkCalendarText(const std::string& field, std::string_view column);
     void readHeader();
     void readRow();
+    void findRuleColumns(std::size_t field, std::string_view title);
+    bool readRule();
     std::optional<std::uint32_t> team(const std::string& field, std::string_view column);
     std::string shown(const std::string& field) const;
 };
@@ -421,6 +432,7 @@ void ResultsReader::Impl::readHeader() {
         for (std::size_t c = 0; c < 3; ++c) {
             if (title == calendar[c] && calendarAt[c] == kNone) calendarAt[c] = f;
         }
+        findRuleColumns(f, title);
         for (std::size_t c = 0; c < kColumns.size(); ++c) {
             if (title != kColumns[c]) continue;
             if (columnAt[c] != kNone) return refuse(ResultsError::Code::RepeatedColumn, fields[f]);
@@ -433,6 +445,37 @@ void ResultsReader::Impl::readHeader() {
         }
     }
     season.calendarColumns = calendarAt[1] != kNone || calendarAt[2] != kNone;
+}
+
+void ResultsReader::Impl::findRuleColumns(std::size_t field, std::string_view title) {
+    const std::string_view names[] = {results::kPoints, results::kTieBreak};
+    for (std::size_t c = 0; c < ruleAt.size(); ++c) {
+        if (title == names[c] && ruleAt[c] == kNoColumn) ruleAt[c] = field;
+    }
+}
+
+// The ranking rule's columns of a row: each value given must be one the options take, and the
+// same on every row that gives one (an empty field gives none).
+bool ResultsReader::Impl::readRule() {
+    using Code = ResultsError::Code;
+    const std::string_view names[] = {results::kPoints, results::kTieBreak};
+    std::string* kept[] = {&season.rule.points, &season.rule.tieBreaks};
+    for (std::size_t c = 0; c < ruleAt.size(); ++c) {
+        if (ruleAt[c] == kNoColumn || fields[ruleAt[c]].empty()) continue;
+        const std::string& value = fields[ruleAt[c]];
+        if (kept[c]->empty()) {
+            if (const auto refused = ruleValueRefusal(names[c], value)) {
+                refuse(Code::BadRule, std::string(names[c]), 0, 0, shown(*refused));
+                return false;
+            }
+            *kept[c] = value;
+            if (season.rule.line == 0) season.rule.line = recordLine;
+        } else if (*kept[c] != value) {
+            refuse(Code::RuleDiffers, std::string(names[c]), std::int64_t(season.rule.line));
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string ResultsReader::Impl::shown(const std::string& field) const {
@@ -563,6 +606,7 @@ void ResultsReader::Impl::readRow() {
             return;
         }
     }
+    if (!readRule()) return;
     game.first = *first;
     game.second = *second;
     season.games.push_back(game);

@@ -25,6 +25,9 @@ inline constexpr std::string_view kSecondScore = "second_score";
 inline constexpr std::string_view kDate = "date";
 inline constexpr std::string_view kTime = "time";
 inline constexpr std::string_view kVenue = "venue";
+// The ranking rule's columns, written only for a rule that is not the default (rankingrule.h).
+inline constexpr std::string_view kPoints = "points";
+inline constexpr std::string_view kTieBreak = "tiebreak";
 // The largest score a file may give; sums over a season stay far inside 64 bits.
 inline constexpr std::int32_t kMaxScore = 999'999'999;
 // The longest row a file may have, in bytes (a row is a line, or the lines a quoted field
@@ -59,6 +62,14 @@ struct GamePlace {
     std::string venue;
 };
 
+// The ranking rule a results file keeps, as its points and tiebreak columns give it (the same
+// value on every row that gives one); empty when it gives none. line: where it was given first.
+struct SeasonRule {
+    std::string points;
+    std::string tieBreaks;
+    std::size_t line = 0;
+};
+
 // A season read from a results file: its teams (Windows-1251, in the order the file first names
 // them) and its games in the file's order. places is filled only when the reader was asked to
 // keep them (the window shows them; the standings need none).
@@ -67,6 +78,7 @@ struct Season {
     std::deque<SeasonGame> games;
     std::deque<GamePlace> places;
     bool calendarColumns = false;  // the file had a time or a venue column
+    SeasonRule rule;
 };
 
 // Why a results file was refused, and where: the line (from 1, the header's) of the row.
@@ -99,6 +111,8 @@ struct ResultsError {
         NameTooLong,        // number: the limit (results::kMaxNameBytes)
         SamePlace,          // text: round/tour/game, number: the line that gave it first
         TooManyLines,       // number: the limit (4 294 967 295)
+        BadRule,            // text: the column (points, tiebreak), other text: the reason
+        RuleDiffers,        // text: the column, number: the line that gave another value
     };
     Code code = Code::Empty;
     std::size_t line = 0;

@@ -22,6 +22,13 @@ std::string placeText(const GamePlace& place) {
            std::to_string(place.game);
 }
 
+// ",POINTS,TIEBREAK" as a row ends with them, each quoted (the values hold commas); empty for
+// no rule.
+std::string ruleColumnsText(const SeasonRule& rule) {
+    if (rule.points.empty() && rule.tieBreaks.empty()) return {};
+    return ",\"" + rule.points + "\",\"" + rule.tieBreaks + "\"";
+}
+
 }  // namespace
 
 std::size_t scheduleGameCount(const GeneratedSchedule& schedule) {
@@ -42,9 +49,9 @@ GamePlace scheduleGamePlace(const GeneratedSchedule& schedule, std::size_t game)
 namespace {
 
 // Takes the games as the walk lists them, sides as listed.
-class SeasonGames : public ScheduleVisitor {
+class GamesInto : public ScheduleVisitor {
 public:
-    explicit SeasonGames(Season& season) : season_(season) {}
+    explicit GamesInto(Season& season) : season_(season) {}
     void game(const GameStep& step) {
         SeasonGame game;
         game.first = std::uint32_t(step.firstPlace);
@@ -63,24 +70,34 @@ Season seasonOfSchedule(const GeneratedSchedule& schedule) {
     for (std::int32_t p = 0; p < teamCount(schedule); ++p) {
         season.teams.emplace_back(schedule.drawn(p));
     }
-    SeasonGames games(season);
+    GamesInto games(season);
     schedule.walk(games);
     return season;
 }
 
-std::optional<ResultsError> takeResults(const Season& file, const GeneratedSchedule& schedule,
-                                        Season& season) {
+namespace {
+
+// The rows of ours (a season of the schedule, its teams the drawn order without the bye) that
+// the file's games give scores for, each with its game; or why the file is not the schedule's.
+struct TakenRows {
+    std::optional<ResultsError> refused;
+    std::vector<std::pair<std::size_t, const SeasonGame*>> rows;
+};
+
+TakenRows findRows(const Season& file, const GeneratedSchedule& schedule,
+                   const std::vector<std::string>& teams, const SeasonGames& ours) {
     using Code = ResultsError::Code;
-    std::unordered_set<std::string_view> names(season.teams.begin(), season.teams.end());
+    std::unordered_set<std::string_view> names(teams.begin(), teams.end());
     const std::size_t perRound = gamesPerRound(schedule);
     const auto perTour = std::size_t(schedule.matchCount(0));
     const auto rounds = std::size_t(schedule.rounds());
-    std::vector<std::pair<std::size_t, const SeasonGame*>> taken;
+    TakenRows taken;
     for (std::size_t i = 0; i < file.games.size(); ++i) {
         const SeasonGame& game = file.games[i];
         const GamePlace& place = file.places[i];
         auto refused = [&](Code code, std::string text = {}, std::string other = {}) {
-            return ResultsError{code, place.line, std::move(text), std::move(other), 0, 0};
+            return TakenRows{
+                ResultsError{code, place.line, std::move(text), std::move(other), 0, 0}, {}};
         };
         for (std::uint32_t team : {game.first, game.second}) {
             if (!names.count(file.teams[team])) {
@@ -95,32 +112,65 @@ std::optional<ResultsError> takeResults(const Season& file, const GeneratedSched
         const std::size_t row = (std::size_t(place.round) - 1) * perRound +
                                 (std::size_t(place.tour) - 1) * perTour + std::size_t(place.game) -
                                 1;
-        const SeasonGame& ours = season.games[row];
-        if (season.teams[ours.first] != file.teams[game.first] ||
-            season.teams[ours.second] != file.teams[game.second]) {
-            return refused(Code::OtherTeams, placeText(place),
-                           ansiToUtf8(season.teams[ours.first]) + " - " +
-                               ansiToUtf8(season.teams[ours.second]));
+        const SeasonGame listed = ours.at(row);
+        if (teams[listed.first] != file.teams[game.first] ||
+            teams[listed.second] != file.teams[game.second]) {
+            return refused(
+                Code::OtherTeams, placeText(place),
+                ansiToUtf8(teams[listed.first]) + " - " + ansiToUtf8(teams[listed.second]));
         }
-        taken.emplace_back(row, &game);
+        taken.rows.emplace_back(row, &game);
     }
+    return taken;
+}
+
+std::vector<std::string> drawnTeams(const GeneratedSchedule& schedule) {
+    std::vector<std::string> teams;
+    for (std::int32_t p = 0; p < teamCount(schedule); ++p) teams.emplace_back(schedule.drawn(p));
+    return teams;
+}
+
+}  // namespace
+
+std::optional<ResultsError> takeResults(const Season& file, const GeneratedSchedule& schedule,
+                                        Season& season) {
+    const TakenRows taken = findRows(file, schedule, season.teams, SeasonGameList(season.games));
+    if (taken.refused) return taken.refused;
     for (SeasonGame& game : season.games) game.firstScore = game.secondScore = -1;
-    for (const auto& [row, game] : taken) {
+    for (const auto& [row, game] : taken.rows) {
         season.games[row].firstScore = game->firstScore;
         season.games[row].secondScore = game->secondScore;
     }
     return std::nullopt;
 }
 
-void writeResultsFile(const Season& season, const GeneratedSchedule* schedule,
-                      TextLineWriter& sink) {
+std::optional<ResultsError> takeResults(const Season& file, ScheduleScores& scores) {
+    const TakenRows taken =
+        findRows(file, scores.schedule(), drawnTeams(scores.schedule()), scores);
+    if (taken.refused) return taken.refused;
+    scores.clear();
+    for (const auto& [row, game] : taken.rows) {
+        scores.setScores(row, game->firstScore, game->secondScore);
+    }
+    return std::nullopt;
+}
+
+void writeResultsFile(const Season& season, const GeneratedSchedule* schedule, TextLineWriter& sink,
+                      const SeasonRule& rule) {
+    writeResultsFile(season, SeasonGameList(season.games), schedule, sink, rule);
+}
+
+void writeResultsFile(const Season& season, const SeasonGames& games,
+                      const GeneratedSchedule* schedule, TextLineWriter& sink,
+                      const SeasonRule& rule) {
     const bool calendar = !schedule && season.calendarColumns;
+    const std::string ruleFields = ruleColumnsText(rule);
     // The calendar's columns stand after the date, as the CSV export writes them.
-    sink.appendJoined(
-        {"round,tour,game,date", calendar ? ",time,venue" : "", ",first,second", kResultsColumns});
+    sink.appendJoined({"round,tour,game,date", calendar ? ",time,venue" : "", ",first,second",
+                       kResultsColumns, ruleFields.empty() ? "" : ",points,tiebreak"});
     std::string line;
-    for (std::size_t i = 0; i < season.games.size() && !sink.failed(); ++i) {
-        const SeasonGame& game = season.games[i];
+    for (std::size_t i = 0; i < games.size() && !sink.failed(); ++i) {
+        const SeasonGame game = games.at(i);
         const GamePlace place = schedule ? scheduleGamePlace(*schedule, i) : season.places[i];
         line = std::to_string(place.round) + "," + std::to_string(place.tour) + "," +
                std::to_string(place.game) + ",";
@@ -154,13 +204,18 @@ void writeResultsFile(const Season& season, const GeneratedSchedule* schedule,
         } else {
             line += ',';
         }
+        line += ruleFields;
         sink.append(line);
     }
 }
 
 std::optional<std::size_t> halfEntered(const Season& season) {
-    for (std::size_t i = 0; i < season.games.size(); ++i) {
-        const SeasonGame& game = season.games[i];
+    return halfEntered(SeasonGameList(season.games));
+}
+
+std::optional<std::size_t> halfEntered(const SeasonGames& games) {
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        const SeasonGame game = games.at(i);
         if ((game.firstScore >= 0) != (game.secondScore >= 0)) return i;
     }
     return std::nullopt;

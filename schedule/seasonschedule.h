@@ -5,6 +5,8 @@
 
 #include "generatedschedule.h"
 #include "results.h"
+#include "schedulescores.h"
+#include "seasongames.h"
 
 namespace trz {
 
@@ -26,15 +28,25 @@ GamePlace scheduleGamePlace(const GeneratedSchedule& schedule, std::size_t game)
 // season is left as it was.
 std::optional<ResultsError> takeResults(const Season& file, const GeneratedSchedule& schedule,
                                         Season& season);
+// The same into a schedule's scores (see ScheduleScores), left as they were on a refusal.
+std::optional<ResultsError> takeResults(const Season& file, ScheduleScores& scores);
 
 // Writes a season as a results file: the CSV export's columns (time and venue too when the
 // season came from a file that had them), then first_score and second_score, empty for a game
 // not played. Places come from the schedule when one is given, otherwise from season.places.
 // UTF-8, CR LF by the sink. A game with one score only must not be written (see halfEntered).
-void writeResultsFile(const Season& season, const GeneratedSchedule* schedule,
-                      TextLineWriter& sink);
+// A ranking rule given (not the default: seasonRuleOf) goes into its two columns after the
+// scores, on every row.
+void writeResultsFile(const Season& season, const GeneratedSchedule* schedule, TextLineWriter& sink,
+                      const SeasonRule& rule = {});
+// The same with the games read from games instead of season.games (season gives the teams, the
+// places and whether there are calendar columns).
+void writeResultsFile(const Season& season, const SeasonGames& games,
+                      const GeneratedSchedule* schedule, TextLineWriter& sink,
+                      const SeasonRule& rule = {});
 
 // The first game with one score but not the other, or nothing.
 std::optional<std::size_t> halfEntered(const Season& season);
+std::optional<std::size_t> halfEntered(const SeasonGames& games);
 
 }  // namespace trz

@@ -48,8 +48,13 @@ using Key = std::array<std::int64_t, 3>;
 // Ranks the teams of one season; see computeStandings.
 class Ranker {
 public:
-    Ranker(const Season& season, const PointsRule& points, const std::vector<TieBreak>& tieBreaks)
-        : season_(season), points_(points), tieBreaks_(tieBreaks), stats_(season.teams.size()) {
+    Ranker(const std::vector<std::string>& teams, const SeasonGames& games,
+           const PointsRule& points, const std::vector<TieBreak>& tieBreaks)
+        : teams_(teams),
+          games_(games),
+          points_(points),
+          tieBreaks_(tieBreaks),
+          stats_(teams.size()) {
         for (std::size_t t = 0; t < stats_.size(); ++t) stats_[t].team = std::uint32_t(t);
         count();
     }
@@ -70,7 +75,8 @@ private:
     void count() {
         const bool sb = std::find(tieBreaks_.begin(), tieBreaks_.end(),
                                   TieBreak::SonnebornBerger) != tieBreaks_.end();
-        for (const SeasonGame& game : season_.games) {
+        for (std::size_t g = 0; g < games_.size(); ++g) {
+            const SeasonGame game = games_.at(g);
             if (!game.played()) continue;
             Standing& first = stats_[game.first];
             Standing& second = stats_[game.second];
@@ -97,7 +103,8 @@ private:
         if (!sb) return;
         // Twice the Sonneborn-Berger value, so that half a draw's points stay whole.
         sonnebornBerger_.assign(stats_.size(), 0);
-        for (const SeasonGame& game : season_.games) {
+        for (std::size_t g = 0; g < games_.size(); ++g) {
+            const SeasonGame game = games_.at(g);
             if (!game.played()) continue;
             const std::int64_t first = stats_[game.first].pointsTenths,
                                second = stats_[game.second].pointsTenths;
@@ -115,16 +122,17 @@ private:
     // The played games by the smaller of their two team indexes, so that the games among a
     // group are found from its members' own lists, each game once.
     void indexGames() {
-        if (!gamesByTeam_.empty() || season_.games.empty()) return;
+        if (!gamesByTeam_.empty() || games_.size() == 0) return;
         firstGame_.assign(stats_.size() + 1, 0);
-        for (const SeasonGame& game : season_.games) {
+        for (std::size_t g = 0; g < games_.size(); ++g) {
+            const SeasonGame game = games_.at(g);
             if (game.played()) ++firstGame_[std::min(game.first, game.second) + 1];
         }
         for (std::size_t t = 1; t < firstGame_.size(); ++t) firstGame_[t] += firstGame_[t - 1];
         gamesByTeam_.resize(firstGame_.back());
         std::vector<std::size_t> next(firstGame_.begin(), firstGame_.end() - 1);
-        for (std::size_t g = 0; g < season_.games.size(); ++g) {
-            const SeasonGame& game = season_.games[g];
+        for (std::size_t g = 0; g < games_.size(); ++g) {
+            const SeasonGame game = games_.at(g);
             if (game.played())
                 gamesByTeam_[next[std::min(game.first, game.second)]++] = std::uint32_t(g);
         }
@@ -149,7 +157,7 @@ private:
         for (std::uint32_t t : group) {
             if (gamesByTeam_.empty()) break;
             for (std::size_t i = firstGame_[t]; i < firstGame_[t + 1]; ++i) {
-                const SeasonGame& game = season_.games[gamesByTeam_[i]];
+                const SeasonGame game = games_.at(gamesByTeam_[i]);
                 if (mark_[game.first] != stamp_ || mark_[game.second] != stamp_) continue;
                 add(game.first, game.firstScore, game.secondScore);
                 add(game.second, game.secondScore, game.firstScore);
@@ -233,7 +241,7 @@ private:
     // which is the byte order of their UTF-8 forms.
     void share(std::vector<std::uint32_t>& group) {
         std::vector<std::pair<std::string, std::uint32_t>> named;
-        for (std::uint32_t t : group) named.emplace_back(ansiToUtf8(season_.teams[t]), t);
+        for (std::uint32_t t : group) named.emplace_back(ansiToUtf8(teams_[t]), t);
         std::sort(named.begin(), named.end());
         for (std::size_t i = 0; i < named.size(); ++i) group[i] = named[i].second;
         place(group);
@@ -249,7 +257,8 @@ private:
         }
     }
 
-    const Season& season_;
+    const std::vector<std::string>& teams_;
+    const SeasonGames& games_;
     const PointsRule& points_;
     const std::vector<TieBreak>& tieBreaks_;
     std::vector<Standing> stats_;
@@ -327,7 +336,13 @@ bool isHeadToHead(TieBreak tieBreak) {
 
 std::vector<Standing> computeStandings(const Season& season, const PointsRule& points,
                                        const std::vector<TieBreak>& tieBreaks) {
-    return Ranker(season, points, tieBreaks).table();
+    return computeStandings(season.teams, SeasonGameList(season.games), points, tieBreaks);
+}
+
+std::vector<Standing> computeStandings(const std::vector<std::string>& teams,
+                                       const SeasonGames& games, const PointsRule& points,
+                                       const std::vector<TieBreak>& tieBreaks) {
+    return Ranker(teams, games, points, tieBreaks).table();
 }
 
 }  // namespace trz

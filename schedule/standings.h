@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "results.h"
+#include "seasongames.h"
 #include "support/status.h"
 
 namespace trz {
@@ -68,6 +69,10 @@ struct Standing {
 // its value, and each still-equal part goes on to the next. Teams equal after the last share a
 // place and are listed by name in Unicode code-point order. Only played games count.
 std::vector<Standing> computeStandings(const Season& season, const PointsRule& points,
+                                       const std::vector<TieBreak>& tieBreaks);
+// The same for games kept elsewhere (see SeasonGames); teams indexes them.
+std::vector<Standing> computeStandings(const std::vector<std::string>& teams,
+                                       const SeasonGames& games, const PointsRule& points,
                                        const std::vector<TieBreak>& tieBreaks);
 
 }  // namespace trz

@@ -2,11 +2,14 @@
 // keyboard, the standings following them, the results file saved and opened again, the
 // unsaved-scores question, a file of another schedule, and the table's exports read back with
 // real parsers (Python's csv and html.parser, pdftotext).
+#include <sys/stat.h>
 #include <QAction>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -57,8 +60,22 @@ public:
         return answer;
     }
 
+    std::optional<QString> askText(const QString& text, const QString& current) override {
+        asked.append(text);
+        shownTexts.append(current);
+        if (texts.empty()) {
+            ++unexpected;
+            return std::nullopt;
+        }
+        const std::optional<QString> answer = texts.front();
+        texts.pop_front();
+        return answer;
+    }
+
     std::deque<Unsaved> unsaved;
     std::deque<bool> yesNo;
+    std::deque<std::optional<QString>> texts;
+    QStringList shownTexts;
     QStringList asked;
     int unexpected = 0;
 };
@@ -181,6 +198,14 @@ private slots:
     void doubtfulOrHostileFiles_refusedWithTheirLine();
     void saveThatCannotCreate_saysSoInRussian();
     void listingMenu_refusesTeamsAResultsFileCannotTellApart();
+    void openEdit_committedByEveryCommand();
+    void secondResultsPress_raisesTheOpenWindow();
+    void tables_namedAndReachedFromTheKeyboard();
+    void notARegularFile_refusedWithoutReading();
+    void defaultSize_showsBothTablesWhole();
+    void rankingRule_chosenKeptAndReadBack();
+    void rankingRule_badAnswersChangeNothing();
+    void paperTable_titledWithItsFileAndLastGame();
 };
 
 void TestResultsWindow::typedScores_moveOnAndUpdateTheTable() {
@@ -333,20 +358,29 @@ void TestResultsWindow::unsavedScores_askBeforeClosing() {
 
 void TestResultsWindow::halfEnteredGame_notSaved() {
     ResultsWindow& window = open();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     setScore(0, 1, 0);
     QVERIFY(window.games().setData(window.games().index(3, ResultsGamesModel::SecondScore),
                                    QStringLiteral("2")));
-    dialogs_.answer(path(QStringLiteral("half.csv")));
+    // Refused before any name is asked, with the cursor on the score that is missing.
     QVERIFY(!window.saveAs());
-    QVERIFY(!QFile::exists(path(QStringLiteral("half.csv"))));
+    QVERIFY(dialogs_.requests().empty());
     QCOMPARE(dialogs_.errors().size(), 1);
     QVERIFY(dialogs_.errors()[0].contains(QStringLiteral("игре 4")));
-    QCOMPARE(gamesView()->currentIndex().row(), 3);
+    QCOMPARE(gamesView()->currentIndex(), window.games().index(3, ResultsGamesModel::FirstScore));
     QVERIFY(window.isScoresModified());
+    // Save (no file yet) is refused the same way; the next key fills the missing score in.
+    trigger("ResultsSave");
+    QVERIFY(dialogs_.requests().empty());
+    QCOMPARE(dialogs_.errors().size(), 2);
     // The half game counts for nothing in the table.
     int played = 0;
     for (const Standing& s : window.standings()) played += int(s.played);
     QCOMPARE(played, 2);
+    QTest::keyClicks(gamesView(), QStringLiteral("5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(cell(3, ResultsGamesModel::FirstScore), QStringLiteral("5"));
+    QCOMPARE(cell(3, ResultsGamesModel::SecondScore), QStringLiteral("2"));
 }
 
 // A write cut short (a full disk, a quota) names the file and the reason as every save does;
@@ -619,6 +653,306 @@ void TestResultsWindow::listingMenu_refusesTeamsAResultsFileCannotTellApart() {
         QCOMPARE(seam.errors().size(), 1);
         QVERIFY2(seam.errors()[0].startsWith(c.expected), qPrintable(seam.errors()[0]));
     }
+}
+
+// A score still in its editor is what every command works on: saved, exported, asked about on
+// closing. Typed as a user types it, without Enter.
+void TestResultsWindow::openEdit_committedByEveryCommand() {
+    ResultsWindow& window = open();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTableView* view = gamesView();
+    view->setFocus();
+    auto typeInto = [&](int row, int column, const QString& keys) {
+        view->setCurrentIndex(window.games().index(row, column));
+        QTest::keyClick(view, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClicks(editor, keys);
+    };
+    const QString file = path(QStringLiteral("open.csv"));
+    auto savedScores = [&](int row) { return csvRows(file).split('\n')[row + 1].section('|', 6); };
+
+    // 4, Tab, 4 and Ctrl+S: the second 4 is saved with the first.
+    QTest::keyClicks(view, QStringLiteral("4"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4"));
+    dialogs_.answer(file);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY2(dialogs_.errors().isEmpty(), qPrintable(dialogs_.errors().join('\n')));
+    QCOMPARE(savedScores(0), QStringLiteral("4|4"));
+    QVERIFY(!window.isScoresModified());
+
+    // Both scores cleared with Backspace, the second still in its editor: the file is cleared.
+    typeInto(0, ResultsGamesModel::FirstScore, QString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    typeInto(0, ResultsGamesModel::SecondScore, QString());
+    trigger("ResultsSave");
+    QVERIFY(dialogs_.errors().isEmpty());
+    QCOMPARE(savedScores(0), QStringLiteral("|"));
+    QCOMPARE(cell(0, ResultsGamesModel::SecondScore), QString());
+    QVERIFY(!window.isScoresModified());
+
+    // An export takes the score being typed.
+    setScore(1, 2, 0);
+    typeInto(1, ResultsGamesModel::SecondScore, QStringLiteral("7"));
+    dialogs_.answer(path(QStringLiteral("table.csv")));
+    trigger("ResultsExportCsv");
+    const QStringList rows = csvRows(path(QStringLiteral("table.csv"))).split('\n');
+    const QString winner = cell(1, ResultsGamesModel::SecondColumn);
+    QCOMPARE(rows[1].section('|', 1, 1), winner);
+    QCOMPARE(rows[1].section('|', 6, 7), QStringLiteral("7|2"));
+
+    // Closing with a score in its editor asks about it (it is not saved yet).
+    window.setWindowModified(false);
+    typeInto(2, ResultsGamesModel::FirstScore, QStringLiteral("1"));
+    questions_.unsaved.push_back(ResultsQuestions::Unsaved::Cancel);
+    QVERIFY(!window.close());
+    QCOMPARE(questions_.asked.size(), 1);
+    QCOMPARE(cell(2, ResultsGamesModel::FirstScore), QStringLiteral("1"));
+}
+
+void TestResultsWindow::secondResultsPress_raisesTheOpenWindow() {
+    ScriptedDialogSeam seam;
+    ProgramWindows windows(seam);
+    windows.show();
+    MainWindow& form = windows.mainWindow();
+    form.teamGrid().setRowCount(5);
+    for (int i = 1; i <= 4; ++i) form.teamGrid().setCell(0, i, std::string(1, char('A' + i)));
+    form.findChild<ColorButton*>("ColorBtn5")->click();
+    QAction* results = form.findChild<QAction*>("ResultsAction");
+    results->trigger();
+    results->trigger();
+    QList<ResultsWindow*> open = form.findChildren<ResultsWindow*>();
+    QCOMPARE(open.size(), 1);
+    ResultsWindow* first = open.front();
+    first->showMinimized();
+    results->trigger();
+    QCOMPARE(form.findChildren<ResultsWindow*>().size(), 1);
+    QVERIFY(!(first->windowState() & Qt::WindowMinimized));
+    QVERIFY(first->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(form.findChildren<ResultsWindow*>().isEmpty());
+    // Closed, it opens afresh; a new schedule gets a window of its own.
+    results->trigger();
+    QCOMPARE(form.findChildren<ResultsWindow*>().size(), 1);
+    form.findChild<ColorButton*>("ColorBtn5")->click();
+    results->trigger();
+    QCOMPARE(form.findChildren<ResultsWindow*>().size(), 2);
+    for (ResultsWindow* window : form.findChildren<ResultsWindow*>()) QVERIFY(window->close());
+    QVERIFY(seam.errors().isEmpty() && seam.messages().isEmpty());
+}
+
+void TestResultsWindow::tables_namedAndReachedFromTheKeyboard() {
+    ResultsWindow& window = open();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTableView* games = gamesView();
+    auto* standings = window.findChild<QTableView*>("ResultsTable");
+    QCOMPARE(games->accessibleName(), QStringLiteral("Игры и счёт"));
+    QCOMPARE(standings->accessibleName(), QStringLiteral("Турнирная таблица"));
+    QVERIFY(standings->focusPolicy() & Qt::TabFocus);
+    // Tab steps through the scores; Ctrl+Tab goes on to the standings and back.
+    games->setFocus();
+    QTest::keyClick(games, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), games);
+    QTest::keyClick(games, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), standings);
+    QTest::keyClick(standings, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), games);
+    QTest::keyClick(games, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), standings);
+}
+
+// A FIFO would block the read for ever (nobody writes to it): refused by its kind, unread, as
+// a folder is.
+void TestResultsWindow::notARegularFile_refusedWithoutReading() {
+    const QString fifo = path(QStringLiteral("pipe.csv"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ResultsWindow& window = open();
+    setScore(0, 1, 0);
+    window.setWindowModified(false);
+    const struct {
+        QString file;
+        const char* reason;
+    } cases[] = {{fifo, "не обычный файл"}, {dir_->path(), "папка"}};
+    for (const auto& c : cases) {
+        dialogs_.answer(c.file);
+        trigger("ResultsOpen");
+        QVERIFY2(dialogs_.errors().last().contains(QString::fromUtf8(c.reason)),
+                 qPrintable(dialogs_.errors().last()));
+        QVERIFY(dialogs_.errors().last().contains(QFileInfo(c.file).fileName()));
+    }
+    QCOMPARE(dialogs_.errors().size(), 2);
+    QCOMPARE(cell(0, ResultsGamesModel::FirstScore), QStringLiteral("1"));
+    QVERIFY(window.fileName().isEmpty());
+}
+
+// At its default size the window shows every column of both tables, in the fonts this machine
+// has; the games table is no wider than its columns.
+void TestResultsWindow::defaultSize_showsBothTablesWhole() {
+    ResultsWindow& window =
+        open({"Динамо Москва", "Спартак", "Локомотив Нижний Новгород", "Зенит"});
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // ctest gives the offscreen platform a desktop's screen (desktopscreen.json).
+    QVERIFY2(window.screen()->availableGeometry().width() >= 1366,
+             "run under ctest: a screen narrower than a desktop's");
+    QVERIFY(window.width() >= 1100);
+    // Run with one font family only (app_results_fonts_*): that family is the one measured.
+    if (const QByteArray family = qgetenv("TRZ_EXPECT_FONT"); !family.isEmpty()) {
+        const QString used =
+            QFontInfo(window.findChild<QTableView*>("ResultsTable")->font()).family();
+        QVERIFY2(used.contains(QString::fromLatin1(family), Qt::CaseInsensitive), qPrintable(used));
+    }
+    setScore(0, 120, 98);  // a basketball score: three digits
+    QApplication::processEvents();
+    for (const char* name : {"ResultsGames", "ResultsTable"}) {
+        auto* view = window.findChild<QTableView*>(name);
+        const int last = view->model()->columnCount() - 1;
+        int columns = 0;
+        for (int c = 0; c <= last; ++c) columns += view->columnWidth(c);
+        QVERIFY2(view->columnViewportPosition(last) + view->columnWidth(last) <=
+                     view->viewport()->width(),
+                 qPrintable(QStringLiteral("%1: columns %2, viewport %3")
+                                .arg(QLatin1String(name))
+                                .arg(columns)
+                                .arg(view->viewport()->width())));
+        QVERIFY2(!view->horizontalScrollBar()->isVisible(), name);
+        if (QLatin1String(name) == QLatin1String("ResultsGames")) {
+            const int needed =
+                columns + view->verticalScrollBar()->sizeHint().width() + 2 * view->frameWidth();
+            QVERIFY2(view->width() <= needed + 1,
+                     qPrintable(QStringLiteral("%1 > %2").arg(view->width()).arg(needed)));
+        }
+    }
+}
+
+// Points and tie-breaks chosen in the table menu rank the table and go into the results file, so
+// that the file, opened again, ranks the same way; a default rule leaves the file as it was.
+void TestResultsWindow::rankingRule_chosenKeptAndReadBack() {
+    ResultsWindow& window = open();
+    setScore(0, 1, 1);  // a draw: half a point each in chess
+    setScore(1, 2, 0);
+    window.setWindowModified(false);
+    trigger("ResultsPointsChess");
+    QVERIFY(window.isScoresModified());
+    QVERIFY(window.findChild<QAction*>("ResultsPointsChess")->isChecked());
+    QCOMPARE(window.rule().points.draw, 5);
+    QVERIFY(table().join('\n').contains(QStringLiteral(" 0.5")));
+    // The order of the tie-breaks, as --tiebreak takes it: shown, then answered.
+    questions_.texts.push_back(QStringLiteral("diff, wins"));
+    trigger("ResultsTieBreaks");
+    QCOMPARE(questions_.shownTexts.last(), QStringLiteral("h2h,h2hdiff,h2hfor,diff,for,wins"));
+    QCOMPARE(window.rule().tieBreaks,
+             (std::vector<TieBreak>{TieBreak::Difference, TieBreak::Wins}));
+    const QStringList ranked = table();
+
+    const QString file = path(QStringLiteral("chess.csv"));
+    dialogs_.answer(file);
+    trigger("ResultsSave");
+    const QStringList rows = csvRows(file).split('\n');
+    QCOMPARE(rows[0], QStringLiteral("round|tour|game|date|first|second|first_score|second_score|"
+                                     "points|tiebreak"));
+    for (const QString& row : rows.mid(1))
+        QCOMPARE(row.section('|', 8), QStringLiteral("1,0.5,0|diff,wins"));
+
+    // A fresh window opens it with the rule it was saved with; trz-cli reads the same file.
+    const RankingRule chosen = window.rule();
+    window_.reset();
+    ResultsWindow& again = open();
+    QCOMPARE(again.rule().points.win, 30);
+    dialogs_.answer(file);
+    trigger("ResultsOpen");
+    QVERIFY(again.rule() == chosen);
+    QCOMPARE(again.rule().points.draw, 5);
+    QVERIFY(again.findChild<QAction*>("ResultsPointsChess")->isChecked());
+    QCOMPARE(table(), ranked);
+    QVERIFY(!again.isScoresModified());
+
+    // A rule of one's own; back to football, the file is the plain results file again.
+    questions_.texts.push_back(QStringLiteral("2,0.5,1"));
+    trigger("ResultsPointsCustom");
+    QVERIFY(again.findChild<QAction*>("ResultsPointsCustom")->isChecked());
+    QCOMPARE(again.rule().points.loss, 10);
+    trigger("ResultsPointsFootball");
+    questions_.texts.push_back(QStringLiteral("h2h,h2hdiff,h2hfor,diff,for,wins"));
+    trigger("ResultsTieBreaks");
+    QVERIFY(again.rule().isDefault());
+    trigger("ResultsSave");
+    QCOMPARE(csvRows(file).split('\n')[0],
+             QStringLiteral("round|tour|game|date|first|second|first_score|second_score"));
+}
+
+void TestResultsWindow::rankingRule_badAnswersChangeNothing() {
+    ResultsWindow& window = open();
+    setScore(0, 1, 1);
+    window.setWindowModified(false);
+    const QStringList before = table();
+    struct Case {
+        const char* action;
+        std::optional<QString> answer;
+        bool refused;
+    };
+    const Case cases[] = {{"ResultsPointsCustom", QStringLiteral("3,1"), true},
+                          {"ResultsPointsCustom", QStringLiteral("x,1,0"), true},
+                          {"ResultsPointsCustom", QStringLiteral("1001,0,0"), true},
+                          {"ResultsPointsCustom", std::nullopt, false},
+                          {"ResultsTieBreaks", QStringLiteral("h2h,h2h"), true},
+                          {"ResultsTieBreaks", QStringLiteral("goals"), true},
+                          {"ResultsTieBreaks", std::nullopt, false}};
+    int errors = 0;
+    for (const Case& c : cases) {
+        questions_.texts.push_back(c.answer);
+        trigger(c.action);
+        if (c.refused) ++errors;
+        QCOMPARE(dialogs_.errors().size(), errors);
+        QVERIFY(window.rule().isDefault());
+        QVERIFY2(window.findChild<QAction*>("ResultsPointsFootball")->isChecked(), c.action);
+        QVERIFY(!window.isScoresModified());
+        QCOMPARE(table(), before);
+    }
+    QVERIFY(dialogs_.errors()[0].contains(QStringLiteral("«3,1»")));
+}
+
+// On paper (PDF, printer) the table has a title, the results file's name and the date of the
+// last game played. The PDF streams into its file: a write cut short keeps the old one.
+void TestResultsWindow::paperTable_titledWithItsFileAndLastGame() {
+    const QString file = path(QStringLiteral("dated.csv"));
+    test::writeAll(file,
+                   "round,tour,game,date,time,venue,first,second,first_score,second_score\r\n"
+                   "1,1,1,2027-03-01,18:00,Hall,X,Y,2,0\r\n"
+                   "1,2,1,2027-03-08,18:00,Hall,Y,Z,1,1\r\n"
+                   "1,3,1,2027-03-15,18:00,Hall,Z,X,,\r\n");
+    open();
+    questions_.yesNo.push_back(true);
+    dialogs_.answer(file);
+    trigger("ResultsOpen");
+    dialogs_.answer(path(QStringLiteral("table.pdf")));
+    trigger("ResultsExportPdf");
+    exports_.printFile = path(QStringLiteral("printed.pdf"));
+    trigger("ResultsPrint");
+    for (const QString& pdf : {path(QStringLiteral("table.pdf")), exports_.printFile}) {
+        const QString shown = pdfText(pdf);
+        for (const QString& part :
+             {QStringLiteral("Турнирная таблица"), QStringLiteral("Файл результатов: dated.csv"),
+              QStringLiteral("Последняя сыгранная игра: 08.03.2027")}) {
+            QVERIFY2(shown.contains(part), qPrintable(part + " in " + shown));
+        }
+        QVERIFY(!shown.contains(QStringLiteral("15.03.2027")));  // not played yet
+    }
+
+    const QString old = path(QStringLiteral("old.pdf"));
+    test::writeAll(old, "the previous table");
+    dialogs_.answer(old);
+    {
+        trz::testing::FileSizeLimit limit(256);
+        trigger("ResultsExportPdf");
+    }
+    QCOMPARE(dialogs_.errors().size(), 1);
+    QVERIFY(dialogs_.errors()[0].contains(old));
+    QFile kept(old);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("the previous table"));
 }
 
 QTEST_MAIN(TestResultsWindow)

@@ -233,6 +233,31 @@ class StandingsCliTest(StandingsTestCase):
                 self.assertFalse(os.path.exists(self.path('t.csv')))
                 self.assertFalse(os.path.exists(self.path('t.txt')))
 
+    def test_the_rule_the_file_keeps_ranks_unless_the_options_say_otherwise(self):
+        # A beat B, B and C drew: with chess points C's draw is half a point.
+        header = ('round,tour,game,date,first,second,first_score,second_score,points,'
+                  'tiebreak\r\n')
+        body = ('1,1,1,,A,B,1,0,"1,0.5,0",none\r\n1,2,1,,B,C,2,2,"1,0.5,0",none\r\n'
+                '1,3,1,,C,A,,,"1,0.5,0",none\r\n')
+        with open(self.path('kept.csv'), 'w', encoding='utf-8', newline='') as file:
+            file.write(header + body)
+        cases = [([], {'A': 1, 'B': 0.5, 'C': 0.5}, []),
+                 (['--points', '3,1,0'], {'A': 3, 'B': 1, 'C': 1}, []),
+                 (['--tiebreak', 'diff'], {'A': 1, 'B': 0.5, 'C': 0.5}, ['diff'])]
+        for options, points, tiebreaks in cases:
+            with self.subTest(options=options):
+                run(['--standings', self.path('kept.csv'), *options, '--standings-json',
+                     self.path('t.json'), '-o', self.path('t.txt')])
+                with open(self.path('t.json'), encoding='utf-8') as file:
+                    table = json.load(file)
+                self.assertEqual({r['team']: r['points'] for r in table['table']}, points)
+                self.assertEqual(table['tiebreaks'], tiebreaks)
+        # A bad rule is refused with its line, as a bad score is.
+        with open(self.path('bad.csv'), 'w', encoding='utf-8', newline='') as file:
+            file.write(header + '1,1,1,,A,B,1,0,"1,0.5",none\r\n')
+        done = run(['--standings', self.path('bad.csv'), '-o', self.path('t.txt')], expect=1)
+        self.assertIn('line 2: the points column', done.stderr.decode())
+
     def test_a_results_file_that_cannot_be_read_names_it_and_the_reason(self):
         os.mkdir(self.path('folder.csv'))
         cases = [(self.path('missing.csv'), os.strerror(errno.ENOENT)),

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "schedule/rankingrule.h"
 #include "schedule/results.h"
+#include "schedule/seasonschedule.h"
+#include "support/textlinewriter.h"
 
 namespace trz {
 namespace {
@@ -192,6 +195,98 @@ TEST(ResultsReaderTest, messagesEscapeControlCharacters) {
         EXPECT_EQ(message.find('\x1b'), std::string::npos) << message;
         EXPECT_EQ(message.find('\x07'), std::string::npos) << message;
         EXPECT_NE(message.find("\\x1b"), std::string::npos) << message;
+    }
+}
+
+// The ranking rule a file keeps: read from its points and tiebreak columns wherever they stand,
+// the same on every row that gives it; a file without them ranks by the default rule.
+TEST(ResultsReaderTest, readsTheRankingRuleItKeeps) {
+    const std::string header = "round,tour,game,date,first,second,first_score,second_score";
+    const struct {
+        std::string bytes;
+        std::string points;
+        std::string tieBreaks;
+    } cases[] = {
+        {header + "\n1,1,1,,A,B,1,1\n", "", ""},
+        {header + ",points,tiebreak\n1,1,1,,A,B,1,1,\"1,0.5,0\",\"diff,wins\"\n"
+                  "1,2,1,,A,C,,,\"1,0.5,0\",\"diff,wins\"\n",
+         "1,0.5,0", "diff,wins"},
+        // Sorted in a spreadsheet, given on one row only, columns moved and semicolons.
+        {"tiebreak;round;tour;game;date;first;second;first_score;second_score;points\n"
+         ";1;1;1;;A;B;;;\nnone;1;2;1;;A;C;2;0;2,1,0\n",
+         "2,1,0", "none"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        const ReadSeason read = readResults(c.bytes);
+        ASSERT_FALSE(read.error) << read.error->describe();
+        EXPECT_EQ(read.season.rule.points, c.points);
+        EXPECT_EQ(read.season.rule.tieBreaks, c.tieBreaks);
+    }
+    const ReadSeason chess = readResults(cases[1].bytes);
+    const RankingRule rule = rankingRuleOf(chess.season);
+    EXPECT_EQ(rule.points.draw, 5);
+    EXPECT_EQ(rule.tieBreaks, (std::vector<TieBreak>{TieBreak::Difference, TieBreak::Wins}));
+    EXPECT_TRUE(rankingRuleOf(readResults(cases[0].bytes).season).isDefault());
+}
+
+TEST(ResultsReaderTest, refusesABadOrSecondRankingRule) {
+    const std::string header =
+        "round,tour,game,date,first,second,first_score,second_score,points,tiebreak\n";
+    const struct {
+        std::string rows;
+        std::size_t line;
+        Code code;
+        std::string reason;
+    } cases[] = {
+        {"1,1,1,,A,B,,,\"3,1\",\n", 2, Code::BadRule, "the points column: '3,1' is not W,D,L"},
+        {"1,1,1,,A,B,,,,goals\n", 2, Code::BadRule, "unknown tie-break 'goals'"},
+        {"1,1,1,,A,B,,,\"2,1,0\",\n1,2,1,,A,C,,,\"3,1,0\",\n", 3, Code::RuleDiffers,
+         "the points column differs from line 2"},
+        {"1,1,1,,A,B,,,,sb\n1,2,1,,A,C,,,,\n1,3,1,,B,C,,,,diff\n", 4, Code::RuleDiffers,
+         "the tiebreak column differs from line 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        const ReadSeason read = readResults(header + c.rows);
+        ASSERT_TRUE(read.error);
+        EXPECT_EQ(read.error->code, c.code);
+        EXPECT_EQ(read.error->line, c.line);
+        EXPECT_NE(read.error->describe().find(c.reason), std::string::npos)
+            << read.error->describe();
+    }
+}
+
+// What the window writes for a rule it reads back the same; the default rule adds nothing.
+TEST(ResultsReaderTest, writtenRuleReadsBack) {
+    const ReadSeason read = readResults(
+        "round,tour,game,date,first,second,first_score,second_score\n"
+        "1,1,1,,A,B,2,2\n1,2,1,,B,C,,\n");
+    ASSERT_FALSE(read.error);
+    auto written = [&](const RankingRule& rule) {
+        std::string bytes;
+        TextLineWriter sink([&](std::string_view chunk) {
+            bytes.append(chunk);
+            return true;
+        });
+        Season season = read.season;
+        season.places = {GamePlace{1, 1, 1, 2, {}, {}, {}}, GamePlace{1, 2, 1, 3, {}, {}, {}}};
+        writeResultsFile(season, nullptr, sink, seasonRuleOf(rule));
+        EXPECT_TRUE(sink.finish());
+        return bytes;
+    };
+    EXPECT_EQ(written(RankingRule{}),
+              "round,tour,game,date,first,second,first_score,second_score\r\n"
+              "1,1,1,,A,B,2,2\r\n1,2,1,,B,C,,\r\n");
+    const RankingRule rules[] = {
+        {{10, 5, 0}, defaultTieBreaks()},
+        {{30, 10, 0}, {}},
+        {{25, 15, 5}, {TieBreak::SonnebornBerger, TieBreak::HeadToHead}},
+    };
+    for (const RankingRule& rule : rules) {
+        const ReadSeason again = readResults(written(rule));
+        ASSERT_FALSE(again.error) << again.error->describe();
+        EXPECT_TRUE(rankingRuleOf(again.season) == rule) << written(rule);
     }
 }
 

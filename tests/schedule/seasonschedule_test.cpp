@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "schedule/exportcsv.h"
 #include "schedule/randomsource.h"
+#include "schedule/schedulescores.h"
 #include "schedule/seasonschedule.h"
+#include "schedule/standings.h"
 #include "support/textlinewriter.h"
 
 namespace trz {
@@ -30,6 +34,60 @@ std::string linesOf(Write write) {
 
 ReadSeason readBack(const std::string& csv) {
     return readResults(csv, true);
+}
+
+// The schedule's games with only their scores stored are the season's games: the same sides,
+// the same table, the same results file, the same scores taken from a file.
+TEST(SeasonScheduleTest, scheduleScoresAreTheSeasonsGames) {
+    for (const auto& [teams, rounds] :
+         {std::pair{3, 1}, std::pair{4, 2}, std::pair{7, 3}, std::pair{10, 1}, std::pair{2, 2}}) {
+        SCOPED_TRACE(std::to_string(teams) + " teams, " + std::to_string(rounds) + " rounds");
+        std::vector<std::string> names;
+        for (int t = 0; t < teams; ++t) names.push_back("T" + std::to_string(t));
+        RandomSource random([] { return 7u; });
+        const auto schedule = std::make_shared<const GeneratedSchedule>(
+            RoundRobin(names, random, DrawMode::Random), rounds);
+        Season season = seasonOfSchedule(*schedule);
+        ScheduleScores scores(schedule);
+        ASSERT_EQ(scores.size(), season.games.size());
+        for (std::size_t i = 0; i < season.games.size(); ++i) {
+            const std::int32_t first = std::int32_t(i % 4), second = std::int32_t(i % 3);
+            if (i % 5 != 0) {
+                season.games[i].firstScore = first;
+                season.games[i].secondScore = second;
+                scores.setScores(i, first, second);
+            }
+            const SeasonGame a = season.games[i], b = scores.at(i);
+            EXPECT_EQ(std::tie(a.first, a.second, a.firstScore, a.secondScore),
+                      std::tie(b.first, b.second, b.firstScore, b.secondScore))
+                << i;
+        }
+        const auto placesOf = [](const std::vector<Standing>& table) {
+            std::vector<std::string> rows;
+            for (const Standing& s : table) {
+                rows.push_back(std::to_string(s.team) + ":" + std::to_string(s.placeFrom) + "-" +
+                               std::to_string(s.pointsTenths));
+            }
+            return rows;
+        };
+        EXPECT_EQ(placesOf(computeStandings(season, {}, defaultTieBreaks())),
+                  placesOf(computeStandings(season.teams, scores, {}, defaultTieBreaks())));
+        const std::string file =
+            linesOf([&](TextLineWriter& sink) { writeResultsFile(season, schedule.get(), sink); });
+        EXPECT_EQ(file, linesOf([&](TextLineWriter& sink) {
+                      writeResultsFile(season, scores, schedule.get(), sink);
+                  }));
+        // Read back into fresh scores: every game as written.
+        const ReadSeason read = readBack(file);
+        ASSERT_FALSE(read.error) << read.error->describe();
+        ScheduleScores taken(schedule);
+        ASSERT_FALSE(takeResults(read.season, taken));
+        for (std::size_t i = 0; i < season.games.size(); ++i) {
+            EXPECT_EQ(taken.at(i).firstScore, season.games[i].firstScore) << i;
+            EXPECT_EQ(taken.at(i).secondScore, season.games[i].secondScore) << i;
+        }
+        EXPECT_EQ(halfEntered(scores), std::nullopt);
+    }
 }
 
 TEST(SeasonScheduleTest, scheduleSeasonListsTheCsvExportsGamesWithoutTheBye) {

@@ -2,6 +2,7 @@
 // - a refusal names a line the input has (from 1 to its number of lines);
 // - fed in pieces of any size, the reader gives what it gives for the whole input;
 // - a season read names only its own teams, each once, and has both scores or none per game;
+// - the ranking rule it keeps is one the options take;
 // - its table lists every team once, and shared places cover exactly the teams sharing them;
 // - its names are ones a results file may hold (checkResultsNames), and the season written as a
 //   results file reads back as the same teams and games;
@@ -16,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "schedule/rankingrule.h"
 #include "schedule/results.h"
 #include "schedule/resultsnames.h"
 #include "schedule/seasonschedule.h"
@@ -78,8 +80,17 @@ void checkSeason(const Season& season) {
         require(game.first != game.second, "a team plays itself");
         require((game.firstScore >= 0) == (game.secondScore >= 0), "one score without the other");
     }
+    // The rule a season keeps is one the options take, and written out it reads back the same.
+    const RankingRule rule = rankingRuleOf(season);
+    require(season.rule.points.empty() || parsePoints(season.rule.points).ok(),
+            "a points rule the options refuse");
+    require(season.rule.tieBreaks.empty() || parseTieBreaks(season.rule.tieBreaks).ok(),
+            "a tie-break order the options refuse");
+    require(season.rule.points.empty() || pointsRuleText(rule.points) ==
+                                              pointsRuleText(parsePoints(season.rule.points).value),
+            "the points rule changed on the way");
     for (const auto& tieBreaks :
-         {defaultTieBreaks(), std::vector<TieBreak>{TieBreak::SonnebornBerger}}) {
+         {defaultTieBreaks(), std::vector<TieBreak>{TieBreak::SonnebornBerger}, rule.tieBreaks}) {
         const std::vector<Standing> table = computeStandings(season, {30, 10, 0}, tieBreaks);
         require(table.size() == season.teams.size(), "the table misses a team");
         std::set<std::uint32_t> seen;
