@@ -575,8 +575,9 @@ CliParse parseCliArguments(const std::vector<std::string>& arguments,
     const std::set<std::string>& given = state.datesGiven;
     options.dates.gamePlaces = given.count("--time") || given.count("--venue");
     // A season option asks for the resting team too; without one the JSON stays as it was.
+    // --two-rounds is --rounds 2 in this as in everything.
     options.dates.restingTeam =
-        options.dates.gamePlaces || given.count("--skip") || given.count("--rounds");
+        options.dates.gamePlaces || given.count("--skip") || !state.roundsGiven.empty();
     // Arguments come in the locale's encoding, whatever encoding the team file is read in.
     if (defaultEncoding == TextEncoding::Utf8) {
         for (std::string& venue : options.dates.venues) {
