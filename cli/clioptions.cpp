@@ -336,14 +336,16 @@ const OptionRow kOptions[] = {
     {nullptr, "--time", "needs a value", setDate, nullptr,
      "      --time HH:MM[,HH:MM...]\n"
      "                       the start times of a match day, ascending (default\n"
-     "                       18:00); CSV and JSON then give each game's time and venue\n"},
+     "                       18:00); CSV and JSON then give each game's time, venue\n"
+     "                       and match day within its tour (tour_day)\n"},
     {nullptr, "--duration", "needs a value", setDate, nullptr,
      "      --duration MIN   how long a game lasts in the calendar (default 90)\n"},
     {nullptr, "--venue", "needs a value", setDate, nullptr,
      "      --venue TEXT     a venue (a pitch, a court, a board); may be repeated, and\n"
      "                       may hold commas; in the locale's encoding. Each start time\n"
      "                       at each venue holds one game; the games of a tour beyond\n"
-     "                       these places go on to the next day that is not a day off\n"},
+     "                       these places go on to the next day that is not a day off;\n"
+     "                       one place given holds a game a day\n"},
     {nullptr, "--results-csv", kFileNeeded, setFile<&CliOptions::resultsCsv>, nullptr,
      "      --results-csv FILE  also write the games as CSV with two empty score\n"
      "                       columns, first_score and second_score, to fill in\n"},
