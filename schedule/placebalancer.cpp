@@ -87,10 +87,31 @@ void PlaceBalancer::placeTour(std::span<const Game> games, std::span<std::int32_
     }
 }
 
+// Beyond this many places a day the games take the cheapest free place one after another: the
+// exact assignment costs the square of the places for each game.
+constexpr std::size_t kMaxExactPlaces = 12;
+
+void PlaceBalancer::assignGreedily(std::span<const Game> games, std::span<std::int32_t> places) {
+    used_.assign(std::size_t(this->places()), 0);
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        std::int32_t best = -1;
+        std::int64_t least = kInfinity;
+        for (std::int32_t place = 0; place < this->places(); ++place) {
+            if (used_[std::size_t(place)]) continue;
+            const std::int64_t c = cost(games[i], place);
+            if (c < least) least = c, best = place;
+        }
+        used_[std::size_t(best)] = 1;
+        places[i] = best;
+        count(games[i], best, 1);
+    }
+}
+
 // The Hungarian method (potentials u, v; rows the day's games, columns the places, rows <=
 // columns): an exact least-cost assignment in O(rows^2 * columns).
 void PlaceBalancer::assignDay(std::span<const Game> games, std::span<std::int32_t> places) {
     const std::size_t n = games.size(), m = std::size_t(this->places());
+    if (m > kMaxExactPlaces) return assignGreedily(games, places);
     costs_.assign((n + 1) * (m + 1), 0);
     for (std::size_t i = 0; i < n; ++i) {
         for (std::size_t j = 0; j < m; ++j) {

@@ -15,9 +15,10 @@ namespace trz {
 // A tour of g games on p places a day takes d = ceil(g / p) days, the first d - 1 of them full:
 // every place holds d - 1 or d of the tour's games. placeTour fills the tour's days in the order
 // the games are given, each day with an exact least-cost assignment of its games to the places
-// (the Hungarian method on at most p x p costs); improve then trades places between the games of
-// a tour over the whole season (local search, a deterministic annealing, local search again).
-// Everything is deterministic: the same games give the same places.
+// (the Hungarian method on at most p x p costs; beyond 12 places a day, each game in turn takes
+// the cheapest place left, so that the cost stays linear in p); improve then trades places between
+// the games of a tour over the whole season (local search, a deterministic annealing, local search
+// again). Everything is deterministic: the same games give the same places.
 class PlaceBalancer {
 public:
     using Game = std::pair<std::int32_t, std::int32_t>;  // the two teams, as indexes
@@ -50,6 +51,7 @@ private:
     // The change of the sum of squares when game moves from one place to another.
     std::int64_t moveDelta(const Game& game, std::int32_t from, std::int32_t to);
     void assignDay(std::span<const Game> games, std::span<std::int32_t> places);
+    void assignGreedily(std::span<const Game> games, std::span<std::int32_t> places);
     bool localSearch(std::span<const Game> games, std::span<std::int32_t> places,
                      std::int32_t gamesPerTour);
     void anneal(std::span<const Game> games, std::span<std::int32_t> places,

@@ -292,6 +292,49 @@ TEST(CalendarPlanTest, rotationSpreadsEveryTeamOverThePlaces) {
     }
 }
 
+// Whatever way the places are worked out (an exact assignment a day up to 12 places, one game
+// after another beyond; the season evened out as a whole up to kImprovedGames games, tour by
+// tour beyond), a day never holds two games at one place and every day of a tour but the last
+// holds a game at every place.
+TEST(CalendarPlanTest, everyWayOfPlacingFillsDaysWithoutAPlaceTwice) {
+    const struct {
+        int teams, rounds, times, venues;
+    } cases[] = {{40, 2, 2, 3}, {40, 2, 1, 16}, {300, 1, 2, 3}, {300, 1, 1, 16}};
+    for (const auto& c : cases) {
+        std::vector<std::string> names;
+        for (int i = 0; i < c.teams; ++i) names.push_back("T" + std::to_string(i));
+        RandomSource random([] { return 3u; });
+        const RoundRobin tours(names, random, DrawMode::Random);
+        ExportOptions options;
+        options.gamePlaces = true;
+        options.everyDays = kMaxEveryDays;
+        options.startTimes.clear();
+        for (int s = 0; s < c.times; ++s) options.startTimes.push_back(minutes(600 + 100 * s));
+        for (int v = 0; v < c.venues; ++v) options.venues.push_back("V" + std::to_string(v));
+        const CalendarPlan plan(options, scheduleShape(tours, c.rounds));
+        ASSERT_FALSE(plan.problem());
+        const int places = c.times * c.venues;
+        for (int k = 0; k < c.rounds * tours.tourCount(); k += 7) {
+            const CalendarPlan::Tour tour = plan.tour(k, tourCenter(tours, k % tours.tourCount()));
+            std::set<std::pair<int, int>> taken;
+            std::map<int, int> perDay;
+            for (int m = 0; m < tours.matchCount(0); ++m) {
+                const CalendarPlan::Game game = tour.game(m);
+                EXPECT_TRUE(
+                    taken.insert({game.dayInTour, game.slot * c.venues + game.venue}).second)
+                    << c.teams << " teams, tour " << k << ", game " << m;
+                ++perDay[game.dayInTour];
+            }
+            ASSERT_EQ(int(perDay.size()), plan.daysPerTour());
+            for (const auto& [dayNumber, games] : perDay) {
+                if (dayNumber + 1 < plan.daysPerTour()) {
+                    EXPECT_EQ(games, places) << c.teams;
+                }
+            }
+        }
+    }
+}
+
 // --- Fairness against the true optimum ------------------------------------------------------
 
 struct Season {
