@@ -361,14 +361,16 @@ const OptionRow kOptions[] = {
     {nullptr, "--time", "needs a value", setDate, nullptr,
      "      --time HH:MM[,HH:MM...]\n"
      "                       the start times of a match day, ascending (default\n"
-     "                       18:00); CSV and JSON then give each game's time and venue\n"},
+     "                       18:00); CSV and JSON then give each game's time, venue\n"
+     "                       and match day within its tour (tour_day)\n"},
     {nullptr, "--duration", "needs a value", setDate, nullptr,
      "      --duration MIN   how long a game lasts in the calendar (default 90)\n"},
     {nullptr, "--venue", "needs a value", setDate, nullptr,
      "      --venue TEXT     a venue (a pitch, a court, a board); may be repeated, and\n"
      "                       may hold commas; in the locale's encoding. Each start time\n"
      "                       at each venue holds one game; the games of a tour beyond\n"
-     "                       these places go on to the next day that is not a day off\n"},
+     "                       these places go on to the next day that is not a day off;\n"
+     "                       one place given holds a game a day\n"},
     {nullptr, "--results-csv", kFileNeeded, setFile<&CliOptions::resultsCsv>, nullptr,
      "      --results-csv FILE  also write the games as CSV with two empty score\n"
      "                       columns, first_score and second_score, to fill in\n"},
@@ -610,8 +612,9 @@ CliParse parseCliArguments(const std::vector<std::string>& arguments,
     const std::set<std::string>& given = state.datesGiven;
     options.dates.gamePlaces = given.count("--time") || given.count("--venue");
     // A season option asks for the resting team too; without one the JSON stays as it was.
+    // --two-rounds is --rounds 2 in this as in everything.
     options.dates.restingTeam =
-        options.dates.gamePlaces || given.count("--skip") || given.count("--rounds");
+        options.dates.gamePlaces || given.count("--skip") || !state.roundsGiven.empty();
     // Arguments come in the locale's encoding, whatever encoding the team file is read in.
     for (std::string& venue : options.dates.venues) {
         if (defaultEncoding == TextEncoding::Utf8) {

@@ -33,10 +33,11 @@ CalendarPlan::CalendarPlan(const ExportOptions& options, const ScheduleShape& sh
       slots_(options.startTimes),
       venueCount_(std::max<std::int32_t>(1, std::int32_t(options.venues.size()))),
       everyDays_(options.everyDays),
-      dated_(options.startDate.has_value()) {
+      dated_(options.startDate.has_value()),
+      sharedPlace_(!options.gamePlaces && options.venues.empty() && slots_.size() == 1) {
     places_ = std::int32_t(slots_.size()) * venueCount_;
     const std::int32_t games = std::max<std::int32_t>(shape_.gamesPerTour, 0);
-    daysPerTour_ = places_ == 1 ? 1 : std::max<std::int32_t>(1, (games + places_ - 1) / places_);
+    daysPerTour_ = sharedPlace_ ? 1 : std::max<std::int32_t>(1, (games + places_ - 1) / places_);
 
     for (const DaySpan& span : options.daysOff) {
         daysOff_.emplace_back(local_days(span.from), local_days(span.to));
@@ -61,6 +62,76 @@ CalendarPlan::CalendarPlan(const ExportOptions& options, const ScheduleShape& sh
         return;
     }
     if (dated_) planDates(options);
+    if (problem_ || sharedPlace_ || places_ < 2 || !shape_.tours || games == 0) return;
+    balancer_ = std::make_unique<PlaceBalancer>(shape_.tours->drawnCount(),
+                                                std::int32_t(slots_.size()), venueCount_);
+    if (std::int64_t(games) * shape_.tourCount * shape_.rounds <= kImprovedGames) placeSeason();
+}
+
+CalendarPlan::~CalendarPlan() = default;
+
+void CalendarPlan::tourGames(std::int32_t k, std::vector<std::int32_t>& order,
+                             std::vector<std::pair<std::int32_t, std::int32_t>>& games) const {
+    const RoundRobin& tours = *shape_.tours;
+    const std::int32_t t = k % shape_.tourCount;
+    const std::int32_t center = tourCenter(tours, t);
+    const std::size_t g = std::size_t(shape_.gamesPerTour);
+    order.resize(g);
+    games.resize(g);
+    for (std::int32_t m = 0; m < shape_.gamesPerTour; ++m) {
+        order[std::size_t(position(center, m))] = m;
+    }
+    const RoundRobin::TourSides sides = tours.tourSides(t);
+    for (std::size_t q = 0; q < g; ++q) games[q] = {sides.first(order[q]), sides.second(order[q])};
+}
+
+void CalendarPlan::placeSeason() {
+    const std::size_t g = std::size_t(shape_.gamesPerTour);
+    const std::int32_t total = shape_.rounds * shape_.tourCount;
+    std::vector<std::pair<std::int32_t, std::int32_t>> games(g * std::size_t(total)), tour;
+    std::vector<std::int32_t> places(games.size()), order;
+    std::vector<std::vector<std::int32_t>> orders;
+    for (std::int32_t k = 0; k < total; ++k) {
+        tourGames(k, order, tour);
+        std::copy(tour.begin(), tour.end(), games.begin() + std::ptrdiff_t(g * std::size_t(k)));
+        balancer_->placeTour(std::span(games).subspan(g * std::size_t(k), g),
+                             std::span(places).subspan(g * std::size_t(k), g));
+        orders.push_back(order);
+    }
+    balancer_->improve(games, places, shape_.gamesPerTour);
+    // Kept by game, as writers ask for them.
+    seasonPlaces_.resize(places.size());
+    for (std::int32_t k = 0; k < total; ++k) {
+        for (std::size_t q = 0; q < g; ++q) {
+            seasonPlaces_[g * std::size_t(k) + std::size_t(orders[std::size_t(k)][q])] =
+                places[g * std::size_t(k) + q];
+        }
+    }
+}
+
+void CalendarPlan::placeTour(std::int32_t k, std::vector<std::int32_t>& places) const {
+    const std::size_t g = std::size_t(shape_.gamesPerTour);
+    if (!seasonPlaces_.empty()) {
+        const auto first = seasonPlaces_.begin() + std::ptrdiff_t(g * std::size_t(k));
+        places.assign(first, first + std::ptrdiff_t(g));
+        return;
+    }
+    // Each tour's places depend on all before it: a tour asked for again, or out of turn, is
+    // placed again from the first.
+    if (k < nextTour_) {
+        *balancer_ =
+            PlaceBalancer(shape_.tours->drawnCount(), std::int32_t(slots_.size()), venueCount_);
+        nextTour_ = 0;
+    }
+    std::vector<std::int32_t> order, byOrder(g);
+    std::vector<std::pair<std::int32_t, std::int32_t>> games;
+    for (; nextTour_ <= k; ++nextTour_) {
+        tourGames(nextTour_, order, games);
+        balancer_->placeTour(games, byOrder);
+    }
+    places.resize(g);
+    for (std::size_t q = 0; q < g; ++q) places[std::size_t(order[q])] = byOrder[q];
+    lastPlaces_ = places;
 }
 
 bool CalendarPlan::isDayOff(local_days day) const {
@@ -134,6 +205,23 @@ CalendarPlan::Tour CalendarPlan::tour(std::int32_t k, std::int32_t center) const
     Tour tour;
     tour.plan_ = this;
     tour.center_ = center;
+    if (balanced()) {
+        if (seasonPlaces_.empty() && k + 1 == nextTour_ && !lastPlaces_.empty()) {
+            tour.places_ = lastPlaces_;
+        } else {
+            placeTour(k, tour.places_);
+        }
+        // A place's games go day after day in the tour's order, so every day but the last is full.
+        const std::int32_t games = shape_.gamesPerTour;
+        const std::int32_t drawnCenter = tourCenter(*shape_.tours, k % shape_.tourCount);
+        std::vector<std::int32_t> order(std::size_t(games), 0);
+        std::vector<std::int32_t> taken(std::size_t(places_), 0);
+        for (std::int32_t m = 0; m < games; ++m) order[std::size_t(position(drawnCenter, m))] = m;
+        tour.dayInTour_.resize(std::size_t(games));
+        for (std::int32_t m : order) {
+            tour.dayInTour_[std::size_t(m)] = taken[std::size_t(tour.places_[std::size_t(m)])]++;
+        }
+    }
     if (!dated_) return tour;
     local_days day = tourDates_[std::size_t(k)];
     tour.days_.reserve(std::size_t(daysPerTour_));
@@ -148,7 +236,12 @@ CalendarPlan::Tour CalendarPlan::tour(std::int32_t k, std::int32_t center) const
 CalendarPlan::Game CalendarPlan::Tour::game(std::int32_t game) const {
     const CalendarPlan& plan = *plan_;
     Game result;
-    if (plan.places_ > 1) {
+    if (!places_.empty()) {
+        const std::int32_t place = places_[std::size_t(game)];
+        result.dayInTour = dayInTour_[std::size_t(game)];
+        result.slot = place / plan.venueCount_;
+        result.venue = place % plan.venueCount_;
+    } else if (!plan.sharedPlace_) {
         const std::int32_t k = plan.position(center_, game);
         const std::int32_t place = k % plan.places_;
         result.dayInTour = k / plan.places_;

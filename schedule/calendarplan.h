@@ -2,11 +2,13 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "exportoptions.h"
+#include "placebalancer.h"
 #include "roundrobin.h"
 
 namespace trz {
@@ -18,14 +20,17 @@ struct ScheduleShape {
     std::int32_t gamesPerTour = 0;  // every tour has as many
     // An even count: game 0 of every tour holds the team that stays put in the rotation.
     bool fixedTeam = false;
+    // Who meets whom, for spreading every team evenly over the places; it must outlive the plan.
+    // Without it the games take the places in a fixed turn.
+    const RoundRobin* tours = nullptr;
 };
 
-// The shape of a tour source with drawn places (GeneratedSchedule, RoundRobin) played in rounds.
-template <class Schedule>
-ScheduleShape scheduleShape(const Schedule& schedule, std::int32_t rounds) {
+// The shape of the tours played in rounds.
+inline ScheduleShape scheduleShape(const RoundRobin& schedule, std::int32_t rounds) {
     const std::int32_t games = schedule.tourCount() > 0 ? schedule.matchCount(0) : 0;
     // Without a bye every drawn place plays, the fixed team in game 0.
-    return {rounds, schedule.tourCount(), games, games > 0 && 2 * games == schedule.drawnCount()};
+    return {rounds, schedule.tourCount(), games, games > 0 && 2 * games == schedule.drawnCount(),
+            &schedule};
 }
 
 // The drawn place of the team that meets the fixed team in game 0 of tour t (see CalendarPlan).
@@ -61,19 +66,32 @@ std::string describeCalendarProblem(const CalendarProblem& problem);
 //
 // A match day offers places: each start time (slot) at each venue. The games of a tour take
 // them slot by slot, venue by venue (18:00 at A, 18:00 at B, 19:45 at A, ...); games beyond the
-// day's places go on to the next day that is not a day off, at the same places. One start time
-// at one venue (or none) is a single place that holds every game of the tour at once.
+// day's places go on to the next day that is not a day off, at the same places; one place given
+// (one start time at one venue) holds one game a day like any other. Only when no place was
+// asked for (options.gamePlaces unset, no venue, one start time) is the default start time a
+// time that every game of the tour shares on the tour's date.
 //
-// Which game takes which place is rotated for fairness: with an even count, game 0 always holds
-// the team that stays put, so left alone it would always play first. Its game trades places with
-// game q = |2c| (c the place in the drawn order of its opponent, folded into 0..games-1 on the
-// ring of 2 * games - 1 places), which gives every team each place of the order at most twice a
-// round when 2 * games - 1 is not a multiple of 3. With an odd count every team already meets each
-// place twice and rests once, so the order stays.
+// Which game takes which place spreads every team's games evenly over the start times and the
+// venues, over the whole season (PlaceBalancer): tour after tour, each match day's games get the
+// places where the teams have played least so far; a season of at most kImprovedGames games is
+// then improved as a whole. Needs shape.tours; the tours come cheapest in order (a writer's
+// walk), since each tour's places follow from the ones before.
+//
+// The order in which a tour's games fill its days is rotated: with an even count, game 0 always
+// holds the team that stays put, so left alone it would always play on the tour's first day. Its
+// game trades places in the order with game q = |2c| (c the place in the drawn order of its
+// opponent, folded into 0..games-1 on the ring of 2 * games - 1 places). Without shape.tours the
+// games take the places in this order, day after day.
 class CalendarPlan {
 public:
     // options must have passed checkExportOptions. Plans every tour of shape.
     CalendarPlan(const ExportOptions& options, const ScheduleShape& shape);
+    ~CalendarPlan();
+    CalendarPlan(const CalendarPlan&) = delete;
+    CalendarPlan& operator=(const CalendarPlan&) = delete;
+
+    // Seasons up to this many games are improved as a whole after they are placed tour by tour.
+    static constexpr std::int64_t kImprovedGames = 25'000;
 
     // Why the plan cannot be used, or nothing.
     const std::optional<CalendarProblem>& problem() const { return problem_; }
@@ -81,6 +99,10 @@ public:
     // Places of a match day: slots times venues.
     std::int32_t places() const { return places_; }
     bool dated() const { return dated_; }
+    // Every game of a tour on the tour's date at the one start time (no place was asked for).
+    bool sharedPlace() const { return sharedPlace_; }
+    // The match days a tour takes: 1 with a shared place, games / places rounded up otherwise.
+    std::int32_t daysPerTour() const { return daysPerTour_; }
 
     // Where and when one game is played.
     struct Game {
@@ -104,6 +126,8 @@ public:
         std::int32_t center_ = 0;
         std::chrono::local_days date_{};
         std::vector<std::chrono::local_days> days_;
+        std::vector<std::int32_t> places_;     // by game, when balanced
+        std::vector<std::int32_t> dayInTour_;  // by game, when balanced
     };
 
     // Tour k, counting on across the rounds (k = round * tourCount + tour, 0-based); center is
@@ -119,6 +143,13 @@ private:
     bool isDayOff(std::chrono::local_days day) const;
     std::chrono::local_days nextPlayingDay(std::chrono::local_days day) const;
     void planDates(const ExportOptions& options);
+    bool balanced() const { return balancer_ != nullptr; }
+    // The games of tour k (0-based across the rounds) in the order they fill its days.
+    void tourGames(std::int32_t k, std::vector<std::int32_t>& order,
+                   std::vector<std::pair<std::int32_t, std::int32_t>>& games) const;
+    // Tour k's places by game: from the season's, or placed on from the last tour placed.
+    void placeTour(std::int32_t k, std::vector<std::int32_t>& places) const;
+    void placeSeason();
 
     ScheduleShape shape_;
     std::vector<std::chrono::minutes> slots_;
@@ -127,9 +158,16 @@ private:
     std::int32_t daysPerTour_ = 1;
     std::int32_t everyDays_ = 7;
     bool dated_ = false;
+    bool sharedPlace_ = false;
     std::vector<std::pair<std::chrono::local_days, std::chrono::local_days>> daysOff_;  // merged
     std::vector<std::chrono::local_days> tourDates_;
     std::optional<CalendarProblem> problem_;
+    // Places: the whole season's by game when it was improved, or a balancer that goes on tour
+    // after tour as the writers ask (nextTour_ the next it has not placed).
+    std::unique_ptr<PlaceBalancer> balancer_;
+    std::vector<std::int32_t> seasonPlaces_;
+    mutable std::int32_t nextTour_ = 0;
+    mutable std::vector<std::int32_t> lastPlaces_;
 };
 
 }  // namespace trz

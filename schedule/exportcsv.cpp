@@ -63,6 +63,10 @@ public:
         line_.push_back(',');
         appendCsvField(line_, step.second);
         if (scoreColumns_) line_.append(",,");
+        if (options_.gamePlaces) {
+            line_.push_back(',');
+            line_.append(TourNumber(game.dayInTour + 1).view());
+        }
         sink_.append(line_);
     }
     bool stopped() const { return sink_.failed(); }
@@ -84,7 +88,8 @@ bool writeCsv(const GeneratedSchedule& schedule, const ExportOptions& options, T
     const CalendarPlan plan(options, scheduleShape(schedule.tours(), schedule.rounds()));
     if (plan.problem()) return false;
     sink.appendJoined({options.gamePlaces ? kCsvPlacesHeader : kCsvHeader,
-                       scoreColumns ? kResultsColumns : std::string_view()});
+                       scoreColumns ? kResultsColumns : std::string_view(),
+                       options.gamePlaces ? kTourDayColumn : std::string_view()});
     CsvWriter csv(schedule, plan, options, sink, scoreColumns);
     schedule.walk(csv);
     return sink.finish();

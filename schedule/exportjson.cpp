@@ -95,6 +95,8 @@ public:
             } else {
                 appendJsonString(line_, options_.venues[std::size_t(game.venue)]);
             }
+            line_.append(", \"tour_day\": ");
+            line_.append(TourNumber(game.dayInTour + 1).view());
         }
         line_.append(step.game < games_ ? "}," : "}");
         sink_.append(line_);

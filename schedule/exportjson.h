@@ -24,7 +24,8 @@ void appendJsonString(std::string& json, std::string_view ansi);
 //   ]}
 // a tour and a game a line, so it streams; date is null without a start date. Every round's
 // tours follow in turn, numbered from 1 again, the sides as listed. With options.gamePlaces each
-// game also has "date", "time" and "venue" (see CalendarPlan; null where there is none); with
+// game also has "date", "time", "venue" (see CalendarPlan; null where there is none) and
+// "tour_day", the game's match day within its tour from 1 (the tour's date); with
 // options.restingTeam a tour of an odd count has "rest", the team that sits it out. options must
 // have passed checkExportOptions and CalendarPlan (nothing is written otherwise). Returns false
 // when the output failed (TextLineWriter::finish): a bool is enough, the sink's owner

@@ -1,9 +1,22 @@
-// Prints how evenly the calendar spreads every team over the start times and the venues of a
-// match day: for n teams, S start times and V venues, the worst difference, over the teams, between
-// the slot a team plays most and the one it plays least in a round (slots some game of the round
-// takes), and the same for venues. Overflow days count with their slots. Run it; no arguments.
+// Prints how evenly the calendar spreads every team's games over the start times and the venues
+// of a match day, over a whole season: for n teams (4..30), R rounds (1..10) and S start times at
+// V venues (1..6 places), a team's time spread is the most games it plays at one start time less
+// the fewest at another (0 for a start time it never gets), over all its games of the season; the
+// season's time spread is the worst over the teams; likewise for venues. Printed for the places
+// as the calendar gives them now and, for comparison, for the old turn (the games of a tour took
+// the places in a fixed order, the same in every round), with the lower bound below.
+//
+// The lower bound: a team plays G = R * (n - 1) games; over k start times (venues) its counts
+// cannot be closer than G / k rounded down and up, so its spread is at least 1 when k does not
+// divide G, and at least 0 when it does. When k divides G a spread of 1 is impossible (equal
+// counts, or some count above G / k and another below it), so the next value above the bound is
+// 2 there.
+//
+// Usage: calendar_fairness [--all]   (--all prints every season, not only the summary)
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -18,83 +31,112 @@ struct Spread {
     int venues = 0;
 };
 
-int worstDifference(const std::vector<std::vector<int>>& counts, const std::vector<bool>& used) {
-    int worst = 0;
-    for (const std::vector<int>& team : counts) {
-        int most = 0, least = 1 << 30;
-        for (std::size_t i = 0; i < team.size(); ++i) {
-            if (!used[i]) continue;
-            most = std::max(most, team[i]);
-            least = std::min(least, team[i]);
-        }
-        worst = std::max(worst, most - least);
-    }
-    return worst;
+int widest(const std::vector<int>& counts, std::size_t from, std::size_t n) {
+    const auto [least, most] = std::minmax_element(counts.begin() + std::ptrdiff_t(from),
+                                                   counts.begin() + std::ptrdiff_t(from + n));
+    return *most - *least;
 }
 
-Spread measure(int n, int slots, int venues) {
+// The season's spreads as the plan gives the places; balanced: the plan knows the tours.
+Spread measure(const trz::RoundRobin& tours, int rounds, int slots, int venues, bool balanced) {
     using namespace std::chrono;
-    std::vector<std::string> names;
-    for (int i = 0; i < n; ++i) names.push_back("T" + std::to_string(i));
-    trz::RandomSource random([] { return 2026u; });
-    const trz::RoundRobin tours(names, random, trz::DrawMode::Random);
     trz::ExportOptions options;
     options.startTimes.clear();
     for (int s = 0; s < slots; ++s) options.startTimes.push_back(minutes(10 * 60 + 120 * s));
     for (int v = 0; v < venues; ++v) options.venues.push_back("V" + std::to_string(v));
     options.everyDays = trz::kMaxEveryDays;
-    const trz::CalendarPlan plan(options, trz::scheduleShape(tours, 1));
-    std::vector<std::vector<int>> slotCounts(std::size_t(tours.drawnCount()),
-                                             std::vector<int>(std::size_t(slots)));
-    std::vector<std::vector<int>> venueCounts(std::size_t(tours.drawnCount()),
-                                              std::vector<int>(std::size_t(venues)));
-    std::vector<bool> slotUsed(std::size_t(slots), false);
-    std::vector<bool> venueUsed(std::size_t(venues), false);
-    for (std::int32_t t = 0; t < tours.tourCount(); ++t) {
-        const trz::CalendarPlan::Tour tour = plan.tour(t, trz::tourCenter(tours, t));
+    options.gamePlaces = true;
+    trz::ScheduleShape shape = trz::scheduleShape(tours, rounds);
+    if (!balanced) shape.tours = nullptr;
+    const trz::CalendarPlan plan(options, shape);
+    const std::size_t teams = std::size_t(tours.drawnCount());
+    std::vector<int> slotCounts(teams * std::size_t(slots)),
+        venueCounts(teams * std::size_t(venues));
+    for (std::int32_t k = 0; k < rounds * tours.tourCount(); ++k) {
+        const std::int32_t t = k % tours.tourCount();
+        const trz::CalendarPlan::Tour tour = plan.tour(k, trz::tourCenter(tours, t));
         for (std::int32_t m = 0; m < tours.matchCount(t); ++m) {
             const trz::CalendarPlan::Game game = tour.game(m);
-            slotUsed[std::size_t(game.slot)] = venueUsed[std::size_t(game.venue)] = true;
             for (std::int32_t team : {tours.firstIndex(t, m), tours.secondIndex(t, m)}) {
-                ++slotCounts[std::size_t(team)][std::size_t(game.slot)];
-                ++venueCounts[std::size_t(team)][std::size_t(game.venue)];
+                ++slotCounts[std::size_t(team) * std::size_t(slots) + std::size_t(game.slot)];
+                ++venueCounts[std::size_t(team) * std::size_t(venues) + std::size_t(game.venue)];
             }
         }
     }
-    if (tours.hasBye()) {  // the bye is no team
-        slotCounts.pop_back();
-        venueCounts.pop_back();
+    Spread worst;
+    const std::size_t real = tours.hasBye() ? teams - 1 : teams;  // the bye is no team
+    for (std::size_t team = 0; team < real; ++team) {
+        worst.slots = std::max(worst.slots,
+                               widest(slotCounts, team * std::size_t(slots), std::size_t(slots)));
+        worst.venues = std::max(
+            worst.venues, widest(venueCounts, team * std::size_t(venues), std::size_t(venues)));
     }
-    return {worstDifference(slotCounts, slotUsed), worstDifference(venueCounts, venueUsed)};
+    return worst;
 }
+
+constexpr std::array<std::array<int, 2>, 14> kShapes{{{1, 1},
+                                                      {1, 2},
+                                                      {2, 1},
+                                                      {1, 3},
+                                                      {3, 1},
+                                                      {1, 4},
+                                                      {2, 2},
+                                                      {4, 1},
+                                                      {1, 5},
+                                                      {5, 1},
+                                                      {1, 6},
+                                                      {2, 3},
+                                                      {3, 2},
+                                                      {6, 1}}};
 
 }  // namespace
 
-int main() {
-    std::printf("worst difference between a team's most- and least-used slot (venue) in a round\n");
-    std::printf("%4s", "n");
-    for (int slots : {2, 3}) {
-        for (int venues : {1, 2}) std::printf("   S%dxV%d", slots, venues);
-    }
-    std::printf("   (* places >= games per tour)\n");
-    int worstFit = 0, worstAll = 0, worstVenue = 0;
+int main(int argc, char** argv) {
+    const bool all = argc > 1 && std::strcmp(argv[1], "--all") == 0;
+    std::printf("season spread over start times (T) and venues (V): old turn, now, lower bound\n");
+    if (all)
+        std::printf("%3s %2s %5s   %7s  %7s  %7s\n", "n", "R", "SxV", "old T/V", "now T/V",
+                    "bound");
+    // Per shape: worst old spread, worst now, and how far above the bound the seasons are now.
+    struct Tally {
+        int worstOld = 0, worstNow = 0;
+        int atBound = 0, plusOne = 0, plusTwo = 0, more = 0;
+    };
+    std::vector<Tally> tallies(kShapes.size());
     for (int n = 4; n <= 30; ++n) {
-        std::printf("%4d", n);
-        for (int slots : {2, 3}) {
-            for (int venues : {1, 2}) {
-                const Spread spread = measure(n, slots, venues);
-                const bool fits = slots * venues >= n / 2;
-                std::printf("  %2d(%d)%s", spread.slots, spread.venues, fits ? "*" : " ");
-                worstAll = std::max(worstAll, spread.slots);
-                if (fits) worstFit = std::max(worstFit, spread.slots);
-                worstVenue = std::max(worstVenue, spread.venues);
+        std::vector<std::string> names;
+        for (int i = 0; i < n; ++i) names.push_back("T" + std::to_string(i));
+        trz::RandomSource random([] { return 2026u; });
+        const trz::RoundRobin tours(names, random, trz::DrawMode::Random);
+        for (int rounds = 1; rounds <= 10; ++rounds) {
+            const int games = rounds * (n - 1);
+            for (std::size_t s = 0; s < kShapes.size(); ++s) {
+                const auto [slots, venues] = kShapes[s];
+                const Spread old = measure(tours, rounds, slots, venues, false);
+                const Spread now = measure(tours, rounds, slots, venues, true);
+                const Spread bound{games % slots != 0, games % venues != 0};
+                Tally& tally = tallies[s];
+                tally.worstOld = std::max({tally.worstOld, old.slots, old.venues});
+                tally.worstNow = std::max({tally.worstNow, now.slots, now.venues});
+                const int above = std::max(now.slots - bound.slots, now.venues - bound.venues);
+                ++(above <= 0   ? tally.atBound
+                   : above == 1 ? tally.plusOne
+                   : above == 2 ? tally.plusTwo
+                                : tally.more);
+                if (all) {
+                    std::printf("%3d %2d %2dx%-2d   %3d/%-3d  %3d/%-3d  %3d/%-3d\n", n, rounds,
+                                slots, venues, old.slots, old.venues, now.slots, now.venues,
+                                bound.slots, bound.venues);
+                }
             }
         }
-        std::printf("\n");
     }
-    std::printf(
-        "worst slot difference: %d where the places hold a tour, %d overall; worst venue "
-        "difference %d\n",
-        worstFit, worstAll, worstVenue);
+    std::printf("\n%5s  %9s  %9s  %8s  %8s  %8s  %8s   (270 seasons a shape: n 4..30, R 1..10)\n",
+                "SxV", "worst old", "worst now", "at bound", "bound+1", "bound+2", "more");
+    for (std::size_t s = 0; s < kShapes.size(); ++s) {
+        const Tally& t = tallies[s];
+        std::printf("%2dx%-2d  %9d  %9d  %8d  %8d  %8d  %8d\n", kShapes[s][0], kShapes[s][1],
+                    t.worstOld, t.worstNow, t.atBound, t.plusOne, t.plusTwo, t.more);
+    }
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "schedule/calendarplan.h"
 #include "schedule/exportcsv.h"
 #include "schedule/exportics.h"
 #include "schedule/exportjson.h"
@@ -105,6 +106,44 @@ void BM_ExportIcs(benchmark::State& state) {
 BENCHMARK(BM_ExportCsv)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportJson)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportIcs)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// Every game's place in one round of n teams over 2 start times at 3 venues (6 places a day,
+// 334 days a tour at 4000 teams). Arg 1: spread over the season (the tours known to the plan);
+// arg 0: the fixed turn the places used to take, kept here to compare the cost.
+void BM_CalendarPlaces(benchmark::State& state) {
+    using namespace std::chrono;
+    const std::vector<std::string> names = teamNames(int(state.range(0)));
+    trz::RandomSource random;
+    const trz::RoundRobin tours(names, random, trz::DrawMode::KeepOrder);
+    trz::ExportOptions options;
+    options.everyDays = trz::kMaxEveryDays;
+    options.startTimes = {minutes(18 * 60), minutes(20 * 60)};
+    options.venues = {"A", "B", "C"};
+    options.gamePlaces = true;
+    std::size_t games = 0;
+    for (auto _ : state) {
+        trz::ScheduleShape shape = trz::scheduleShape(tours, 1);
+        if (state.range(1) == 0) shape.tours = nullptr;
+        const trz::CalendarPlan plan(options, shape);
+        std::int64_t sum = 0;
+        for (std::int32_t t = 0; t < tours.tourCount(); ++t) {
+            const trz::CalendarPlan::Tour tour = plan.tour(t, trz::tourCenter(tours, t));
+            for (std::int32_t m = 0; m < tours.matchCount(t); ++m) {
+                const trz::CalendarPlan::Game game = tour.game(m);
+                sum += game.slot + game.venue + game.dayInTour;
+            }
+            games += std::size_t(tours.matchCount(t));
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["games/s"] = benchmark::Counter(double(games), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CalendarPlaces)
+    ->Args({4000, 0})
+    ->Args({4000, 1})
+    ->Args({30, 1})
+    ->Args({160, 1})
+    ->Unit(benchmark::kMillisecond);
 
 int peak(int n) {
     const std::vector<std::string> names = teamNames(n);

@@ -81,7 +81,12 @@ def check_ics(path, names, rounds, first_day, start, minutes, every, venue):
         begin = event['DTSTART'].dt
         if event['DTEND'].dt - begin != datetime.timedelta(minutes=minutes):
             fail(f'length {event["DTEND"].dt - begin}')
-        if (begin - first).days % every or (begin - first).seconds:
+        # One start time at one venue is one place: a tour's games go a day each from its date.
+        tour = int(description.split(',')[1].split()[1])
+        tours = len(names) - 1 if len(names) % 2 == 0 else len(names)
+        tour_date = first + datetime.timedelta(days=every * ((round_number - 1) * tours + tour - 1))
+        if not tour_date <= begin < tour_date + datetime.timedelta(days=every) or \
+                (begin - first).seconds or begin in days:
             fail(f'start {begin} off the tour days from {first}')
         days.add(begin)
         if str(event.get('LOCATION', '')) != venue:

@@ -182,15 +182,21 @@ class IcsTest(CliTestCase):
         self.assertRoundRobin(HOSTILE, ics_games(cal.to_ical()), 2)
         self.assertEqual(len({str(e['UID']) for e in events}), len(events))
         tours = len(HOSTILE)
+        # One start time at one venue given is one place: a game a day, from the tour's date on.
+        per_tour = {}
         for event in events:
             description = str(event['DESCRIPTION'])
             round_number, tour = (int(part.split(' ')[1]) for part in description.split(', '))
             k = (round_number - 1) * tours + tour - 1
-            start = datetime.datetime(2027, 3, 27, 23, 15) + datetime.timedelta(days=3 * k)
-            self.assertEqual(event['DTSTART'].dt, start)
-            self.assertIsNone(event['DTSTART'].dt.tzinfo)
+            first_day = datetime.datetime(2027, 3, 27, 23, 15) + datetime.timedelta(days=3 * k)
+            start = event['DTSTART'].dt
+            per_tour.setdefault(k, []).append((start - first_day).days)
+            self.assertEqual(start.time(), datetime.time(23, 15))
+            self.assertIsNone(start.tzinfo)
             self.assertEqual(event['DTEND'].dt - start, datetime.timedelta(minutes=100))
             self.assertEqual(str(event['LOCATION']), venue)
+        for days in per_tour.values():
+            self.assertEqual(sorted(days), list(range(len(days))))
 
     def test_defaults_and_no_location_without_venue(self):
         events = self.calendar(['--start', '2027-01-01'], ['A', 'B', 'C', 'D']).walk('VEVENT')

@@ -116,7 +116,7 @@ class SeasonTest(unittest.TestCase):
                 games = Counter(listing)
                 self.assertEqual(Counter(event_game(e) for e in events), games)
                 self.assertEqual(rows[0], ['round', 'tour', 'game', 'date', 'time', 'venue',
-                                           'first', 'second'])
+                                           'first', 'second', 'tour_day'])
                 self.assertEqual(Counter((int(r[0]), int(r[1]), r[6], r[7]) for r in rows[1:]),
                                  games)
                 self.assertEqual(doc['rounds'], rounds)
@@ -139,10 +139,9 @@ class SeasonTest(unittest.TestCase):
                     k = (round_number - 1) * tours_per_round + tour - 1
                     planned = start + datetime.timedelta(days=k * every)
                     self.assertGreaterEqual(begin.date(), planned)
-                    # No two games at one venue and time, where a day has several places.
-                    if places > 1:
-                        self.assertNotIn((begin, venue), busy_places)
-                        busy_places.add((begin, venue))
+                    # No two games at one venue and time, however few the places.
+                    self.assertNotIn((begin, venue), busy_places)
+                    busy_places.add((begin, venue))
                     # No team in two games on one day.
                     for team in (first, second):
                         self.assertNotIn((team, begin.date()), team_days)
@@ -158,6 +157,24 @@ class SeasonTest(unittest.TestCase):
                     for g in t['games']:
                         key = (t['round'], t['tour'], g['first'], g['second'])
                         self.assertEqual((g['date'], g['time'], g['venue'] or ''), when[key])
+
+                # tour_day counts the tour's playing days from 1: the days off between them
+                # are stepped over, and every day but the last holds all the places.
+                tour_dates = {}
+                for r in rows[1:]:
+                    tour_dates.setdefault((r[0], r[1]), set()).add(r[3])
+                day_games = Counter()
+                for r in rows[1:]:
+                    dates = sorted(tour_dates[(r[0], r[1])])
+                    self.assertEqual(int(r[8]), dates.index(r[3]) + 1)
+                    day_games[(r[0], r[1], int(r[8]))] += 1
+                for (round_text, tour_text, day), count in day_games.items():
+                    if (round_text, tour_text, day + 1) in day_games:
+                        self.assertEqual(count, places)
+                json_days = {(t['round'], t['tour'], g['first'], g['second']): g['tour_day']
+                             for t in doc['tours'] for g in t['games']}
+                self.assertEqual(json_days, {(int(r[0]), int(r[1]), r[6], r[7]): int(r[8])
+                                             for r in rows[1:]})
 
                 # The resting team: with an odd count the one team not playing in the tour.
                 for t in doc['tours']:
@@ -190,6 +207,72 @@ class SeasonTest(unittest.TestCase):
                             '-o', os.path.join(self.tmp, 'l.txt')], names, expect=1)
                 self.assertIn(b'no games', done.stderr)
                 self.assertEqual(os.listdir(self.tmp), [])
+
+    def test_without_a_start_the_tour_day_tells_the_days_apart(self):
+        """Without dates a place is told apart by tour, tour_day, time and venue: none twice."""
+        for extra in ([], ['--venue', 'Solo'], ['--time', '18:00,19:45', '--venue', 'A',
+                                                '--venue', 'B']):
+            args = ['--seed', '7', '--rounds', '2', '--time', '18:00', *extra]
+            with self.subTest(args=args):
+                done = run(['--csv', '-', '--json', os.path.join(self.tmp, 'j.json'),
+                            '-o', os.path.join(self.tmp, 'l.txt'), *args],
+                           [f'T{i}' for i in range(10)])
+                rows = list(csv.reader(io.StringIO(done.stdout.decode('utf-8'), newline='')))
+                self.assertEqual(rows[0][-1], 'tour_day')
+                seen = set()
+                for r in rows[1:]:
+                    self.assertEqual(r[3], '')
+                    place = (r[0], r[1], r[8], r[4], r[5])
+                    self.assertNotIn(place, seen)
+                    seen.add(place)
+                with open(os.path.join(self.tmp, 'j.json'), encoding='utf-8') as f:
+                    doc = json.load(f)
+                places = {(t['round'], t['tour'], g['tour_day'], g['time'], g['venue'])
+                          for t in doc['tours'] for g in t['games']}
+                self.assertEqual(len(places), len(rows) - 1)
+
+    def test_one_place_given_holds_a_game_a_day(self):
+        """--time and --venue naming one place: the tour's games go one a day, days off
+        stepped over; without either the tour's games share the date and 18:00 as before."""
+        names = [f'T{i}' for i in range(10)]
+        done = run(['--csv', '-', '-o', os.path.join(self.tmp, 'l.txt'), '--start', '2027-03-01',
+                    '--time', '18:00', '--venue', 'Solo', '--skip', '2027-03-03'], names)
+        rows = list(csv.reader(io.StringIO(done.stdout.decode('utf-8'), newline='')))
+        first_tour = [r for r in rows[1:] if r[:2] == ['1', '1']]
+        self.assertEqual(sorted(r[3] for r in first_tour),
+                         ['2027-03-01', '2027-03-02', '2027-03-04', '2027-03-05', '2027-03-06'])
+        self.assertEqual(sorted(int(r[8]) for r in first_tour), [1, 2, 3, 4, 5])
+        self.assertEqual(len({(r[3], r[4], r[5]) for r in rows[1:]}), len(rows) - 1)
+        done = run(['--csv', '-', '-o', os.path.join(self.tmp, 'l.txt'), '--start', '2027-03-01'],
+                   names)
+        rows = list(csv.reader(io.StringIO(done.stdout.decode('utf-8'), newline='')))
+        self.assertEqual({r[3] for r in rows[1:] if r[:2] == ['1', '1']}, {'2027-03-01'})
+
+    def test_two_rounds_is_rounds_2(self):
+        """--two-rounds writes what --rounds 2 writes, the resting team's "rest" too."""
+        names = ['A', 'B', 'C', 'D', 'E']
+        outputs = []
+        for option in (['--two-rounds'], ['--rounds', '2']):
+            done = run(['--json', '-', '-o', os.path.join(self.tmp, 'l.txt'), '--seed', '3',
+                        *option], names)
+            outputs.append(done.stdout)
+        self.assertEqual(outputs[0], outputs[1])
+        for tour in json.loads(outputs[0])['tours']:
+            playing = {x for g in tour['games'] for x in (g['first'], g['second'])}
+            self.assertEqual(set(names) - playing, {tour['rest']})
+
+    def test_one_time_two_courts_spread_evenly_over_two_rounds(self):
+        """4 teams, 2 rounds, one start time, two courts: each team 3 games on each court."""
+        done = run(['--csv', '-', '-o', os.path.join(self.tmp, 'l.txt'), '--keep-order',
+                    '--two-rounds', '--venue', 'Court 1', '--venue', 'Court 2'],
+                   ['A', 'B', 'C', 'D'])
+        rows = list(csv.reader(io.StringIO(done.stdout.decode('utf-8'), newline='')))
+        courts = Counter()
+        for r in rows[1:]:
+            for team in (r[6], r[7]):
+                courts[(team, r[5])] += 1
+        self.assertEqual(set(courts.values()), {3})
+        self.assertEqual(len(courts), 8)
 
     def test_without_the_new_options_the_columns_stay(self):
         names = ['A', 'B', 'C']

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -141,15 +142,52 @@ TEST(CalendarPlanTest, overflowStepsOverDaysOff) {
     EXPECT_EQ(tour.game(4).day, day(2027, 3, 5));
 }
 
-TEST(CalendarPlanTest, onePlaceHoldsTheWholeTourAsBefore) {
+TEST(CalendarPlanTest, withoutPlacesTheTourSharesItsDateAndTime) {
     ExportOptions options = dated(year(2027) / March / 1, 1);
-    options.venues = {"Stadium"};
     const CalendarPlan plan(options, shape(2, 999, 500, true));
     ASSERT_FALSE(plan.problem());
+    EXPECT_TRUE(plan.sharedPlace());
     const CalendarPlan::Tour tour = plan.tour(1500, 3);
     for (int m : {0, 1, 250, 499}) {
         EXPECT_EQ(tour.game(m).day, day(2027, 3, 1) + days(1500));
         EXPECT_EQ(tour.game(m).start, minutes(18 * 60));
+        EXPECT_EQ(tour.game(m).dayInTour, 0);
+    }
+}
+
+// One place that was given (a start time, a venue, or both) holds one game a day: the tour's
+// games go day after day, days off stepped over, and no day has two games at it.
+TEST(CalendarPlanTest, onePlaceGivenHoldsOneGameADay) {
+    const struct {
+        bool gamePlaces;
+        std::vector<std::string> venues;
+    } cases[] = {{true, {}}, {true, {"Solo"}}, {false, {"Solo"}}};
+    std::vector<std::string> names;
+    for (int i = 0; i < 10; ++i) names.push_back("T" + std::to_string(i));
+    RandomSource random([] { return 5u; });
+    const RoundRobin tours(names, random, DrawMode::Random);
+    for (const auto& c : cases) {
+        ExportOptions options = dated(year(2027) / March / 1, 7);
+        options.gamePlaces = c.gamePlaces;
+        options.venues = c.venues;
+        options.daysOff = {{year(2027) / March / 3, year(2027) / March / 3}};
+        for (const ScheduleShape& planned : {scheduleShape(tours, 2), shape(2, 9, 5, true)}) {
+            const CalendarPlan plan(options, planned);
+            ASSERT_FALSE(plan.problem());
+            EXPECT_FALSE(plan.sharedPlace());
+            EXPECT_EQ(plan.daysPerTour(), 5);
+            const CalendarPlan::Tour tour = plan.tour(0, tourCenter(tours, 0));
+            std::set<local_days> gameDays;
+            std::set<std::int32_t> dayNumbers;
+            for (int m = 0; m < 5; ++m) {
+                gameDays.insert(tour.game(m).day);
+                dayNumbers.insert(tour.game(m).dayInTour);
+            }
+            EXPECT_EQ(gameDays,
+                      (std::set<local_days>{day(2027, 3, 1), day(2027, 3, 2), day(2027, 3, 4),
+                                            day(2027, 3, 5), day(2027, 3, 6)}));
+            EXPECT_EQ(dayNumbers, (std::set<std::int32_t>{0, 1, 2, 3, 4}));
+        }
     }
 }
 
@@ -251,6 +289,181 @@ TEST(CalendarPlanTest, rotationSpreadsEveryTeamOverThePlaces) {
         if (!tours.hasBye()) {
             EXPECT_EQ(fixedTeamSlots.size(), 2u) << n;
         }
+    }
+}
+
+// Whatever way the places are worked out (an exact assignment a day up to 12 places, one game
+// after another beyond; the season evened out as a whole up to kImprovedGames games, tour by
+// tour beyond), a day never holds two games at one place and every day of a tour but the last
+// holds a game at every place.
+TEST(CalendarPlanTest, everyWayOfPlacingFillsDaysWithoutAPlaceTwice) {
+    const struct {
+        int teams, rounds, times, venues;
+    } cases[] = {{40, 2, 2, 3}, {40, 2, 1, 16}, {300, 1, 2, 3}, {300, 1, 1, 16}};
+    for (const auto& c : cases) {
+        std::vector<std::string> names;
+        for (int i = 0; i < c.teams; ++i) names.push_back("T" + std::to_string(i));
+        RandomSource random([] { return 3u; });
+        const RoundRobin tours(names, random, DrawMode::Random);
+        ExportOptions options;
+        options.gamePlaces = true;
+        options.everyDays = kMaxEveryDays;
+        options.startTimes.clear();
+        for (int s = 0; s < c.times; ++s) options.startTimes.push_back(minutes(600 + 100 * s));
+        for (int v = 0; v < c.venues; ++v) options.venues.push_back("V" + std::to_string(v));
+        const CalendarPlan plan(options, scheduleShape(tours, c.rounds));
+        ASSERT_FALSE(plan.problem());
+        const int places = c.times * c.venues;
+        for (int k = 0; k < c.rounds * tours.tourCount(); k += 7) {
+            const CalendarPlan::Tour tour = plan.tour(k, tourCenter(tours, k % tours.tourCount()));
+            std::set<std::pair<int, int>> taken;
+            std::map<int, int> perDay;
+            for (int m = 0; m < tours.matchCount(0); ++m) {
+                const CalendarPlan::Game game = tour.game(m);
+                EXPECT_TRUE(
+                    taken.insert({game.dayInTour, game.slot * c.venues + game.venue}).second)
+                    << c.teams << " teams, tour " << k << ", game " << m;
+                ++perDay[game.dayInTour];
+            }
+            ASSERT_EQ(int(perDay.size()), plan.daysPerTour());
+            for (const auto& [dayNumber, games] : perDay) {
+                if (dayNumber + 1 < plan.daysPerTour()) {
+                    EXPECT_EQ(games, places) << c.teams;
+                }
+            }
+        }
+    }
+}
+
+// --- Fairness against the true optimum ------------------------------------------------------
+
+struct Season {
+    int teams, rounds, slots, venues;
+};
+
+struct Spreads {
+    int slots, venues;
+};
+
+Spreads spreadsOf(const std::vector<int>& slotCounts, const std::vector<int>& venueCounts,
+                  const Season& season) {
+    Spreads worst{0, 0};
+    for (int t = 0; t < season.teams; ++t) {
+        auto widest = [](auto first, auto last) {
+            const auto [least, most] = std::minmax_element(first, last);
+            return *most - *least;
+        };
+        const auto s = slotCounts.begin() + t * season.slots;
+        const auto v = venueCounts.begin() + t * season.venues;
+        worst.slots = std::max(worst.slots, widest(s, s + season.slots));
+        worst.venues = std::max(worst.venues, widest(v, v + season.venues));
+    }
+    return worst;
+}
+
+// Every way g games can take p places a day: each place holds d - 1 or d of them (d days, all
+// but the last full).
+void tourAssignments(int g, int p, std::vector<int>& at, std::vector<int>& load,
+                     std::vector<std::vector<int>>& all) {
+    const int d = (g + p - 1) / p;
+    const std::size_t i = at.size();
+    if (int(i) == g) {
+        if (std::all_of(load.begin(), load.end(), [&](int l) { return l >= d - 1; })) {
+            all.push_back(at);
+        }
+        return;
+    }
+    for (int place = 0; place < p; ++place) {
+        if (load[std::size_t(place)] == d) continue;
+        ++load[std::size_t(place)];
+        at.push_back(place);
+        tourAssignments(g, p, at, load, all);
+        at.pop_back();
+        --load[std::size_t(place)];
+    }
+}
+
+// The least time spread and the least venue spread of any calendar of the season: every tour
+// tried with every way its games can take the places.
+Spreads optimum(const RoundRobin& tours, const Season& season) {
+    const int g = tours.matchCount(0), p = season.slots * season.venues;
+    std::vector<std::vector<int>> ways;
+    std::vector<int> at, load(std::size_t(p), 0);
+    tourAssignments(g, p, at, load, ways);
+    const std::size_t teams = std::size_t(tours.drawnCount());
+    std::vector<int> slotCounts(teams * std::size_t(season.slots));
+    std::vector<int> venueCounts(teams * std::size_t(season.venues));
+    Spreads best{1 << 20, 1 << 20};
+    const int total = season.rounds * tours.tourCount();
+    auto add = [&](int t, const std::vector<int>& way, int by) {
+        for (int m = 0; m < g; ++m) {
+            const int slot = way[std::size_t(m)] / season.venues;
+            const int venue = way[std::size_t(m)] % season.venues;
+            for (int team : {tours.firstIndex(t, m), tours.secondIndex(t, m)}) {
+                slotCounts[std::size_t(team * season.slots + slot)] += by;
+                venueCounts[std::size_t(team * season.venues + venue)] += by;
+            }
+        }
+    };
+    auto search = [&](auto& self, int k) -> void {
+        if (k == total) {
+            const Spreads found = spreadsOf(slotCounts, venueCounts, season);
+            best.slots = std::min(best.slots, found.slots);
+            best.venues = std::min(best.venues, found.venues);
+            return;
+        }
+        for (const std::vector<int>& way : ways) {
+            add(k % tours.tourCount(), way, 1);
+            self(self, k + 1);
+            add(k % tours.tourCount(), way, -1);
+        }
+    };
+    search(search, 0);
+    return best;
+}
+
+// For small seasons the plan's calendar is as even as any can be, for the start times and for
+// the venues at once. (4 teams over two places cannot do better than 3 in an odd number of
+// rounds: the two teams of a game share its place, and the three tours pair them every way.)
+TEST(CalendarFairnessTest, smallSeasonsReachTheOptimum) {
+    const Season seasons[] = {
+        {4, 1, 1, 2}, {4, 2, 1, 2}, {4, 3, 1, 2}, {4, 2, 2, 1}, {4, 2, 2, 2}, {4, 2, 1, 3},
+        {4, 3, 1, 3}, {5, 1, 1, 2}, {5, 2, 1, 2}, {5, 1, 2, 2}, {5, 1, 1, 3}, {6, 1, 1, 2},
+        {6, 1, 2, 1}, {6, 1, 1, 3}, {6, 1, 2, 2}, {7, 1, 1, 2}, {8, 1, 1, 2}, {8, 1, 2, 1},
+    };
+    for (const Season& season : seasons) {
+        std::vector<std::string> names;
+        for (int i = 0; i < season.teams; ++i) names.push_back("T" + std::to_string(i));
+        RandomSource random([] { return 11u; });
+        const RoundRobin tours(names, random, DrawMode::Random);
+        ExportOptions options;
+        options.gamePlaces = true;
+        options.everyDays = kMaxEveryDays;
+        options.startTimes.clear();
+        for (int s = 0; s < season.slots; ++s) options.startTimes.push_back(minutes(600 + 100 * s));
+        for (int v = 0; v < season.venues; ++v) options.venues.push_back("V" + std::to_string(v));
+        const CalendarPlan plan(options, scheduleShape(tours, season.rounds));
+        ASSERT_FALSE(plan.problem());
+        const std::size_t teams = std::size_t(tours.drawnCount());
+        std::vector<int> slotCounts(teams * std::size_t(season.slots));
+        std::vector<int> venueCounts(teams * std::size_t(season.venues));
+        for (int k = 0; k < season.rounds * tours.tourCount(); ++k) {
+            const int t = k % tours.tourCount();
+            const CalendarPlan::Tour tour = plan.tour(k, tourCenter(tours, t));
+            for (int m = 0; m < tours.matchCount(t); ++m) {
+                const CalendarPlan::Game game = tour.game(m);
+                for (int team : {tours.firstIndex(t, m), tours.secondIndex(t, m)}) {
+                    ++slotCounts[std::size_t(team * season.slots + game.slot)];
+                    ++venueCounts[std::size_t(team * season.venues + game.venue)];
+                }
+            }
+        }
+        const Spreads got = spreadsOf(slotCounts, venueCounts, season);
+        const Spreads best = optimum(tours, season);
+        EXPECT_EQ(got.slots, best.slots) << season.teams << " teams, " << season.rounds
+                                         << " rounds, " << season.slots << "x" << season.venues;
+        EXPECT_EQ(got.venues, best.venues) << season.teams << " teams, " << season.rounds
+                                           << " rounds, " << season.slots << "x" << season.venues;
     }
 }
 
