@@ -1,6 +1,8 @@
-// Reads RobinX instances, checks their published solutions with the planner's own checker and
-// prints a table. The instances stay where they are (their licence is not stated): give their
-// files, or folders of them, on the command line.
+// Reads RobinX instances, checks their published solutions with the planner's own checker, plans
+// each instance and prints a table: whether the published solution and the plan hold every hard
+// constraint, their soft penalties and the planner's time. The instances stay where they are
+// (their licence is not stated): give their files, or folders of them, on the command line.
+//   robinx_bench [--time-limit S] [--seed N] [--no-plan] FILE|FOLDER...
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -8,26 +10,63 @@
 #include <vector>
 
 #include "plan/plancheck.h"
+#include "plan/planner.h"
 #include "plan/robinxreader.h"
 #include "support/textfile.h"
 
 namespace {
 
-std::vector<std::string> instanceFiles(int argc, char** argv) {
+struct Settings {
+    double timeLimit = 60;
+    std::uint32_t seed = 0;
+    bool plan = true;
     std::vector<std::string> files;
+};
+
+Settings readSettings(int argc, char** argv) {
+    Settings settings;
     for (int i = 1; i < argc; ++i) {
-        const std::filesystem::path path(argv[i]);
+        const std::string arg = argv[i];
+        if (arg == "--time-limit" && i + 1 < argc) {
+            settings.timeLimit = std::stod(argv[++i]);
+            continue;
+        }
+        if (arg == "--seed" && i + 1 < argc) {
+            settings.seed = std::uint32_t(std::stoul(argv[++i]));
+            continue;
+        }
+        if (arg == "--no-plan") {
+            settings.plan = false;
+            continue;
+        }
+        const std::filesystem::path path(arg);
         if (!std::filesystem::is_directory(path)) {
-            files.push_back(path.string());
+            settings.files.push_back(path.string());
             continue;
         }
         for (const auto& entry : std::filesystem::directory_iterator(path)) {
             const std::string name = entry.path().string();
-            if (name.ends_with(".xml") && !name.ends_with("_sol.xml")) files.push_back(name);
+            if (name.ends_with(".xml") && !name.ends_with("_sol.xml")) {
+                settings.files.push_back(name);
+            }
         }
     }
-    std::sort(files.begin(), files.end());
-    return files;
+    std::sort(settings.files.begin(), settings.files.end());
+    return settings;
+}
+
+const char* verdictWords(trz::PlanVerdict verdict) {
+    switch (verdict) {
+        case trz::PlanVerdict::Planned:
+            return "yes";
+        case trz::PlanVerdict::Infeasible:
+            return "infeasible";
+        case trz::PlanVerdict::OutOfTime:
+            return "out of time";
+        case trz::PlanVerdict::Cancelled:
+            return "cancelled";
+    }
+    return "";
 }
 
 std::string solutionOf(const std::string& instance) {
@@ -37,10 +76,13 @@ std::string solutionOf(const std::string& instance) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const Settings settings = readSettings(argc, argv);
     int failures = 0;
-    std::printf("| instance | teams | constraints | published: feasible | published: penalty |\n");
-    std::printf("|---|---|---|---|---|\n");
-    for (const std::string& file : instanceFiles(argc, argv)) {
+    std::printf(
+        "| instance | teams | constraints | published: feasible | published: penalty | TRZ: "
+        "feasible | TRZ: time (s) | TRZ: penalty |\n");
+    std::printf("|---|---|---|---|---|---|---|---|\n");
+    for (const std::string& file : settings.files) {
         const auto bytes = trz::readFile(file);
         const auto problem = bytes.ok() ? trz::readRobinxInstance(bytes.value)
                                         : trz::Result<trz::PlanProblem>{bytes.status, {}};
@@ -66,8 +108,29 @@ int main(int argc, char** argv) {
                 failures += !check.hardFeasible();
             }
         }
-        std::printf("| %s | %d | %zu | %s | %s |\n", name.c_str(), problem.value.teamCount(),
-                    problem.value.constraints.size(), published.c_str(), penalty.c_str());
+        std::string planned = "-";
+        std::string seconds = "-";
+        std::string planPenalty = "-";
+        if (settings.plan) {
+            trz::PlanOptions options;
+            options.timeLimitSeconds = settings.timeLimit;
+            options.seed = settings.seed;
+            const trz::PlanOutcome outcome = trz::planProblem(problem.value, options);
+            planned = verdictWords(outcome.verdict);
+            char time[32];
+            std::snprintf(time, sizeof time, "%.2f", outcome.seconds);
+            seconds = time;
+            if (outcome.verdict == trz::PlanVerdict::Planned) {
+                // The checker is the referee: a plan it finds wanting is the planner's fault.
+                if (!outcome.check.hardFeasible()) planned = "NOT FEASIBLE";
+                planPenalty = std::to_string(outcome.check.objective);
+            }
+            failures += planned != "yes";
+        }
+        std::printf("| %s | %d | %zu | %s | %s | %s | %s | %s |\n", name.c_str(),
+                    problem.value.teamCount(), problem.value.constraints.size(), published.c_str(),
+                    penalty.c_str(), planned.c_str(), seconds.c_str(), planPenalty.c_str());
+        std::fflush(stdout);
     }
     return failures == 0 ? 0 : 1;
 }
