@@ -58,6 +58,12 @@ void Cardinality::bound(std::int32_t selector, const std::vector<std::int32_t>& 
         return;
     }
     if (needMin && min == 1 && !needMax) return clause(selector, inputs);
+    if (needMax && max == size - 1 && !needMin) {
+        // Not all of them: one clause, which the solver propagates at once.
+        std::vector<std::int32_t> notAll;
+        for (std::int32_t input : inputs) notAll.push_back(-input);
+        return clause(selector, notAll);
+    }
     if (!needMax && !needMin) return;
     const std::vector<std::int32_t> counts =
         unaryCount(inputs, needMax ? std::max(max + 1, min) : min);

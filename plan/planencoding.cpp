@@ -134,7 +134,16 @@ std::int32_t PlanEncoding::breakAt(std::int32_t team, std::int32_t slot, HomeMod
     const auto key = std::make_tuple(team, slot, int(mode));
     if (const auto found = breaks_.find(key); found != breaks_.end()) return found->second;
     std::int32_t literal = 0;
-    if (mode == HomeMode::Both) {
+    if (mode == HomeMode::Both && problem_.compact) {
+        // Every team plays: a break is the same venue twice running, one literal.
+        const std::int32_t before = home(team, slot - 1);
+        const std::int32_t now = home(team, slot);
+        literal = sink_.newVariable();
+        sink_.addClause({-literal, -before, now});
+        sink_.addClause({-literal, before, -now});
+        sink_.addClause({literal, before, now});
+        sink_.addClause({literal, -before, -now});
+    } else if (mode == HomeMode::Both) {
         literal = anyOf({breakAt(team, slot, HomeMode::Home), breakAt(team, slot, HomeMode::Away)});
     } else {
         literal = bothOf(venue(team, slot - 1, mode), venue(team, slot, mode));
@@ -275,6 +284,18 @@ void PlanEncoding::encodeConstraint(const PlanConstraint& c, std::int32_t select
             }
             return;
         case ConstraintKind::BR2: {
+            if (problem_.compact && std::int32_t(c.teams1.size()) == teams_) {
+                // Half the teams are at home in every slot, so in each slot as many teams
+                // have a home break as an away break: count the home breaks, to half the limit.
+                std::vector<std::int32_t> inputs;
+                for (std::int32_t t : c.teams1) {
+                    for (std::int32_t s : c.slots) {
+                        if (s > 0) inputs.push_back(breakAt(t, s, HomeMode::Home));
+                    }
+                }
+                cardinality_.bound(selector, inputs, 0, c.limit / 2);
+                return;
+            }
             std::vector<std::int32_t> inputs;
             for (std::int32_t t : c.teams1) {
                 for (std::int32_t s : c.slots) {

@@ -4,6 +4,7 @@
 // (their licence is not stated): give their files, or folders of them, on the command line.
 //   robinx_bench [--time-limit S] [--seed N] [--no-plan] FILE|FOLDER...
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -80,8 +81,8 @@ int main(int argc, char** argv) {
     int failures = 0;
     std::printf(
         "| instance | teams | constraints | published: feasible | published: penalty | TRZ: "
-        "feasible | TRZ: time (s) | TRZ: penalty |\n");
-    std::printf("|---|---|---|---|---|---|---|---|\n");
+        "feasible | TRZ: time (s) | TRZ: CPU (s) | TRZ: penalty |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|\n");
     for (const std::string& file : settings.files) {
         const auto bytes = trz::readFile(file);
         const auto problem = bytes.ok() ? trz::readRobinxInstance(bytes.value)
@@ -111,11 +112,18 @@ int main(int argc, char** argv) {
         std::string planned = "-";
         std::string seconds = "-";
         std::string planPenalty = "-";
+        std::string cpu = "-";
         if (settings.plan) {
             trz::PlanOptions options;
             options.timeLimitSeconds = settings.timeLimit;
             options.seed = settings.seed;
+            // The machine may be shared: the processor time is the figure that compares.
+            const std::clock_t cpuStart = std::clock();
             const trz::PlanOutcome outcome = trz::planProblem(problem.value, options);
+            char cpuText[32];
+            std::snprintf(cpuText, sizeof cpuText, "%.2f",
+                          double(std::clock() - cpuStart) / CLOCKS_PER_SEC);
+            cpu = cpuText;
             planned = verdictWords(outcome.verdict);
             char time[32];
             std::snprintf(time, sizeof time, "%.2f", outcome.seconds);
