@@ -278,18 +278,28 @@ Result<PlanProblem> readRobinxInstance(std::string_view xml) {
         !status.ok()) {
         return {status, {}};
     }
-    for (pugi::xml_node group : instance.child("Constraints").children()) {
-        for (pugi::xml_node node : group.children()) {
-            if (node.type() != pugi::node_element) continue;
-            if (!kindNamed(node.name())) {
-                return {refusedAt(xml, node.offset_debug(),
-                                  "constraint class " + quoted(node.name()) + " is not supported"),
-                        {}};
-            }
-            Result<PlanConstraint> constraint = readConstraint(xml, node, ids);
-            if (!constraint.ok()) return {constraint.status, {}};
-            problem.constraints.push_back(std::move(constraint.value));
+    // Constraints come in groups by class (CapacityConstraints, ...); one standing alone is
+    // read too, and nothing unknown is passed over in silence.
+    std::vector<pugi::xml_node> nodes;
+    for (pugi::xml_node child : instance.child("Constraints").children()) {
+        if (child.type() != pugi::node_element) continue;
+        if (!std::string_view(child.name()).ends_with("Constraints")) {
+            nodes.push_back(child);
+            continue;
         }
+        for (pugi::xml_node node : child.children()) {
+            if (node.type() == pugi::node_element) nodes.push_back(node);
+        }
+    }
+    for (pugi::xml_node node : nodes) {
+        if (!kindNamed(node.name())) {
+            return {refusedAt(xml, node.offset_debug(),
+                              "constraint class " + quoted(node.name()) + " is not supported"),
+                    {}};
+        }
+        Result<PlanConstraint> constraint = readConstraint(xml, node, ids);
+        if (!constraint.ok()) return {constraint.status, {}};
+        problem.constraints.push_back(std::move(constraint.value));
     }
     if (Status status = checkProblem(problem); !status.ok()) {
         return {refusedAt(xml, instance.offset_debug(), status.message()), {}};

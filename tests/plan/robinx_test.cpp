@@ -111,6 +111,8 @@ TEST(RobinxReaderTest, brokenOrUnknownInput_refusedWithItsLine) {
         {"not XML at all", "just text", "line 1: "},
         {"another root", "<Solution/>", "line 1: not a RobinX instance"},
         {"an unknown class", instanceWith("<CA4 ", "<CA5 "), "line 28: constraint class 'CA5'"},
+        {"something else among the constraints",
+         instanceWith("<Constraints>", "<Constraints><Oops/>"), "line 23: constraint class 'Oops'"},
         {"a team group",
          instanceWith("teams=\"0\" type=\"HARD\"/>",
                       "teams=\"0\" teamGroups=\"1\" type=\"HARD\"/>"),
