@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "planrun.h"
 #include "schedule/calendarplan.h"
 #include "schedule/exportcsv.h"
 #include "schedule/exportics.h"
@@ -265,6 +266,7 @@ int runCli(const CliOptions& options, std::istream& in, std::ostream& out, std::
         return fail(err, distinct);
     }
     if (!options.standings.empty()) return runStandings(options, in, out, err);
+    if (!options.robinx.empty()) return runPlanning(options, in, out, err);
     std::string bytes;
     if (options.input == "-") {
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
