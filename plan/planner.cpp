@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <numeric>
 
@@ -32,13 +33,24 @@ private:
 // Stops the solver at the deadline or on cancel.
 class Deadline : public CaDiCaL::Terminator {
 public:
-    Deadline(Clock::time_point end, const std::atomic<bool>* cancel) : end_(end), cancel_(cancel) {}
-    bool terminate() override { return cancelled() || Clock::now() >= end_; }
+    explicit Deadline(const PlanOptions& options)
+        : cancel_(options.cancel),
+          processorTime_(options.processorTime),
+          end_(Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                  std::chrono::duration<double>(options.timeLimitSeconds))),
+          processorEnd_(double(std::clock()) / CLOCKS_PER_SEC + options.timeLimitSeconds) {}
+    bool terminate() override {
+        if (cancelled()) return true;
+        if (processorTime_) return double(std::clock()) / CLOCKS_PER_SEC >= processorEnd_;
+        return Clock::now() >= end_;
+    }
     bool cancelled() const { return cancel_ && cancel_->load(std::memory_order_relaxed); }
 
 private:
-    Clock::time_point end_;
     const std::atomic<bool>* cancel_;
+    bool processorTime_;
+    Clock::time_point end_;
+    double processorEnd_;
 };
 
 class Search {
@@ -47,9 +59,7 @@ public:
         : problem_(problem),
           options_(options),
           start_(Clock::now()),
-          deadline_(start_ + std::chrono::duration_cast<Clock::duration>(
-                                 std::chrono::duration<double>(options.timeLimitSeconds)),
-                    options.cancel),
+          deadline_(options),
           sink_(solver_) {
         solver_.set("seed", int(options.seed & 0x7fffffff));
         solver_.connect_terminator(&deadline_);

@@ -19,6 +19,9 @@ struct PlanProgress {
 
 struct PlanOptions {
     double timeLimitSeconds = 60;
+    // The limit counts the clock on the wall, or this process's processor time: the figure that
+    // compares runs on a machine shared with other work (the benchmarks).
+    bool processorTime = false;
     // The solver's seed: the same problem and seed give the same plan, unless the time limit
     // cuts the search short.
     std::uint32_t seed = 0;

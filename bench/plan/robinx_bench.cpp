@@ -2,10 +2,11 @@
 // each instance and prints a table: whether the published solution and the plan hold every hard
 // constraint, their soft penalties and the planner's time. The instances stay where they are
 // (their licence is not stated): give their files, or folders of them, on the command line.
-//   robinx_bench [--time-limit S] [--seed N] [--no-plan] FILE|FOLDER...
+//   robinx_bench [--time-limit S] [--processor-time] [--seed N] [--no-plan] FILE|FOLDER...
+// --processor-time counts the limit in processor time, for a machine shared with other work.
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ struct Settings {
     double timeLimit = 60;
     std::uint32_t seed = 0;
     bool plan = true;
+    bool processorTime = false;
     std::vector<std::string> files;
 };
 
@@ -34,6 +36,10 @@ Settings readSettings(int argc, char** argv) {
         }
         if (arg == "--seed" && i + 1 < argc) {
             settings.seed = std::uint32_t(std::stoul(argv[++i]));
+            continue;
+        }
+        if (arg == "--processor-time") {
+            settings.processorTime = true;
             continue;
         }
         if (arg == "--no-plan") {
@@ -117,6 +123,7 @@ int main(int argc, char** argv) {
             trz::PlanOptions options;
             options.timeLimitSeconds = settings.timeLimit;
             options.seed = settings.seed;
+            options.processorTime = settings.processorTime;
             // The machine may be shared: the processor time is the figure that compares.
             const std::clock_t cpuStart = std::clock();
             const trz::PlanOutcome outcome = trz::planProblem(problem.value, options);
