@@ -142,9 +142,10 @@ int main(int argc, char** argv) {
             }
             failures += planned != "yes";
         }
-        std::printf("| %s | %d | %zu | %s | %s | %s | %s | %s |\n", name.c_str(),
+        std::printf("| %s | %d | %zu | %s | %s | %s | %s | %s | %s |\n", name.c_str(),
                     problem.value.teamCount(), problem.value.constraints.size(), published.c_str(),
-                    penalty.c_str(), planned.c_str(), seconds.c_str(), planPenalty.c_str());
+                    penalty.c_str(), planned.c_str(), seconds.c_str(), cpu.c_str(),
+                    planPenalty.c_str());
         std::fflush(stdout);
     }
     return failures == 0 ? 0 : 1;
