@@ -394,6 +394,32 @@ const OptionRow kOptions[] = {
      "      --standings-html FILE  also write the table as an HTML page to FILE\n"
      "                       One of these may be -, standard output, when the text\n"
      "                       goes to -o FILE.\n"},
+    {nullptr, "--robinx", "needs a file name (- for standard input)",
+     [](ParseState& s, const std::string& name, const std::string& v) {
+         if (v.empty()) return Status::usage(name + " needs a file name (- for standard input)");
+         s.options.robinx = v;
+         return Status::success();
+     },
+     "Planning under constraints (a RobinX instance instead of a team list):",
+     "      --robinx FILE    read the RobinX instance FILE (- for standard input): its\n"
+     "                       teams, slots and constraints; alone, describe it\n"},
+    {nullptr, "--plan", nullptr,
+     [](ParseState& s, const std::string&, const std::string&) { return setFlag(s.options.plan); },
+     nullptr,
+     "      --plan           plan the instance: every hard constraint held, the soft\n"
+     "                       penalty as small as found; --seed N seeds the solver\n"},
+    {nullptr, "--time-limit", "needs a number of seconds",
+     [](ParseState& s, const std::string& name, const std::string& v) {
+         const auto seconds = parsePositive(v, CliOptions::kMaxTimeLimit);
+         if (!seconds.ok())
+             return Status::usage(name + ": " + seconds.status.message() + " (seconds)");
+         s.options.timeLimit = seconds.value;
+         return Status::success();
+     },
+     nullptr, "      --time-limit S   plan for at most S seconds (default 60)\n"},
+    {nullptr, "--robinx-solution", kFileNeeded, setFile<&CliOptions::robinxSolution>, nullptr,
+     "      --robinx-solution FILE  write the plan to FILE as a RobinX solution; the\n"
+     "                       summary then goes to standard error if FILE is -\n"},
     {"-h", "--help", nullptr,
      [](ParseState& s, const std::string&, const std::string&) { return setFlag(s.options.help); },
      "", "  -h, --help           show this help and exit\n"},
@@ -487,6 +513,38 @@ Status checkStandingsOptions(const CliOptions& options, bool haveInput,
     return Status::success();
 }
 
+// A RobinX instance is planned on its own: the schedule's and the table's options have no place
+// beside it, and the planning options need it.
+Status checkPlanOptions(const CliOptions& options, bool haveInput,
+                        const std::set<std::string>& given) {
+    if (options.robinx.empty()) {
+        for (const char* name : {"--plan", "--time-limit", "--robinx-solution"}) {
+            if (given.count(name)) return Status::usage(std::string(name) + " needs --robinx FILE");
+        }
+        return Status::success();
+    }
+    if (haveInput) {
+        return Status::usage(std::string(
+            "--robinx plans a RobinX instance instead of a team list: give no team list"));
+    }
+    for (const char* name :
+         {"--html",        "--csv",           "--json",           "--ics",
+          "--results-csv", "--two-rounds",    "--rounds",         "--skip",
+          "--keep-order",  "--show-seed",     "--format",         "--start",
+          "--every",       "--time",          "--duration",       "--venue",
+          "--standings",   "--standings-csv", "--standings-json", "--standings-html",
+          "--points",      "--tiebreak",      "--output",         "--encoding",
+          "--line-ends"}) {
+        if (given.count(name)) return Status::usage(std::string(name) + " is not for --robinx");
+    }
+    for (const char* name : {"--time-limit", "--robinx-solution", "--seed"}) {
+        if (given.count(name) && !options.plan) {
+            return Status::usage(std::string(name) + " is for planning: give --plan too");
+        }
+    }
+    return Status::success();
+}
+
 // Whether the options given can run together, once all are read.
 Status checkCombination(const CliOptions& options, const std::set<std::string>& datesGiven) {
     if (options.seed && options.keepOrder) {
@@ -508,6 +566,8 @@ Status checkCombination(const CliOptions& options, const std::set<std::string>& 
 std::string cliUsage() {
     std::string usage =
         "Usage: trz-cli [options] [--] TEAMS\n"
+        "       trz-cli --robinx INSTANCE [--plan [--time-limit S] [--seed N]\n"
+        "               [--robinx-solution FILE]]\n"
         "Composes the schedule of a round-robin competition from a list of teams.\n"
         "\n"
         "TEAMS is a team list file (.trz), a text file with one team name per line,\n"
@@ -533,7 +593,8 @@ std::string cliUsage() {
            "that fails stops the run, and the later ones are not written.\n"
            "\n"
            "Exit status: 0 on success, 1 on an input or output error (a results file's\n"
-           "bad line among them), 2 on a usage error.\n";
+           "bad line among them) or when no plan holds every hard constraint, 2 on a\n"
+           "usage error.\n";
 }
 
 CliParse parseCliArguments(const std::vector<std::string>& arguments,
@@ -591,6 +652,10 @@ CliParse parseCliArguments(const std::vector<std::string>& arguments,
         }
     }
     if (options.help || options.version) return {Status::success(), options};
+    if (Status status = checkPlanOptions(options, haveInput, state.given); !status.ok()) {
+        return refused(std::move(status));
+    }
+    if (!options.robinx.empty()) return {Status::success(), options};
     if (Status status = checkStandingsOptions(options, haveInput, state.given); !status.ok()) {
         return refused(std::move(status));
     }

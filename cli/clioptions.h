@@ -50,6 +50,15 @@ struct CliOptions {
     // Given, they override the rule the results file keeps.
     std::optional<PointsRule> points;
     std::optional<std::vector<TieBreak>> tieBreaks;
+
+    // Planning: a RobinX instance instead of a team list.
+    std::string robinx;  // the instance ("-": standard input); empty: no planning
+    bool plan = false;
+    std::int32_t timeLimit = kDefaultTimeLimit;  // seconds
+    std::string robinxSolution;                  // the plan as a RobinX solution, like csv
+
+    static constexpr std::int32_t kDefaultTimeLimit = 60;
+    static constexpr std::int32_t kMaxTimeLimit = 86400;
 };
 
 // The options, or the usage error (Status::Code::Usage) saying in one line what is wrong.

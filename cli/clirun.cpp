@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "planrun.h"
 #include "schedule/calendarplan.h"
 #include "schedule/exportcsv.h"
 #include "schedule/exportics.h"
@@ -317,6 +318,7 @@ int runCli(const CliOptions& options, std::istream& in, std::ostream& out, std::
         return fail(err, distinct);
     }
     if (!options.standings.empty()) return runStandings(options, in, out, err);
+    if (!options.robinx.empty()) return runPlanning(options, in, out, err);
     const bool teamList = options.format == InputFormat::TeamList ||
                           (options.format == InputFormat::Auto && options.input != "-" &&
                            looksLikeTeamList(options.input));

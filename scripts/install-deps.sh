@@ -4,7 +4,8 @@
 #   scripts/install-deps.sh --run  only what building and running the two programs needs
 set -euo pipefail
 
-# Building trz and trz-cli and showing the window (with Qt's dialogs in Russian).
+# Building trz and trz-cli and showing the window (with Qt's dialogs in Russian); the planner's
+# SAT solver and XML reader.
 run_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
@@ -14,8 +15,10 @@ run_packages=(
   # The compiler launcher is part of the compile commands: with it here, scripts/test.sh after
   # scripts/run.sh configures the same commands and compiles only what the tests add.
   ccache
+  libcadical-dev libpugixml-dev
 )
-# Tests, benchmarks, the sanitizer and fuzz builds, screenshots and the package checks.
+# Tests, benchmarks (Z3 for the planner's solver comparison), the sanitizer and fuzz builds,
+# screenshots and the package checks.
 full_packages=(
   git clang clang-format libclang-rt-14-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
@@ -23,6 +26,7 @@ full_packages=(
   hyperfine time
   dpkg-dev lintian file binutils desktop-file-utils appstream man-db groff-base libxml2-utils
   shared-mime-info python3 python3-icalendar poppler-utils
+  libz3-dev
 )
 
 packages=("${run_packages[@]}")

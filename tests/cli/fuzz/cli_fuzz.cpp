@@ -290,6 +290,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     CliOptions options = parse.value;
     if (options.help || options.version) return 0;
+    // --robinx plans a RobinX instance, for as long as its time limit: not this target's input.
+    if (!options.robinx.empty()) return 0;
 
     // Everything through the streams: the team file or the results file is standard input, and
     // the listing or the table goes to standard output after the exports.
