@@ -69,6 +69,8 @@ CalendarPlan::CalendarPlan(const ExportOptions& options, const ScheduleShape& sh
 }
 
 CalendarPlan::~CalendarPlan() = default;
+CalendarPlan::CalendarPlan(CalendarPlan&&) noexcept = default;
+CalendarPlan& CalendarPlan::operator=(CalendarPlan&&) noexcept = default;
 
 void CalendarPlan::tourGames(std::int32_t k, std::vector<std::int32_t>& order,
                              std::vector<std::pair<std::int32_t, std::int32_t>>& games) const {

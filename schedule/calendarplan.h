@@ -89,6 +89,9 @@ public:
     ~CalendarPlan();
     CalendarPlan(const CalendarPlan&) = delete;
     CalendarPlan& operator=(const CalendarPlan&) = delete;
+    // Movable while no Tour of it is held: a Tour points back at its plan.
+    CalendarPlan(CalendarPlan&&) noexcept;
+    CalendarPlan& operator=(CalendarPlan&&) noexcept;
 
     // Seasons up to this many games are improved as a whole after they are placed tour by tour.
     static constexpr std::int64_t kImprovedGames = 25'000;

@@ -114,7 +114,10 @@ class Calendar:
         ordinal = (round_number - 1) * tours + tour - 1
         return (self.first + datetime.timedelta(days=ordinal * self.every)).isoformat()
 
-    def check_game(self, what, date, expected_date, time, venue):
+    def check_game(self, what, date, tour_date, tour_day, time, venue):
+        # A tour's games beyond its places go on to its next days (the window sets no day off).
+        expected_date = (datetime.date.fromisoformat(tour_date) +
+                         datetime.timedelta(days=tour_day - 1)).isoformat()
         if date != expected_date:
             fail(f'{what}: date {date}, expected {expected_date}')
         if time not in self.times or venue not in self.venues:
@@ -127,13 +130,14 @@ class Calendar:
 def check_dated_csv(path, names, rounds, calendar):
     with open(path, newline='', encoding='utf-8') as file:
         rows = list(csv.reader(file))
-    if rows[0] != ['round', 'tour', 'game', 'date', 'time', 'venue', 'first', 'second']:
+    if rows[0] != ['round', 'tour', 'game', 'date', 'time', 'venue', 'first', 'second',
+                   'tour_day']:
         fail(f'header {rows[0]}')
     games = rows[1:]
     tours = max(int(r[1]) for r in games)
     for row in games:
         expected = calendar.tour_date(int(row[0]), int(row[1]), tours)
-        calendar.check_game(f'line {row}', row[3], expected, row[4], row[5])
+        calendar.check_game(f'line {row}', row[3], expected, int(row[8]), row[4], row[5])
     check_pairs([(int(r[0]), r[6], r[7]) for r in games], names, rounds)
     return len(games)
 
@@ -150,7 +154,7 @@ def check_dated_json(path, names, rounds, calendar):
         playing = set()
         for game in tour['games']:
             calendar.check_game(f'tour {tour["round"]}.{tour["tour"]}', game['date'], expected,
-                                game['time'], game['venue'])
+                                game['tour_day'], game['time'], game['venue'])
             games.append((tour['round'], game['first'], game['second']))
             playing.update((game['first'], game['second']))
         if len(names) % 2 and [tour.get('rest')] != [n for n in names if n not in playing]:
