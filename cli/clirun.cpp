@@ -32,9 +32,6 @@
 #include "teamsource.h"
 #include "terminaltext.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace trz {
 namespace {
 
@@ -198,28 +195,8 @@ std::string readFailureText(const Status& status) {
 // Feeds the results file to the reader in pieces, so a season of millions of games is never
 // held as text. "-" is standard input.
 Status feedResults(const std::string& path, std::istream& in, ResultsReader& reader) {
-    std::string buffer(std::size_t(1) << 20, '\0');
-    if (path == "-") {
-        while (in.read(buffer.data(), std::streamsize(buffer.size())) || in.gcount() > 0) {
-            if (!reader.feed(std::string_view(buffer.data(), std::size_t(in.gcount())))) break;
-        }
-        if (in.bad()) return Status::system(Status::Code::CannotRead, "-", EIO);
-        return Status::success();
-    }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return Status::system(Status::Code::CannotRead, path, errno);
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            const int error = errno;
-            ::close(fd);
-            return Status::system(Status::Code::CannotRead, path, error);
-        }
-        if (got == 0 || !reader.feed(std::string_view(buffer.data(), std::size_t(got)))) break;
-    }
-    ::close(fd);
-    return Status::success();
+    const auto feed = [&](std::string_view piece) { return reader.feed(piece); };
+    return path == "-" ? readInPieces(in, feed) : readInPieces(path, feed);
 }
 
 // A results file names the teams; names it cannot hold, or cannot tell apart, would make a file

@@ -1,9 +1,5 @@
 #include "teaminput.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <string_view>
 #include <vector>
 
@@ -62,42 +58,19 @@ private:
     std::size_t lineBytes_ = 0;
 };
 
-Result<std::string> readStandardInput(std::istream& in, TextGuard* guard) {
+// The text at path ("-": in), refused at the piece where guard (when given) refuses it.
+Result<std::string> readText(const std::string& path, std::istream& in, TextGuard* guard) {
     Result<std::string> result;
-    std::vector<char> buffer(std::size_t(1) << 16);
-    while (in.read(buffer.data(), std::streamsize(buffer.size())) || in.gcount() > 0) {
-        const std::string_view piece(buffer.data(), std::size_t(in.gcount()));
-        if (guard) {
-            if (Status refused = guard->check(piece); !refused.ok()) return {std::move(refused)};
-        }
+    Status refused = Status::success();
+    const auto take = [&](std::string_view piece) {
+        if (guard) refused = guard->check(piece);
+        if (!refused.ok()) return false;
         result.value.append(piece);
-    }
-    if (in.bad()) return {Status::system(Status::Code::CannotRead, "-", EIO)};
-    return result;
-}
-
-Result<std::string> readTextFile(const std::string& path, TextGuard& guard) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return {Status::system(Status::Code::CannotRead, path, errno)};
-    Result<std::string> result;
-    std::vector<char> buffer(std::size_t(1) << 16);
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            const int error = errno;
-            ::close(fd);
-            return {Status::system(Status::Code::CannotRead, path, error)};
-        }
-        if (got == 0) break;
-        const std::string_view piece(buffer.data(), std::size_t(got));
-        if (Status refused = guard.check(piece); !refused.ok()) {
-            ::close(fd);
-            return {std::move(refused)};
-        }
-        result.value.append(piece);
-    }
-    ::close(fd);
+        return true;
+    };
+    Status read = path == "-" ? readInPieces(in, take) : readInPieces(path, take);
+    if (!read.ok()) return {std::move(read)};
+    if (!refused.ok()) return {std::move(refused)};
     return result;
 }
 
@@ -105,9 +78,8 @@ Result<std::string> readTextFile(const std::string& path, TextGuard& guard) {
 
 Result<std::string> readTeamInput(const std::string& path, std::istream& in, TeamInputKind kind) {
     TextGuard guard(kind.mayBeUtf16);
-    if (path == "-") return readStandardInput(in, kind.teamList ? nullptr : &guard);
-    if (kind.teamList) return readFile(path);
-    return readTextFile(path, guard);
+    if (path != "-" && kind.teamList) return readFile(path);
+    return readText(path, in, kind.teamList ? nullptr : &guard);
 }
 
 }  // namespace trz

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <random>
 #include <utility>
+#include <vector>
 
 namespace trz {
 namespace {
@@ -398,6 +399,34 @@ ReadResult<std::string> readFile(const std::string& path) {
     }
     ::close(fd);
     return result;
+}
+
+Status readInPieces(std::istream& in, const std::function<bool(std::string_view)>& take) {
+    std::vector<char> buffer(kReadPieceBytes);
+    while (in.read(buffer.data(), std::streamsize(buffer.size())) || in.gcount() > 0) {
+        if (!take(std::string_view(buffer.data(), std::size_t(in.gcount())))) break;
+    }
+    // The stream keeps no reason of its own.
+    if (in.bad()) return Status::system(Status::Code::CannotRead, "-", EIO);
+    return Status::success();
+}
+
+Status readInPieces(const std::string& path, const std::function<bool(std::string_view)>& take) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return Status::system(Status::Code::CannotRead, path, errno);
+    std::vector<char> buffer(kReadPieceBytes);
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            const int error = errno;
+            ::close(fd);
+            return Status::system(Status::Code::CannotRead, path, error);
+        }
+        if (got == 0 || !take(std::string_view(buffer.data(), std::size_t(got)))) break;
+    }
+    ::close(fd);
+    return Status::success();
 }
 
 ReadResult<StringList> readStringList(const std::string& path) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -88,6 +89,14 @@ using ReadResult = Result<T>;
 
 // Reads the whole file; a pipe or a device is read until its end.
 ReadResult<std::string> readFile(const std::string& path);
+
+// Reads the file at path a piece at a time (at most kReadPieceBytes), handing each piece to take
+// until it returns false: then the reading stops, and the rest is neither read nor waited for.
+// Memory stays one piece whatever the input's size. Fails with the path and the system's reason.
+inline constexpr std::size_t kReadPieceBytes = std::size_t(1) << 16;
+Status readInPieces(const std::string& path, const std::function<bool(std::string_view)>& take);
+// The same for a stream (standard input); a failure names the path "-".
+Status readInPieces(std::istream& in, const std::function<bool(std::string_view)>& take);
 
 // Reads the file and splits it into lines (StringList::fromText).
 ReadResult<StringList> readStringList(const std::string& path);
