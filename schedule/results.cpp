@@ -464,6 +464,9 @@ bool ResultsReader::Impl::readRule() {
         if (ruleAt[c] == kNoColumn || fields[ruleAt[c]].empty()) continue;
         const std::string& value = fields[ruleAt[c]];
         if (kept[c]->empty()) {
+            // Refused before it is parsed: the parser's reason quotes the value as given, in the
+            // file's encoding, where a control character is not yet one to escape.
+            if (!checkCalendarText(value, names[c])) return false;
             if (const auto refused = ruleValueRefusal(names[c], value)) {
                 refuse(Code::BadRule, std::string(names[c]), 0, 0, shown(*refused));
                 return false;
