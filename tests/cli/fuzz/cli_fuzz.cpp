@@ -164,16 +164,20 @@ void checkRefusal(const Run& run, const std::string& input, bool teamList, bool 
     require(line <= lines + (teamList ? 1 : 0), "a refusal names a line the input does not have");
 }
 
-void checkListing(const std::string& listing, TextEncoding encoding) {
+// A name from a text is refused with a control character; a team list's names are the file's
+// bytes, written as they are to a file or a pipe (only a terminal sees them escaped).
+void checkListing(const std::string& listing, TextEncoding encoding, bool teamList = false) {
     if (encoding == TextEncoding::Utf8) {
         std::vector<char32_t> codePoints;
         require(isUtf8(listing, &codePoints), "the UTF-8 listing is not UTF-8");
+        if (teamList) return;
         for (char32_t code : codePoints) {
             require(!isControl(code) || code == '\r' || code == '\n',
                     "an accepted name holds a control character");
         }
         return;
     }
+    if (teamList) return;
     for (char c : listing) {
         const auto byte = static_cast<unsigned char>(c);
         require(!(byte < 0x20 || byte == 0x7F) || c == '\r' || c == '\n',
@@ -309,7 +313,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkRefusal(listing, input, teamList, !options.encodingGiven);
         return 0;
     }
-    checkListing(listing.out, options.encoding);
+    checkListing(listing.out, options.encoding, teamList);
     checkExports(options, input, listing.out, kScheduleExports);
     return 0;
 }
