@@ -5,32 +5,17 @@
 #include <vector>
 
 #include "schedule/exportcsv.h"
-#include "schedule/randomsource.h"
 #include "schedule/resultsnames.h"
 #include "schedule/seasonschedule.h"
+#include "streamed.h"
 #include "support/textlinewriter.h"
 
 namespace trz {
 namespace {
 
 using Reason = ResultsNamesProblem::Reason;
-
-GeneratedSchedule scheduleOf(const std::vector<std::string>& names) {
-    RandomSource random([] { return 1u; });
-    return GeneratedSchedule(RoundRobin(names, random, DrawMode::KeepOrder), 2);
-}
-
-template <class Write>
-std::string written(Write write) {
-    std::string text;
-    TextLineWriter sink([&](std::string_view chunk) {
-        text.append(chunk);
-        return true;
-    });
-    write(sink);
-    sink.finish();
-    return text;
-}
+using testing::keptOrder;
+using testing::streamedBy;
 
 // The check before writing says yes exactly when both writers' files read back as the same
 // teams, and no exactly when the reader would refuse them.
@@ -66,11 +51,12 @@ TEST(ResultsNamesTest, refusesWhatTheReaderWouldRefuseAndNothingElse) {
                 EXPECT_EQ(problem->otherIndex, c.other);
             }
         }
-        const GeneratedSchedule schedule = scheduleOf(c.names);
+        const GeneratedSchedule schedule = keptOrder(c.names, 2);
         const std::string files[] = {
-            written([&](TextLineWriter& sink) { writeCsv(schedule, {}, sink, true); }),
-            written([&](TextLineWriter& sink) {
+            streamedBy([&](TextLineWriter& sink) { return writeCsv(schedule, {}, sink, true); }),
+            streamedBy([&](TextLineWriter& sink) {
                 writeResultsFile(seasonOfSchedule(schedule), &schedule, sink);
+                return true;
             })};
         for (const std::string& file : files) {
             const ReadSeason read = readResults(file, true);
