@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "plan/plan.h"
 #include "plan/planproblem.h"
@@ -29,6 +32,23 @@ inline Plan fourTeamPlan() {
     plan.slots = {{{0, 1}, {2, 3}}, {{0, 2}, {3, 1}}, {{0, 3}, {1, 2}},
                   {{1, 0}, {3, 2}}, {{2, 0}, {1, 3}}, {{3, 0}, {2, 1}}};
     return plan;
+}
+
+// A constraint of kind over the given teams and slots.
+inline PlanConstraint make(ConstraintKind kind, std::vector<std::int32_t> teams1,
+                           std::vector<std::int32_t> teams2, HomeMode mode,
+                           std::vector<std::int32_t> slots, std::int32_t min, std::int32_t max,
+                           std::int32_t limit = 0) {
+    PlanConstraint c;
+    c.kind = kind;
+    c.teams1 = std::move(teams1);
+    c.teams2 = std::move(teams2);
+    c.mode = mode;
+    c.slots = std::move(slots);
+    c.min = min;
+    c.max = max;
+    c.limit = limit;
+    return c;
 }
 
 }  // namespace trz::testing

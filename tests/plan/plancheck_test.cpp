@@ -12,28 +12,15 @@ namespace {
 
 using testing::fourTeamPlan;
 using testing::fourTeams;
+using testing::make;
 
 std::vector<std::int32_t> allSlots() {
     return {0, 1, 2, 3, 4, 5};
 }
 
-PlanConstraint capacity(ConstraintKind kind, std::vector<std::int32_t> teams1,
-                        std::vector<std::int32_t> teams2, HomeMode mode,
-                        std::vector<std::int32_t> slots, std::int32_t min, std::int32_t max) {
-    PlanConstraint c;
-    c.kind = kind;
-    c.teams1 = std::move(teams1);
-    c.teams2 = std::move(teams2);
-    c.mode = mode;
-    c.slots = std::move(slots);
-    c.min = min;
-    c.max = max;
-    return c;
-}
-
 PlanConstraint limited(ConstraintKind kind, std::vector<std::int32_t> teams, HomeMode mode,
                        std::vector<std::int32_t> slots, std::int32_t limit) {
-    PlanConstraint c = capacity(kind, std::move(teams), {}, mode, std::move(slots), 0, 0);
+    PlanConstraint c = make(kind, std::move(teams), {}, mode, std::move(slots), 0, 0);
     c.limit = limit;
     return c;
 }
@@ -45,41 +32,38 @@ struct Case {
 };
 
 std::vector<Case> cases() {
-    PlanConstraint window2 =
-        capacity(ConstraintKind::CA3, {0}, {1, 2, 3}, HomeMode::Both, {}, 0, 1);
+    PlanConstraint window2 = make(ConstraintKind::CA3, {0}, {1, 2, 3}, HomeMode::Both, {}, 0, 1);
     window2.window = 2;
-    PlanConstraint window3 =
-        capacity(ConstraintKind::CA3, {0}, {1, 2, 3}, HomeMode::Home, {}, 0, 2);
+    PlanConstraint window3 = make(ConstraintKind::CA3, {0}, {1, 2, 3}, HomeMode::Home, {}, 0, 2);
     window3.window = 3;
     PlanConstraint every =
-        capacity(ConstraintKind::CA4, {0, 1}, {2, 3}, HomeMode::Home, allSlots(), 0, 1);
+        make(ConstraintKind::CA4, {0, 1}, {2, 3}, HomeMode::Home, allSlots(), 0, 1);
     every.everySlot = true;
-    PlanConstraint bothGames = capacity(ConstraintKind::GA1, {}, {}, HomeMode::Home, {0}, 2, 2);
+    PlanConstraint bothGames = make(ConstraintKind::GA1, {}, {}, HomeMode::Home, {0}, 2, 2);
     bothGames.meetings = {{0, 1}, {2, 3}};
-    PlanConstraint returnGame = capacity(ConstraintKind::GA1, {}, {}, HomeMode::Home, {0}, 1, 1);
+    PlanConstraint returnGame = make(ConstraintKind::GA1, {}, {}, HomeMode::Home, {0}, 1, 1);
     returnGame.meetings = {{1, 0}};
-    PlanConstraint apart = capacity(ConstraintKind::SE1, {0, 1}, {}, HomeMode::Home, {}, 3, 0);
+    PlanConstraint apart = make(ConstraintKind::SE1, {0, 1}, {}, HomeMode::Home, {}, 3, 0);
     PlanConstraint allApart2 =
-        capacity(ConstraintKind::SE1, {0, 1, 2, 3}, {}, HomeMode::Home, {}, 2, 0);
+        make(ConstraintKind::SE1, {0, 1, 2, 3}, {}, HomeMode::Home, {}, 2, 0);
     PlanConstraint allApart3 =
-        capacity(ConstraintKind::SE1, {0, 1, 2, 3}, {}, HomeMode::Home, {}, 3, 0);
+        make(ConstraintKind::SE1, {0, 1, 2, 3}, {}, HomeMode::Home, {}, 3, 0);
     return {
         {"CA1 home, 3 in the first half",
-         capacity(ConstraintKind::CA1, {0}, {}, HomeMode::Home, {0, 1, 2}, 0, 1), 2},
-        {"CA1 away", capacity(ConstraintKind::CA1, {3}, {}, HomeMode::Away, {0, 2, 4}, 0, 0), 3},
-        {"CA1 below its minimum",
-         capacity(ConstraintKind::CA1, {3}, {}, HomeMode::Home, {1, 2}, 2, 6), 1},
-        {"CA1 each of two teams",
-         capacity(ConstraintKind::CA1, {0, 2}, {}, HomeMode::Home, {0, 1}, 0, 1), 1},
-        {"CA2 home", capacity(ConstraintKind::CA2, {0}, {1, 2}, HomeMode::Home, {0, 1}, 0, 1), 1},
-        {"CA2 away", capacity(ConstraintKind::CA2, {1}, {0, 3}, HomeMode::Away, allSlots(), 0, 1),
+         make(ConstraintKind::CA1, {0}, {}, HomeMode::Home, {0, 1, 2}, 0, 1), 2},
+        {"CA1 away", make(ConstraintKind::CA1, {3}, {}, HomeMode::Away, {0, 2, 4}, 0, 0), 3},
+        {"CA1 below its minimum", make(ConstraintKind::CA1, {3}, {}, HomeMode::Home, {1, 2}, 2, 6),
          1},
-        {"CA2 either", capacity(ConstraintKind::CA2, {3}, {2}, HomeMode::Both, {0, 3}, 0, 1), 1},
-        {"CA2 held", capacity(ConstraintKind::CA2, {3}, {2}, HomeMode::Home, {0}, 0, 0), 0},
+        {"CA1 each of two teams",
+         make(ConstraintKind::CA1, {0, 2}, {}, HomeMode::Home, {0, 1}, 0, 1), 1},
+        {"CA2 home", make(ConstraintKind::CA2, {0}, {1, 2}, HomeMode::Home, {0, 1}, 0, 1), 1},
+        {"CA2 away", make(ConstraintKind::CA2, {1}, {0, 3}, HomeMode::Away, allSlots(), 0, 1), 1},
+        {"CA2 either", make(ConstraintKind::CA2, {3}, {2}, HomeMode::Both, {0, 3}, 0, 1), 1},
+        {"CA2 held", make(ConstraintKind::CA2, {3}, {2}, HomeMode::Home, {0}, 0, 0), 0},
         {"CA3 every window of 2", window2, 5},
         {"CA3 home in windows of 3", window3, 1},
-        {"CA4 global",
-         capacity(ConstraintKind::CA4, {0, 1}, {2, 3}, HomeMode::Home, allSlots(), 0, 1), 3},
+        {"CA4 global", make(ConstraintKind::CA4, {0, 1}, {2, 3}, HomeMode::Home, allSlots(), 0, 1),
+         3},
         {"CA4 every slot", every, 1},
         {"GA1 held", bothGames, 0},
         {"GA1 missed", returnGame, 1},
@@ -176,9 +160,9 @@ TEST(PlanCheckTest, problemsThePlannerCannotTake_refusedWithTheReason) {
     PlanProblem odd = fourTeams();
     odd.teamNames.pop_back();
     PlanProblem stranger = fourTeams();
-    stranger.constraints = {capacity(ConstraintKind::CA1, {4}, {}, HomeMode::Home, {0}, 0, 0)};
+    stranger.constraints = {make(ConstraintKind::CA1, {4}, {}, HomeMode::Home, {0}, 0, 0)};
     PlanProblem lateSlot = fourTeams();
-    lateSlot.constraints = {capacity(ConstraintKind::CA1, {0}, {}, HomeMode::Home, {6}, 0, 0)};
+    lateSlot.constraints = {make(ConstraintKind::CA1, {0}, {}, HomeMode::Home, {6}, 0, 0)};
     const Bad bads[] = {
         {"too few slots", fewSlots, "need exactly 6 slots, not 5"},
         {"an odd count, compact", odd, "even number of teams"},
@@ -195,10 +179,10 @@ TEST(PlanCheckTest, problemsThePlannerCannotTake_refusedWithTheReason) {
 
 TEST(ConstraintWordsTest, namesTeamsSlotsAndBounds) {
     const PlanProblem problem = fourTeams();
-    EXPECT_EQ(describeConstraint(
-                  problem, capacity(ConstraintKind::CA1, {0}, {}, HomeMode::Home, {0, 2}, 0, 1)),
+    EXPECT_EQ(describeConstraint(problem,
+                                 make(ConstraintKind::CA1, {0}, {}, HomeMode::Home, {0, 2}, 0, 1)),
               "Team 0 plays at most 1 home game in Slot 0 and Slot 2");
-    PlanConstraint fixed = capacity(ConstraintKind::GA1, {}, {}, HomeMode::Home, {3}, 1, 1);
+    PlanConstraint fixed = make(ConstraintKind::GA1, {}, {}, HomeMode::Home, {3}, 1, 1);
     fixed.meetings = {{2, 1}};
     EXPECT_EQ(describeConstraint(problem, fixed), "the game Team 2 - Team 1 is played in Slot 3");
     EXPECT_EQ(describeConstraint(problem, limited(ConstraintKind::BR2, {0, 1, 2, 3}, HomeMode::Both,

@@ -12,22 +12,7 @@ namespace {
 
 using testing::fourTeamPlan;
 using testing::fourTeams;
-
-PlanConstraint make(ConstraintKind kind, std::vector<std::int32_t> teams1,
-                    std::vector<std::int32_t> teams2, HomeMode mode,
-                    std::vector<std::int32_t> slots, std::int32_t min, std::int32_t max,
-                    std::int32_t limit = 0) {
-    PlanConstraint c;
-    c.kind = kind;
-    c.teams1 = std::move(teams1);
-    c.teams2 = std::move(teams2);
-    c.mode = mode;
-    c.slots = std::move(slots);
-    c.min = min;
-    c.max = max;
-    c.limit = limit;
-    return c;
-}
+using testing::make;
 
 PlanConstraint fixGame(std::int32_t home, std::int32_t away, std::int32_t slot) {
     PlanConstraint c = make(ConstraintKind::GA1, {}, {}, HomeMode::Home, {slot}, 1, 1);
